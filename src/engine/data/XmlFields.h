@@ -1,0 +1,34 @@
+// Reading described values from content files. Every mistake throws a ContentError that says where it was written.
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Error.h"
+#include "engine/data/Shape.h"
+#include "engine/platform/Xml.h"
+
+namespace zyla {
+
+class ContentError : public Error {
+ public:
+  ContentError(const XmlElement& aElement, const std::string& aWhat) : Error(aElement.Where() + ": " + aWhat) {}
+};
+
+// Reads aElement's attributes and child elements into the fields they name, and runs the AfterRead hooks.
+void ReadFields(const TypeInfo& aType, void* aInstance, const XmlElement& aElement, const ReadContext& aContext,
+                std::initializer_list<std::string_view> aIgnoredAttributes = {});
+
+void ReadElement(const Shape& aShape, void* aValue, const XmlElement& aElement, const ReadContext& aContext);
+void ReadText(const Shape& aShape, void* aValue, std::string_view aText, const ReadContext& aContext);
+
+// A new instance of the registered type that aElement's tag names, with no field read yet.
+std::unique_ptr<Owner> CreateNamedBy(const XmlElement& aElement);
+
+// A data asset of the type that aElement's tag names, read and loaded.
+std::shared_ptr<AssetBase> ReadDataAsset(const XmlElement& aElement, const ReadContext& aContext,
+                                         const std::string& aName = {});
+
+}  // namespace zyla

@@ -1,0 +1,40 @@
+// An XML element with everything below it, as a plain value that remembers where it was written.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zyla {
+
+struct XmlAttribute {
+  std::string name;
+  std::string value;
+};
+
+struct XmlElement {
+  // The root element, or nothing and "source:line: what is wrong" in aError.
+  static std::optional<XmlElement> Parse(std::string_view aText, const std::string& aSource,
+                                         std::string* aError = nullptr);
+
+  // Null when absent.
+  const std::string* Attribute(std::string_view aName) const;
+  const XmlElement* Child(std::string_view aName) const;
+
+  std::string AttributeOr(std::string_view aName, std::string_view aFallback = {}) const;
+  void SetAttribute(std::string_view aName, std::string aValue);
+
+  // "source:line"
+  std::string Where() const;
+
+  std::string name;
+  std::vector<XmlAttribute> attributes;
+  std::vector<XmlElement> children;
+  std::string text;  // its own character data and CDATA, joined
+  std::shared_ptr<const std::string> source;
+  int line = 0;
+};
+
+}  // namespace zyla
