@@ -1,0 +1,45 @@
+// The list of converters, and those that only copy.
+
+#include "packer/Build.h"
+#include "packer/Pictures.h"
+#include "packer/Sounds.h"
+
+namespace zyla::packer {
+namespace {
+
+void CopyFolder(Build& aBuild, Pack& aPack, const Path& aFolder, const Path& aPrefix) {
+  aBuild.ForEachFile(aFolder, {}, [&](const Path& aFile) {
+    aPack.Add((aPrefix / aFile.lexically_relative(aFolder)).generic_string(), ReadFile(aFile), aFile);
+  });
+}
+
+void CopyText(Build& aBuild) {
+  for (Pack* lPack : aBuild.Packs()) {
+    for (const char* lKind : {"scenes", "templates", "animators", "data", "files"}) {
+      CopyFolder(aBuild, *lPack, lPack->Folder() / lKind, lKind);
+    }
+  }
+  CopyFolder(aBuild, aBuild.Base(), aBuild.Content() / "title", "files/title");
+}
+
+void CopyFonts(Build& aBuild) {
+  const Path lBody = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+  const Path lTitle = "/usr/share/fonts/opentype/lobstertwo/LobsterTwo-Bold.otf";
+  aBuild.Base().Add("fonts/body.ttf", ReadFile(lBody), lBody);
+  aBuild.Base().Add("fonts/title.otf", ReadFile(lTitle), lTitle);
+}
+
+constexpr void (*kConverters[])(Build&) = {
+    CopyText,
+    CopyFonts,
+    ConvertPictures,
+    ConvertSounds,
+};
+
+}  // namespace
+
+void RunConverters(Build& aBuild) {
+  for (const auto lConverter : kConverters) aBuild.Attempt([&] { lConverter(aBuild); });
+}
+
+}  // namespace zyla::packer
