@@ -19,22 +19,22 @@ CUTSCENE A Key in the Post
   Narrator: On Monday, a key came in the post, from a lady whose hem you once rescued with a safety pin.
   Narrator: "My shop needs you," said the note. "Mind the cow. Love, Zyla Glamora."
   > Player@left
-  Player (Confused): Number nine, Bobbin Lane. In the photo it had more... paint.
+  Player (Confused, POS_05): Number nine, Bobbin Lane. In the photo it had more... paint.
   > Mirelle@right
-  Mirelle (Angry, POS_02): Step away from that door! I have a clipboard and I'm not afraid to... Is that Zyla's key?
-  Player (Happy, POS_01): I'm [PLAYERNAME]. I think I've been given a shop.
+  Mirelle (Angry, POS_01): Step away from that door! I have a clipboard and I'm not afraid to... Is that Zyla's key?
+  Player (Happy, POS_02): I'm [PLAYERNAME]. I think I've been given a shop.
 
 CUTSCENE The Zyla Pack
   scene Chapter1Lane
   fade out
 
   > Player@left Mirelle@right Tavi@far-right Nerissa@far-left Rennie@guest
-  Mirelle (Happy, POS_01): Everyone, [P_SUBJECT-IS-ARE] here! Zyla said [P_SUBJECT] would come! I'm Mirelle. We were her Saturday helpers.
+  Mirelle (Happy, POS_04): Everyone, [P_SUBJECT-IS-ARE] here! Zyla said [P_SUBJECT] would come! I'm Mirelle. We were her Saturday helpers.
   Tavi (Winking, POS_03, TavisSmartPhone): The Zyla Pack! I'm Tavi, and you're live to all eleven of my followers. Hi, Mum.
   Nerissa (left): Nerissa. I fix things. That's Rennie, behind the sketchbook.
   Rennie (Sad): Has anyone told [P_OBJECT] about Saturday?
-  Mirelle (Sad): If the shop isn't open by Saturday, the lease goes to the boutique across the street.
-  Player (Happy, POS_04): Five days, five of us. How bad can it be in there?
+  Mirelle (Sad): If the shop isn't open by Saturday, the lease goes to the boutique next door.
+  Player (Happy, POS_06): Five days, five of us. How bad can it be in there?
 
 
 BATCH Quite Bad
@@ -45,10 +45,10 @@ GOAL 1.1.1 Find the floor
   reward 10 FOLLOWERS
 
   > clear defaults
-  Mirelle (POS_02): I've made a list. Item one: find the floor. I remember it being down there somewhere.
-  Player (Confused): That box just sneezed.
+  Mirelle (POS_01): I've made a list. Item one: find the floor. I remember it being down there somewhere.
+  Player (Confused, POS_05): That box just sneezed.
   CLEAN junk cobwebs
-  Mirelle (Happy, POS_01): There it is! I learned to walk in heels on that floor. That dent is my chin.
+  Mirelle (Happy, POS_04): There it is! I learned to walk in heels on that floor. That dent is my chin.
 
 GOAL 1.1.2 Let the light in
   cost 50
@@ -58,7 +58,7 @@ GOAL 1.1.2 Let the light in
   > Nerissa@right
   Nerissa: I brought a crowbar. I always bring a crowbar. It's nice to finally have a reason.
   CLEAN boards
-  Player (Happy, POS_01): We have a sea view! And the sea has a view of those curtains.
+  Player (Happy, POS_04): We have a sea view! And the sea has a view of those curtains.
   Nerissa: Mostly moth, by weight. Pick new ones.
   DECORATE curtains chapter1/boutique/curtains-1 chapter1/boutique/curtains-2 chapter1/boutique/curtains-3
   Nerissa (Happy): Huh. I'm having a feeling. Don't tell Tavi.
@@ -68,14 +68,14 @@ GOAL 1.1.3 Meet the neighbours
 
   > clear defaults
   > Belva@guest Dorra@far-right
-  Belva (Winking, POS_02): So you're the new one. We're the Duocats, from across the street. I adore what you haven't done with the place.
+  Belva (Winking, POS_01): So you're the new one. We're the Duocats, from next door. I adore what you haven't done with the place.
   Dorra (Happy): ...with the place! We brought you a welcome basket.
   Belva (Angry, left): It's a tape measure, Dorra. We are measuring for our stockroom.
-  Mirelle (Angry, POS_02): Zyla chose [PLAYERNAME], Belva. The shop is [P_POSSESSIVE].
+  Mirelle (Angry, POS_01): Zyla chose [PLAYERNAME], Belva. The shop is [P_POSSESSIVE].
   Belva (Sad): Yes. She was always choosing somebody.
   Belva (POS_03): Until Saturday, darlings. Marlowe of the Tatler is coming to review you. I made sure of it.
   > exit Belva Dorra
-  Player (Confused): She seems nice. The other one, I mean.
+  Player (Confused, POS_05): She seems nice. The other one, I mean.
 
 
 BATCH Front of House
@@ -87,10 +87,10 @@ GOAL 1.2.1 Freshen up the walls
   > clear others
   > Rennie@right
   Rennie: I've been thinking about these walls. Only a little. Only every day for two years.
-  Player (Happy, POS_04): Then here's the brush. Show me.
+  Player (Happy, POS_06): Then here's the brush. Show me.
   CLEAN walls
-  Player (Happy, POS_01): Rennie, it's gorgeous! You should sign it.
-  Rennie (Confused): Oh, no. Then people would know who to tell.
+  Player (Happy, POS_04): Rennie, it's gorgeous! You should sign it.
+  Rennie (Confused, POS_05): Oh, no. Then people would know who to tell.
 
 GOAL 1.2.2 Find a seat
   cost 100
@@ -98,7 +98,7 @@ GOAL 1.2.2 Find a seat
 
   > clear others
   > Tavi@right
-  Tavi (Sad, POS_02): Breaking news: local beauty bitten by sofa.
+  Tavi (Sad, POS_07): Breaking news: local beauty bitten by sofa.
   Player: Every shop needs somewhere to sit and say "the first one was nicer".
   DECORATE sofa chapter1/boutique/sofa-1 chapter1/boutique/sofa-2 chapter1/boutique/sofa-3
   Tavi (Happy, POS_03, TavisSmartPhone): Posted! Twelve followers! And I'm not even related to this one!
@@ -110,9 +110,9 @@ GOAL 1.2.3 Replace the counter
   > clear defaults
   Mirelle (Sad): Not the counter. Zyla stood right there. Can't we keep it exactly as it was?
   Narrator: A drawer falls out. In it is a note: "Mirelle, dear. I always hated this counter. Z."
-  Mirelle (Confused): ...Item fourteen: new counter.
+  Mirelle (Confused, POS_05): ...Item fourteen: new counter.
   DECORATE counter chapter1/boutique/counter-1 chapter1/boutique/counter-2 chapter1/boutique/counter-3
-  Mirelle (Happy, POS_01): It's different, and I like it. I may need to sit down.
+  Mirelle (Happy, POS_07): It's different, and I like it. I may need to sit down.
 
 GOAL 1.2.4 Add some sparkle
   optional
@@ -122,7 +122,7 @@ GOAL 1.2.4 Add some sparkle
 
   > clear others
   > Tavi@right
-  Tavi (Angry, POS_02): That bulb makes me look like a witness. I can't work like this.
+  Tavi (Angry, POS_01): That bulb makes me look like a witness. I can't work like this.
   DECORATE lamp chapter1/boutique/lamp-1 chapter1/boutique/lamp-2 chapter1/boutique/lamp-3
   Tavi (Winking, POS_03): Cheekbones! I knew I'd left them somewhere.
 
@@ -134,10 +134,10 @@ CUTSCENE Mind the Cow
   > clear all
   > Player@left Mirelle@far-right Nerissa@right
   Narrator: By Wednesday the shop has everything but clothes. Mirelle leads the way up to the attic.
-  Mirelle (POS_01, CudsworthBusted): [PLAYERNAME], meet Cudsworth. Finest sewing machine on the coast. He chews everything twice.
+  Mirelle (POS_06, CudsworthBusted): [PLAYERNAME], meet Cudsworth. Finest sewing machine on the coast. He chews everything twice.
   Player (Happy): The cow! I've been checking behind doors all week.
   Nerissa (Sad): He doesn't run. I oiled him, he went bang, and next morning Zyla left town.
-  Nerissa (Sad, POS_02): So. That's why the shop shut. It was me.
+  Nerissa (Sad, POS_07): So. That's why the shop shut. It was me.
 
 
 BATCH Upstairs
@@ -151,7 +151,7 @@ GOAL 1.3.1 Clear out the attic
   > Rennie@right
   Rennie: Zyla never threw anything away. This box is labelled "String, too short to use".
   CLEAN clutter grime
-  Player (Happy, POS_01): There was a whole workroom under there! All it needs is something soft to drop pins in.
+  Player (Happy, POS_04): There was a whole workroom under there! All it needs is something soft to drop pins in.
   DECORATE rug chapter1/workroom/rug-1 chapter1/workroom/rug-2 chapter1/workroom/rug-3
   Rennie (Happy): I kept the string. It looked so hopeful.
 
@@ -162,11 +162,11 @@ GOAL 1.3.2 Mend Cudsworth
 
   > clear defaults
   Nerissa (Sad, CudsworthBusted): I've mended a ferry. I've mended the town clock. I can't even look at him.
-  Player (POS_04): I'll hold the torch, and we'll look together. What's that wedged in the wheel?
+  Player (POS_06): I'll hold the torch, and we'll look together. What's that wedged in the wheel?
   Narrator: A thimble, and a note: "Dropped this in. Too embarrassed to say. Off to Peru, as long planned. Z."
-  Nerissa (Angry, POS_02): Two years. TWO YEARS I've been sending that woman apology socks. Hand me the spanner.
+  Nerissa (Angry, POS_01): Two years. TWO YEARS I've been sending that woman apology socks. Hand me the spanner.
   CLEAN cudsworth
-  Nerissa (Happy, POS_01, CudsworthFixed): Listen to him moo. Thanks, [PLAYERNAME]. It's just oil in my eye.
+  Nerissa (Happy, POS_07, CudsworthFixed): Listen to him moo. Thanks, [PLAYERNAME]. It's just oil in my eye.
 
 # Fenwick is dressed in whichever room is showing.
 GOAL 1.3.3 Dress the postman
@@ -175,10 +175,10 @@ GOAL 1.3.3 Dress the postman
 
   > clear others
   > Fenwick@guest
-  Fenwick (POS_01): Parcel for number nine. Sign here, here, and not there.
+  Fenwick (POS_02): Parcel for number nine. Sign here, here, and not there.
   Player (Happy): Thank you! What's your name?
-  Fenwick (Confused): My...? Fenwick. Nine years on this round, and people generally address the parcel.
-  Player (Winking, POS_04): Put the bag down, Fenwick. You're our first customer.
+  Fenwick (Confused, POS_05): My...? Fenwick. Nine years on this round, and people generally address the parcel.
+  Player (Winking, POS_06): Put the bag down, Fenwick. You're our first customer.
   DRESS Fenwick quick
   Fenwick (Happy, POS_03): Good heavens. First class. I shall do the whole round again, slowly.
 
@@ -191,10 +191,10 @@ GOAL 1.3.4 Make Rennie a corner
 
   > clear others
   > Rennie@guest
-  Player (Confused): Rennie, have you been drawing on that crate all week?
+  Player (Confused, POS_05): Rennie, have you been drawing on that crate all week?
   Rennie: It's a good crate. We've grown close. Some of it is still in my leg.
   DECORATE nook chapter1/workroom/nook-1 chapter1/workroom/nook-2 chapter1/workroom/nook-3
-  Rennie (Happy, POS_01): A place that's just for me? I'm going to be so quiet in it.
+  Rennie (Happy, POS_07): A place that's just for me? I'm going to be so quiet in it.
 
 
 BATCH Saturday
@@ -206,11 +206,11 @@ GOAL 1.4.1 Stock the workroom
 
   > clear others
   > Mirelle@right Tavi@far-right
-  Mirelle (POS_02): Fenwick's parcel is forty metres of fabric from Peru, and our shelf is held up by habit.
+  Mirelle (POS_01): Fenwick's parcel is forty metres of fabric from Peru, and our shelf is held up by habit.
   DECORATE fabrics chapter1/workroom/fabrics-1 chapter1/workroom/fabrics-2 chapter1/workroom/fabrics-3
   Tavi (Sad, TavisRuinedBanner): Tragedy strikes. I tried to hem my GRAND OPENING banner, and the cow ate it. It says "GRAN  PENING".
-  Player (POS_04): Leave it with me. We've got all these scraps, and I wasn't planning to sleep.
-  Tavi (Happy, POS_01, TavisFixedBanner): You patched it with hearts? I'm not even going to post this. I'm just going to look at it.
+  Player (POS_06): Leave it with me. We've got all these scraps, and I wasn't planning to sleep.
+  Tavi (Happy, POS_07, TavisFixedBanner): You patched it with hearts? I'm not even going to post this. I'm just going to look at it.
 
 # Quenna is dressed in whichever room is showing.
 GOAL 1.4.2 Style the captain
@@ -219,9 +219,9 @@ GOAL 1.4.2 Style the captain
 
   > clear others
   > Quenna@guest
-  Quenna (POS_02): Quenna. I run the ferry. I'm asked to your party and all I own is waterproof. Outlook: poor.
-  Quenna (Sad, BeeCupcake): And somebody leaves a cupcake on my deck each morning. If they're there tonight, I'd like to look like me. But more.
-  Player (Happy, POS_04): You, but more. That's the only thing we sell.
+  Quenna (POS_01): Quenna. I run the ferry. I'm asked to your party and all I own is waterproof. Outlook: poor.
+  Quenna (Sad, BeeCupcake): And somebody leaves a cupcake on my deck each morning. In case they come, I'd like to look like me. But more.
+  Player (Happy, POS_06): You, but more. That's the only thing we sell.
   DRESS Quenna closet
   Quenna (Happy, POS_03): Well, blow me down. Visibility: excellent.
 
@@ -231,10 +231,10 @@ GOAL 1.4.3 Open the doors
   reward 10 ZYLA_BUCKS
 
   > clear defaults
-  Mirelle (POS_02): Item ninety-nine: a showpiece. Your own design, [PLAYERNAME]. Not what Zyla would make. What you would.
+  Mirelle (POS_01): Item ninety-nine: a showpiece. Your own design, [PLAYERNAME]. Not what Zyla would make. What you would.
   DECORATE showpiece chapter1/boutique/showpiece-1 chapter1/boutique/showpiece-2 chapter1/boutique/showpiece-3
   > Tavi@far-right
-  Tavi (Happy, POS_01, TavisFixedBanner): Banner going up! Stand back, I'm bad at ladders!
+  Tavi (Happy, POS_04, TavisFixedBanner): Banner going up! Stand back, I'm bad at ladders!
   CLEAN banner
   Mirelle (Happy, QuiltedJacket): Item one hundred is from us. A patch from each of our first dresses. Every member of the Pack has one.
   Tavi (Winking, POS_03, left, TavisSmartPhone): Look, [P_SUBJECT-IS-ARE] going to cry. Quick, photo!
@@ -252,7 +252,7 @@ CUTSCENE Opening Night
   Corin (Confused, BeeCupcake): Captain! You look... I'm Corin. The baker. I've never seen this cupcake before in my life. Sorry.
   > exit Corin Quenna
   > Belva@right Dorra@far-right
-  Belva (Angry, POS_02): Keep your lease. I suppose [P_SUBJECT] did it all [P_REFLEXIVE], with [P_POSSESSIVE_PREP] little pins.
+  Belva (Angry, POS_01): Keep your lease. I suppose [P_SUBJECT] did it all [P_REFLEXIVE], with [P_POSSESSIVE_PREP] little pins.
   Dorra (Happy): ...little pins! I bought two hats.
 
 CUTSCENE The Review
@@ -262,10 +262,10 @@ CUTSCENE The Review
   > clear others
   > Marlowe@right Mirelle@far-left Tavi@far-right
   Mirelle (Confused, left): That's Marlowe. Marlowe once closed a hat shop by sighing.
-  Marlowe (POS_02): I have seen the seams. I have sat on the sofa. My review is as follows.
+  Marlowe (POS_01): I have seen the seams. I have sat on the sofa. My review is as follows.
   Marlowe (Winking): "Continue."
-  Marlowe (FashionShowTicket): The Grand Arcade show. It takes three collections to enter, and you have one. I hear the Glasshouse is giving a ball.
-  Mirelle (Happy, POS_01): I'm going to need a bigger clipboard.
+  Marlowe (FashionShowTicket): The Grand Arcade show. Three collections to enter. You have one. The Glasshouse is giving a ball. Go.
+  Mirelle (Happy, POS_07): I'm going to need a bigger clipboard.
   Narrator: That night you lock up with Zyla's key. Somewhere along the way, it has started to feel like yours.
 
 
@@ -276,10 +276,10 @@ CHATTERBOX Hat Overboard
 
   > Player@left Dorra@right
   Dorra (Sad, HatInTree): That's Belva's best hat. I only borrowed it to see what having opinions felt like.
-  Player (Confused): And how did it feel?
-  Dorra (Happy, POS_01): Wonderful! I didn't care for a statue! Then the wind came.
-  Player (POS_04): I could climb up. Although... I think a gull is moving in.
-  Dorra (Confused): Oh, she's got eggs. We can't evict a mother. I'll tell Belva it's been let.
+  Player (Confused, POS_05): And how did it feel?
+  Dorra (Happy, POS_04): Wonderful! I didn't care for a statue! Then the wind came.
+  Player (POS_06): I could climb up. Although... I think a gull is moving in.
+  Dorra (Confused, POS_05): Oh, she's got eggs. We can't evict a mother. I'll tell Belva it's been let.
   Dorra (Winking): That was a whole conversation, and I did my own ends of the sentences. Don't tell.
 
 CHATTERBOX Cupcake 213
@@ -292,10 +292,10 @@ CHATTERBOX Cupcake 213
   reward 15 FOLLOWERS
 
   > Player@left Corin@right
-  Corin (POS_01, BeeCupcake): Sorry, could you taste this? Does it say "I have admired you since the day you towed my pedalo"?
-  Player (Confused): It says honey, mainly. Bit of lemon.
+  Corin (POS_06, BeeCupcake): Sorry, could you taste this? Does it say "I have admired you since the day you towed my pedalo"?
+  Player (Confused, POS_05): It says honey, mainly. Bit of lemon.
   Corin (Sad): I knew the lemon was too forward. That's two hundred and twelve I've left on the ferry, and not a word back.
   Player: Do you put your name on them?
-  Corin (Confused, POS_02): I put a bee on them. I keep bees. I thought it was practically shouting.
-  Player (Winking, POS_04): Try a note with the next one. Start small.
+  Corin (Confused, POS_05): I put a bee on them. I keep bees. I thought it was practically shouting.
+  Player (Winking, POS_06): Try a note with the next one. Start small.
   Corin (Happy): A small note. Yes! A full stop, perhaps, and work up from there.
