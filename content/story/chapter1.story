@@ -31,7 +31,7 @@ CUTSCENE The Zyla Pack
   > Player@left Mirelle@right Tavi@far-right Nerissa@far-left Rennie@guest
   Mirelle (Happy, POS_04): Everyone, [P_SUBJECT-IS-ARE] here! Zyla said [P_SUBJECT] would come! I'm Mirelle. We were her Saturday helpers.
   Tavi (Winking, POS_03, TavisSmartPhone): The Zyla Pack! I'm Tavi, and you're live to all eleven of my followers. Hi, Mum.
-  Nerissa (left): Nerissa. I fix things. That's Rennie, behind the sketchbook.
+  Nerissa (left): Nerissa. I fix things. Yes, in this dress. That's Rennie, behind the palette.
   Rennie (Sad): Has anyone told [P_OBJECT] about Saturday?
   Mirelle (Sad): If the shop isn't open by Saturday, the lease goes to the boutique next door.
   Player (Happy, POS_06): Five days, five of us. How bad can it be in there?
@@ -197,7 +197,7 @@ GOAL 1.3.4 Make Rennie a corner
   Rennie (Happy, POS_07): A place that's just for me? I'm going to be so quiet in it.
 
 
-BATCH Saturday
+BATCH Friday
 
 GOAL 1.4.1 Stock the workroom
   room B
@@ -225,7 +225,10 @@ GOAL 1.4.2 Style the captain
   DRESS Quenna closet
   Quenna (Happy, POS_03): Well, blow me down. Visibility: excellent.
 
-GOAL 1.4.3 Open the doors
+
+BATCH Saturday
+
+GOAL 1.5.1 Open the doors
   cost 100
   reward 40 FOLLOWERS
   reward 10 ZYLA_BUCKS
