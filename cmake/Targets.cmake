@@ -1,9 +1,12 @@
 # Sources are found by folder: adding a file never means editing the build.
 
-# zyla_sources(<variable> <folder> [EXCEPT <regex>]): the folder's sources, with those of its subfolders.
+# zyla_sources(<variable> <folder> [ONLY <regex>] [EXCEPT <regex>]): the sources in and below the folder.
 function(zyla_sources variable folder)
-  cmake_parse_arguments(arg "" "EXCEPT" "" ${ARGN})
+  cmake_parse_arguments(arg "" "ONLY;EXCEPT" "" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  if(arg_ONLY)
+    list(FILTER sources INCLUDE REGEX ${arg_ONLY})
+  endif()
   if(arg_EXCEPT)
     list(FILTER sources EXCLUDE REGEX ${arg_EXCEPT})
   endif()
@@ -11,11 +14,11 @@ function(zyla_sources variable folder)
   set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# zyla_library(<name> <folder> [EXCEPT <regex>] [LINK ...] [PRIVATE ...] [FLAGS ...]).
+# zyla_library(<name> <folder> [ONLY <regex>] [EXCEPT <regex>] [LINK ...] [PRIVATE ...] [FLAGS ...]).
 # A folder without sources gives a library that only hands on what it links.
 function(zyla_library name folder)
-  cmake_parse_arguments(arg "" "EXCEPT" "LINK;PRIVATE;FLAGS" ${ARGN})
-  zyla_sources(sources ${folder} EXCEPT ${arg_EXCEPT})
+  cmake_parse_arguments(arg "" "ONLY;EXCEPT" "LINK;PRIVATE;FLAGS" ${ARGN})
+  zyla_sources(sources ${folder} ONLY ${arg_ONLY} EXCEPT ${arg_EXCEPT})
   if(NOT sources)
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${arg_LINK})

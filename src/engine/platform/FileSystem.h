@@ -25,11 +25,15 @@ class FileSystem {
 
   // Atomic, and replaces whatever is at aTo.
   virtual bool Move(const std::string& aFrom, const std::string& aTo);
+  // Succeeds when the file is not there.
   virtual bool Delete(const std::string& aPath);
   virtual bool CreateFolders(const std::string& aPath);
 
   // The names of the files directly in a folder, sorted.
   virtual std::vector<std::string> List(const std::string& aFolder);
+
+  // Write, then Move: the file holds either all of the old bytes or all of the new.
+  bool Replace(const std::string& aPath, std::string_view aBytes);
 
   const std::string& LastError() const { return lastError; }
 

@@ -63,6 +63,8 @@ class Json {
   bool operator==(const Json& aOther) const;
 
  private:
+  class Builder;
+
   Kind kind = Kind::Null;
   int64_t integer = 0;
   double real = 0;

@@ -1,0 +1,14 @@
+#include "app/Game.h"
+
+#include "engine/scene/Scenes.h"
+
+namespace zyla::Game {
+
+void RegisterTypes() {}
+
+void Start() {
+  RegisterTypes();
+  Scenes::Load("Boot");
+}
+
+}  // namespace zyla::Game

@@ -1,0 +1,72 @@
+#include "engine/platform/Environment.h"
+
+#include <SDL.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/Log.h"
+
+namespace zyla {
+
+// It outlasts the run state, whose destructors may still need the data folder and the file system.
+Environment& Environment::Current() {
+  static Environment sCurrent;
+  return sCurrent;
+}
+
+std::string Environment::DefaultContentFolder() {
+  std::error_code lIgnored;
+  return std::filesystem::read_symlink("/proc/self/exe", lIgnored).parent_path().parent_path() / "content";
+}
+
+namespace Device {
+
+DateTime UtcNow() {
+  if (const auto& lSimulated = Environment::Current().simulatedNow) return *lSimulated;
+  using Ticks = std::chrono::duration<int64_t, std::ratio<1, TimeSpan::kTicksPerSecond>>;
+  const auto lSince1970 = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
+  return DateTime::FromUnixSeconds(0) + TimeSpan(lSince1970.count());
+}
+
+TimeSpan UtcOffset() {
+  if (Environment::Current().simulatedNow) return {};
+  const std::time_t lNow = std::time(nullptr);
+  std::tm lLocal{};
+  localtime_r(&lNow, &lLocal);
+  return TimeSpan::FromSeconds(static_cast<double>(lLocal.tm_gmtoff));
+}
+
+void OpenUrl(const std::string& aUrl) {
+  // Addresses may come from a server, and the desktop's opener would just as readily run a local file.
+  if (!aUrl.starts_with("https://") && !aUrl.starts_with("http://") && !aUrl.starts_with("mailto:")) {
+    Log::Warning("Not a web or mail address: \"{}\"", aUrl);
+    return;
+  }
+  Environment::Current().openedUrls.push_back(aUrl);
+  if (Environment::Current().isInteractive && SDL_OpenURL(aUrl.c_str()) != 0) {
+    Log::Warning("Could not open {}: {}", aUrl, SDL_GetError());
+  }
+}
+
+void SetClipboard(const std::string& aText) {
+  Environment::Current().clipboard = aText;
+  if (Environment::Current().isInteractive) SDL_SetClipboardText(aText.c_str());
+}
+
+Memory MemoryInUse() {
+  int64_t lAllPages = 0;
+  int64_t lResidentPages = 0;
+  std::ifstream("/proc/self/statm") >> lAllPages >> lResidentPages;
+  const struct mallinfo2 lHeap = mallinfo2();
+  return {.resident = lResidentPages * sysconf(_SC_PAGESIZE),
+          .heapReserved = static_cast<int64_t>(lHeap.arena + lHeap.hblkhd),
+          .heapAllocated = static_cast<int64_t>(lHeap.uordblks + lHeap.hblkhd)};
+}
+
+}  // namespace Device
+}  // namespace zyla

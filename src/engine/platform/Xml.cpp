@@ -1,0 +1,105 @@
+#include "engine/platform/Xml.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <pugixml.hpp>
+
+namespace zyla {
+namespace {
+
+class XmlReader {
+ public:
+  XmlReader(std::string_view aText, const std::string& aSource)
+      : text(aText), source(std::make_shared<const std::string>(aSource)) {}
+
+  bool Read(XmlElement& aRoot) {
+    pugi::xml_document lDocument;
+    const auto lResult = lDocument.load_buffer(text.data(), text.size(),
+                                               pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
+    if (!lResult) return Fail(lResult.offset, lResult.description());
+    const pugi::xml_node lRoot = lDocument.document_element();
+    if (!Copy(lRoot, aRoot, 0)) return false;
+    return !lRoot.next_sibling() || Fail(lRoot.next_sibling().offset_debug(), "a second root element");
+  }
+
+  const std::string& Error() const { return error; }
+
+ private:
+  static constexpr int kDeepest = 128;
+
+  bool Copy(pugi::xml_node aNode, XmlElement& aElement, int aDepth) {
+    const std::ptrdiff_t lOffset = aNode.offset_debug();
+    if (aDepth > kDeepest) return Fail(lOffset, "nested too deeply");
+    aElement.name = aNode.name();
+    aElement.source = source;
+    aElement.line = LineAt(lOffset);
+    for (const pugi::xml_attribute lAttribute : aNode.attributes()) {
+      if (aElement.Attribute(lAttribute.name())) return Fail(lOffset, fmt::format("{} is set twice", lAttribute.name()));
+      aElement.attributes.push_back({lAttribute.name(), lAttribute.value()});
+    }
+    for (const pugi::xml_node lChild : aNode.children()) {
+      if (lChild.type() != pugi::node_element) {
+        aElement.text += lChild.value();
+      } else if (!Copy(lChild, aElement.children.emplace_back(), aDepth + 1)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // Offsets are asked for in rising order, so every line is counted once.
+  int LineAt(std::ptrdiff_t aOffset) {
+    const std::ptrdiff_t lEnd = std::clamp(aOffset, counted, std::ssize(text));
+    line += static_cast<int>(std::count(text.begin() + counted, text.begin() + lEnd, '\n'));
+    counted = lEnd;
+    return line;
+  }
+
+  bool Fail(std::ptrdiff_t aOffset, std::string_view aMessage) {
+    error = fmt::format("{}:{}: {}", *source, LineAt(aOffset), aMessage);
+    return false;
+  }
+
+  std::string_view text;
+  std::shared_ptr<const std::string> source;
+  std::ptrdiff_t counted = 0;
+  int line = 1;
+  std::string error;
+};
+
+}  // namespace
+
+std::optional<XmlElement> XmlElement::Parse(std::string_view aText, const std::string& aSource, std::string* aError) {
+  XmlReader lReader(aText, aSource);
+  if (XmlElement lRoot; lReader.Read(lRoot)) return lRoot;
+  if (aError) *aError = lReader.Error();
+  return std::nullopt;
+}
+
+const std::string* XmlElement::Attribute(std::string_view aName) const {
+  const auto lFound = std::ranges::find(attributes, aName, &XmlAttribute::name);
+  return lFound == attributes.end() ? nullptr : &lFound->value;
+}
+
+const XmlElement* XmlElement::Child(std::string_view aName) const {
+  const auto lFound = std::ranges::find(children, aName, &XmlElement::name);
+  return lFound == children.end() ? nullptr : &*lFound;
+}
+
+std::string XmlElement::AttributeOr(std::string_view aName, std::string_view aFallback) const {
+  const std::string* lValue = Attribute(aName);
+  return lValue ? *lValue : std::string(aFallback);
+}
+
+void XmlElement::SetAttribute(std::string_view aName, std::string aValue) {
+  if (const auto lFound = std::ranges::find(attributes, aName, &XmlAttribute::name); lFound != attributes.end()) {
+    lFound->value = std::move(aValue);
+  } else {
+    attributes.push_back({std::string(aName), std::move(aValue)});
+  }
+}
+
+std::string XmlElement::Where() const { return fmt::format("{}:{}", source ? *source : name, line); }
+
+}  // namespace zyla
