@@ -8,7 +8,7 @@ void RegisterTypes() {}
 
 void Start() {
   RegisterTypes();
-  Scenes::Load("Boot");
+  Scenes::Load("AssetBundleDownloader");
 }
 
 }  // namespace zyla::Game
