@@ -1,0 +1,46 @@
+// What the player sees. It is a picture in memory unless a window was opened. Stepping the game never draws it: whoever
+// owns the Runtime does, when it wants to.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Event.h"
+#include "engine/base/Math.h"
+
+struct SDL_Window;
+
+namespace zyla {
+
+class DrawList;
+class Texture;
+
+namespace Screen {
+
+// In pixels. A run starts with the size in its Environment.
+Vec2Int Size();
+float Aspect();
+// Refits the canvases and raises OnResize, unless nothing changes.
+void SetSize(Vec2Int aSize);
+Event<>& OnResize();
+
+// Draws the cameras and then the screen canvases.
+void Draw();
+// What the last Draw was made of. It can be submitted again for as long as the scene is left alone.
+const DrawList& LastDrawList();
+// Submits that list again, with none of the work of building it.
+void Replay();
+// Shows what was drawn in the window. Without one, waits until the device has finished it.
+void Present();
+
+// Each draws the screen afresh.
+std::shared_ptr<Texture> Capture();
+bool SavePng(const std::string& aPath);
+
+// Opens the process's one window, resizable, for the rest of its life. Call it before anything is drawn, with SDL's
+// video started. Throws when the machine can't.
+SDL_Window* OpenWindow(const std::string& aTitle, Vec2Int aSize);
+Vec2Int WindowSizeInPixels();
+
+}  // namespace Screen
+}  // namespace zyla

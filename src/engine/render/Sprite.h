@@ -1,0 +1,41 @@
+// A picture with its size in layout pixels, its pivot and its nine-slice borders. One from content is decoded when it
+// is first drawn.
+#pragma once
+
+#include <memory>
+
+#include "engine/assets/Asset.h"
+#include "engine/base/Math.h"
+
+namespace zyla {
+
+class Texture;
+
+class Sprite : public AssetBase {
+ public:
+  static constexpr const char* kFolder = "art";
+  static std::shared_ptr<AssetBase> LoadFrom(const AssetSource& aSource);
+
+  // Shows whatever the texture holds, now and later, at one layout pixel a texel.
+  static Asset<Sprite> FromTexture(std::shared_ptr<Texture> aTexture);
+
+  Vec2 Size() const { return size; }
+  // A fraction of the size, from the top left.
+  Vec2 Pivot() const { return pivot; }
+  // Its natural rectangle, with the pivot at the origin.
+  Rect Bounds() const { return {-(size * pivot), size}; }
+  const Edges& Borders() const { return borders; }
+  bool HasBorders() const { return borders != Edges{}; }
+
+  // A damaged picture is logged once and is then transparent.
+  const Texture& GetTexture() const;
+
+ private:
+  AssetSource source;
+  mutable std::shared_ptr<Texture> texture;
+  Vec2 size;
+  Vec2 pivot{0.5F, 0.5F};
+  Edges borders;
+};
+
+}  // namespace zyla

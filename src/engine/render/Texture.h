@@ -1,0 +1,61 @@
+// Pixels on the graphics device, with premultiplied alpha. Any texture can be drawn into, as a camera's target, and
+// read back. To show one, make a Sprite of it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+struct SDL_Texture;
+
+namespace zyla {
+
+// A picture in memory: rows from the top, four bytes a pixel (red, green, blue, straight alpha).
+struct Bitmap {
+  Vec2Int size;
+  std::vector<uint8_t> bytes;
+
+  Color At(int x, int y) const;
+};
+
+class Texture {
+ public:
+  // Transparent. Throws when the device refuses the size.
+  explicit Texture(Vec2Int aSize);
+  explicit Texture(Bitmap aBitmap);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
+
+  // Null for bytes that are not a PNG picture.
+  static std::shared_ptr<Texture> FromPng(std::string_view aBytes);
+  std::string ToPng() const;
+
+  Vec2Int Size() const { return size; }
+  Bitmap Read() const;
+  void Write(Vec2Int aCorner, Bitmap aBitmap);
+
+  void Clear();
+  // Replaces every pixel, stretching aSource to fit.
+  void CopyFrom(const Texture& aSource);
+  std::shared_ptr<Texture> Scaled(Vec2Int aSize) const;
+
+  // Itself, or a smaller copy that does not shimmer when so many texels fall on each pixel.
+  const Texture& ReducedFor(float aTexelsPerPixel) const;
+
+  SDL_Texture* Handle() const { return handle; }
+  // Sends what the device draws from now on into this texture.
+  void BeginDrawing();
+
+ private:
+  Vec2Int size;
+  SDL_Texture* handle;
+  mutable std::unique_ptr<Texture> half;
+  mutable bool isHalfCurrent = false;
+};
+
+}  // namespace zyla
