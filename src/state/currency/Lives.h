@@ -1,0 +1,57 @@
+// Lives, which come back with time, and the seconds for which none are spent. The game state ticks them; the timers run
+// without raising events.
+#pragma once
+
+#include "state/currency/VirtualCurrency.h"
+
+namespace zyla {
+
+class InfiniteLives : public VirtualCurrencyBase {
+ public:
+  static void Describe(Type<InfiniteLives> aType);
+
+  // In seconds, as are all its amounts.
+  double Value() const { return value; }
+
+  bool SetValue(int aAmount) override { return SetValue(static_cast<double>(aAmount)); }
+  bool SetValue(double aAmount);
+  bool AddValue(int aAmount) override { return AddValue(static_cast<double>(aAmount)); }
+  bool AddValue(double aAmount);
+  void Tick(float aSeconds);
+
+  // "1h, 30m"
+  std::string Display(int aSeconds) const override;
+  std::string Display() const;
+
+ private:
+  double value = 0;
+};
+
+class Lives : public VirtualCurrency {
+ public:
+  static void Describe(Type<Lives> aType);
+
+  float TimeTillLifeUp() const { return timeTillLifeUp; }
+  float LifeUpCounter() const { return lifeUpCounter; }
+  zyla::InfiniteLives& InfiniteLives() { return infiniteLives; }
+  const zyla::InfiniteLives& InfiniteLives() const { return infiniteLives; }
+  bool AreLivesAvailable() const { return Value() > 0 || infiniteLives.Value() > 0; }
+
+  // Gives at most one life; what a long pause earned arrives over the next frames.
+  void Tick(float aSeconds);
+  // Free while unlimited lives run.
+  bool SubtractValue(int aAmount) override;
+  void SetLifeUpTime(float aSeconds);
+  // Takes up saved values, with what the time away has earned and used up.
+  void Restore(int aLives, float aCounter, double aInfiniteSeconds, double aSecondsAway);
+
+  // "29:59" or "FULL"
+  std::string DisplayTime() const;
+
+ private:
+  float timeTillLifeUp = 1800;
+  float lifeUpCounter = 1800;
+  zyla::InfiniteLives infiniteLives;
+};
+
+}  // namespace zyla
