@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/platform/Json.h"
-#include "foundation/Language.h"
 #include "foundation/Singleton.h"
+#include "foundation/utilities/Language.h"
 #include "state/currency/Followers.h"
 #include "state/currency/Lives.h"
 #include "state/records/AdSaveData.h"
