@@ -4,8 +4,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Graphic.h"
+#include "engine/render/Sprite.h"
 
 namespace zyla {
 
@@ -54,6 +56,7 @@ class Text : public Graphic {
   Color outlineColor = Color::Hex(0x2A0E3D);
   Vec2 shadow;  // the offset of a copy behind it, in the outline's colour
   int visibleCharacters = kAllCharacters;
+  std::vector<Asset<Sprite>> sprites;  // those that tags name by number; without any, 0 is the bucks icon
 
  private:
   struct Cache;
@@ -61,6 +64,7 @@ class Text : public Graphic {
   Cache& Parsed();
   Cache& LaidOut(Vec2 aSize);
   Vec2 Alignment() const;
+  Vec2 OriginIn(const Rect& aRect);
 
   std::unique_ptr<Cache> cache;
 };

@@ -1,0 +1,58 @@
+// Turns the scene into a draw list. It keeps its memory from one picture to the next.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/DrawOrder.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Renderer.h"
+
+namespace zyla {
+
+class Compositor {
+ public:
+  const DrawList& ComposeScreen();
+  const DrawList& ComposeTarget(Camera& aCamera);
+  const DrawList& List() const { return list; }
+
+ private:
+  struct PlacedMask {
+    const SpriteMask* mask;
+    const Object* group;  // null for one that serves the whole view
+    Matrix matrix;
+  };
+
+  // Neighbouring renderers that are masked alike share one layer.
+  struct MaskRun {
+    MaskInteraction interaction = MaskInteraction::None;
+    const Object* group = nullptr;
+
+    bool operator==(const MaskRun&) const = default;
+  };
+
+  void DrawView(const Camera* aCamera);
+  void DrawOverlay(const Camera& aCamera);
+  void DrawSorted(const DrawItem& aItem, Color aTint);
+  void DrawSortingGroup(const SortingGroup& aGroup, const Placed& aPlace, Color aTint);
+  void DrawRenderer(Renderer& aRenderer, const Placed& aPlace, Color aTint);
+  void DrawGraphic(const Placed& aPlace, Color aTint);
+  void DrawInterface(const Placed& aPlace, Color aTint);
+  void DrawChildren(const Placed& aPlace, Color aTint);
+  void DrawMasked(const Mask& aMask, const Placed& aPlace, Color aTint);
+  Painter PainterFor(const Placed& aPlace, Color aTint, bool aAdditive = false);
+
+  template <class DrawShape>
+  void CloseMaskedLayer(bool aInverse, DrawShape aDrawShape);
+  void GatherSpriteMasks(const Camera* aCamera);
+  MaskRun MaskRunFor(const Renderer& aRenderer, const Placed& aPlace) const;
+  void SetMaskRun(MaskRun aRun);
+
+  DrawList list;
+  DrawOrder order;
+  Matrix view;
+  std::vector<Camera*> cameras;
+  std::vector<PlacedMask> spriteMasks;
+  MaskRun maskRun;
+};
+
+}  // namespace zyla

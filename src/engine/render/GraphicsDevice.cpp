@@ -1,0 +1,52 @@
+#include "engine/render/GraphicsDevice.h"
+
+#include "engine/base/Error.h"
+
+namespace zyla {
+
+void ThrowSdlError(const char* aWhat) { throw Error(std::string(aWhat) + ": " + SDL_GetError()); }
+
+GraphicsDevice& GraphicsDevice::Instance() {
+  static GraphicsDevice sDevice;
+  return sDevice;
+}
+
+GraphicsDevice& GraphicsDevice::Get() {
+  GraphicsDevice& lDevice = Instance();
+  if (lDevice.renderer) return lDevice;
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  lDevice.Open("", {16, 16}, SDL_WINDOW_HIDDEN);
+  return lDevice;
+}
+
+GraphicsDevice& GraphicsDevice::OpenWindow(const std::string& aTitle, Vec2Int aSize) {
+  GraphicsDevice& lDevice = Instance();
+  if (lDevice.renderer) throw Error("The window must be opened before anything is drawn");
+  lDevice.isShown = true;
+  lDevice.Open(aTitle, aSize, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  return lDevice;
+}
+
+void GraphicsDevice::Open(const std::string& aTitle, Vec2Int aSize, Uint32 aFlags) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("Can't start the video driver");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  window = SDL_CreateWindow(aTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, aSize.x, aSize.y,
+                            aFlags | SDL_WINDOW_OPENGL);
+  if (!window) ThrowSdlError("Can't open a window");
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE | (isShown ? SDL_RENDERER_PRESENTVSYNC : 0));
+  if (!renderer) ThrowSdlError("Can't start OpenGL");
+}
+
+SDL_BlendMode GraphicsDevice::BlendMode(Blend aBlend) {
+  const SDL_BlendFactor lNew = aBlend == Blend::Over ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ZERO;
+  const SDL_BlendFactor lOld = aBlend == Blend::Keep ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+  return SDL_ComposeCustomBlendMode(lNew, lOld, SDL_BLENDOPERATION_ADD, lNew, lOld, SDL_BLENDOPERATION_ADD);
+}
+
+}  // namespace zyla

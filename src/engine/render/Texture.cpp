@@ -1,0 +1,141 @@
+#include "engine/render/Texture.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/render/GraphicsDevice.h"
+
+namespace zyla {
+namespace {
+
+// Plain filtering reads two texels each way, so it starts to skip some a little above this.
+constexpr float kMostTexelsPerPixel = 1.8F;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Bitmap BlankBitmap(Vec2Int aSize) { return {aSize, std::vector<uint8_t>(size_t{4} * aSize.x * aSize.y)}; }
+
+void Premultiply(std::vector<uint8_t>& aBytes) {
+  for (uint8_t *lPixel = aBytes.data(), *lEnd = lPixel + aBytes.size(); lPixel < lEnd; lPixel += 4) {
+    if (lPixel[3] == 255) continue;
+    for (int i = 0; i < 3; ++i) lPixel[i] = (lPixel[i] * lPixel[3] + 127) / 255;
+  }
+}
+
+void Unpremultiply(std::vector<uint8_t>& aBytes) {
+  for (uint8_t *lPixel = aBytes.data(), *lEnd = lPixel + aBytes.size(); lPixel < lEnd; lPixel += 4) {
+    if (lPixel[3] == 255 || lPixel[3] == 0) continue;
+    for (int i = 0; i < 3; ++i) lPixel[i] = std::min(255, (lPixel[i] * 255 + lPixel[3] / 2) / lPixel[3]);
+  }
+}
+
+SDL_Texture* CreateTexture(Vec2Int aSize) {
+  SDL_Texture* lTexture =
+      SDL_CreateTexture(GraphicsDevice::Renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, aSize.x, aSize.y);
+  if (!lTexture) ThrowSdlError("Can't make a texture");
+  return lTexture;
+}
+
+// A stream that appends to a string.
+SDL_RWops StreamInto(std::string& aBytes) {
+  SDL_RWops lStream{};
+  lStream.hidden.unknown.data1 = &aBytes;
+  lStream.write = [](SDL_RWops* aStream, const void* aData, size_t aSize, size_t aCount) {
+    static_cast<std::string*>(aStream->hidden.unknown.data1)->append(static_cast<const char*>(aData), aSize * aCount);
+    return aCount;
+  };
+  return lStream;
+}
+
+}  // namespace
+
+Color Bitmap::At(int x, int y) const {
+  const uint8_t* lPixel = &bytes.at((static_cast<size_t>(y) * size.x + x) * 4);
+  return {lPixel[0] / 255.0F, lPixel[1] / 255.0F, lPixel[2] / 255.0F, lPixel[3] / 255.0F};
+}
+
+Texture::Texture(Vec2Int aSize) : size(aSize), handle(CreateTexture(aSize)) { Clear(); }
+
+Texture::Texture(Bitmap aBitmap) : size(aBitmap.size), handle(CreateTexture(size)) { Write({}, std::move(aBitmap)); }
+
+Texture::~Texture() { SDL_DestroyTexture(handle); }
+
+std::shared_ptr<Texture> Texture::FromPng(std::string_view aBytes) {
+  SDL_RWops* lStream = SDL_RWFromConstMem(aBytes.data(), static_cast<int>(aBytes.size()));
+  if (!lStream) return nullptr;
+  const Surface lDecoded(IMG_LoadPNG_RW(lStream), SDL_FreeSurface);
+  SDL_RWclose(lStream);
+  if (!lDecoded) return nullptr;
+
+  const Surface lPicture(SDL_ConvertSurfaceFormat(lDecoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  if (!lPicture) return nullptr;
+  const auto* lPixels = static_cast<const uint8_t*>(lPicture->pixels);
+  return std::make_shared<Texture>(
+      Bitmap{{lPicture->w, lPicture->h}, {lPixels, lPixels + static_cast<size_t>(lPicture->pitch) * lPicture->h}});
+}
+
+std::string Texture::ToPng() const {
+  Bitmap lBitmap = Read();
+  const Surface lPicture(
+      SDL_CreateRGBSurfaceWithFormatFrom(lBitmap.bytes.data(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  std::string lBytes;
+  SDL_RWops lStream = StreamInto(lBytes);
+  if (!lPicture || IMG_SavePNG_RW(lPicture.get(), &lStream, 0) != 0) ThrowSdlError("Can't encode a picture");
+  return lBytes;
+}
+
+Bitmap Texture::Read() const {
+  Bitmap lBitmap = BlankBitmap(size);
+  SDL_SetRenderTarget(GraphicsDevice::Renderer(), handle);
+  SDL_RenderReadPixels(GraphicsDevice::Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, lBitmap.bytes.data(), size.x * 4);
+  Unpremultiply(lBitmap.bytes);
+  return lBitmap;
+}
+
+void Texture::Write(Vec2Int aCorner, Bitmap aBitmap) {
+  Premultiply(aBitmap.bytes);
+  const SDL_Rect lArea{aCorner.x, aCorner.y, aBitmap.size.x, aBitmap.size.y};
+  SDL_RenderFlush(GraphicsDevice::Renderer());
+  SDL_UpdateTexture(handle, &lArea, aBitmap.bytes.data(), aBitmap.size.x * 4);
+  isHalfCurrent = false;
+}
+
+void Texture::BeginDrawing() {
+  SDL_SetRenderTarget(GraphicsDevice::Renderer(), handle);
+  SDL_RenderSetClipRect(GraphicsDevice::Renderer(), nullptr);
+  isHalfCurrent = false;
+}
+
+void Texture::Clear() {
+  BeginDrawing();
+  SDL_SetRenderDrawColor(GraphicsDevice::Renderer(), 0, 0, 0, 0);
+  SDL_RenderClear(GraphicsDevice::Renderer());
+}
+
+void Texture::CopyFrom(const Texture& aSource) {
+  const Vec2 lRatio = aSource.size.ToVec2() / size.ToVec2();
+  const float lTexelsPerPixel = std::min(lRatio.x, lRatio.y);
+  // One halving is exact as it is, and is how reduced copies are made.
+  const Texture& lSource = lTexelsPerPixel > 2 ? aSource.ReducedFor(lTexelsPerPixel) : aSource;
+  BeginDrawing();
+  SDL_SetTextureBlendMode(lSource.handle, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(GraphicsDevice::Renderer(), lSource.handle, nullptr, nullptr);
+}
+
+std::shared_ptr<Texture> Texture::Scaled(Vec2Int aSize) const {
+  auto lCopy = std::make_shared<Texture>(aSize);
+  lCopy->CopyFrom(*this);
+  return lCopy;
+}
+
+const Texture& Texture::ReducedFor(float aTexelsPerPixel) const {
+  if (!(aTexelsPerPixel > kMostTexelsPerPixel) || std::min(size.x, size.y) < 8) return *this;
+  if (!half) half = std::make_unique<Texture>(Vec2Int{(size.x + 1) / 2, (size.y + 1) / 2});
+  if (!isHalfCurrent) half->CopyFrom(*this);
+  isHalfCurrent = true;
+  return half->ReducedFor(aTexelsPerPixel / 2);
+}
+
+}  // namespace zyla
