@@ -28,7 +28,8 @@ class Runtime {
   void Quit();
 
  private:
-  void AdvanceClocks(float aSeconds);
+  static void AdvanceClocks(float aSeconds);
+  void AnnouncePause() const;
 
   bool paused = false;
   bool hasQuit = false;

@@ -24,8 +24,21 @@ void ReadFields(const TypeInfo& aType, void* aInstance, const XmlElement& aEleme
 void ReadElement(const Shape& aShape, void* aValue, const XmlElement& aElement, const ReadContext& aContext);
 void ReadText(const Shape& aShape, void* aValue, std::string_view aText, const ReadContext& aContext);
 
+// Content given as text rather than in a pack.
+XmlElement ParseContent(std::string_view aXml);
+
+const TypeInfo& TypeNamedBy(const XmlElement& aElement);
+
 // A new instance of the registered type that aElement's tag names, with no field read yet.
-std::unique_ptr<Owner> CreateNamedBy(const XmlElement& aElement);
+template <class Base>
+std::unique_ptr<Base> CreateNamedBy(const XmlElement& aElement) {
+  std::unique_ptr<Owner> lMade = TypeNamedBy(aElement).create();
+  if (!dynamic_cast<Base*>(lMade.get())) throw ContentError(aElement, "<" + aElement.name + "> can't be used here");
+  return std::unique_ptr<Base>(dynamic_cast<Base*>(lMade.release()));
+}
+
+// Binds one action such as "Close" or "Shop:Buy(3)". The result takes the argument to use when the action has none.
+Callback<std::string_view> BindAction(std::string_view aAction, const ReadContext& aContext);
 
 // A data asset of the type that aElement's tag names, read and loaded.
 std::shared_ptr<AssetBase> ReadDataAsset(const XmlElement& aElement, const ReadContext& aContext,

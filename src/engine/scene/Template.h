@@ -34,6 +34,9 @@ class Template : public AssetBase {
   // A copy outside the world, with its fields read and no hook run: for looking at what was authored.
   std::unique_ptr<Object> Build() const;
 
+  // For the content check: builds a copy and has its components validate themselves.
+  void Validate() const;
+
  private:
   std::shared_ptr<const Blueprint> blueprint;
   std::shared_ptr<Pack> pack;
