@@ -8,7 +8,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(ZYLA_ENGINE_FLAGS "" CACHE STRING "Extra compiler flags for the engine alone")
 
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# The standard library of Debian 12 trips the deprecation warning in its own stable_sort.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-deprecated-declarations)
 add_compile_options(-ffp-contract=off) # A seed plays out the same on every processor.
 add_link_options(-fuse-ld=mold)
 

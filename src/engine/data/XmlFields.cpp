@@ -15,7 +15,8 @@ using Kind = Shape::Kind;
 int ReadEnum(const Shape& aShape, std::string_view aText) {
   int lValue = 0;
   for (const std::string& lWord : Split(aText, '|')) {
-    const EnumTable::Member* lMember = aShape.names ? aShape.names().Find(Trim(lWord)) : nullptr;
+    const EnumTable::Member* lMember =
+        aShape.names ? aShape.names().Find(ReplaceAll(std::string(Trim(lWord)), "-", "_")) : nullptr;
     const std::optional<int> lPart = lMember ? lMember->value : ParseInt(lWord);
     if (!lPart) throw Error(fmt::format("\"{}\" is not one of the choices", lWord));
     lValue |= *lPart;
