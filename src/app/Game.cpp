@@ -1,10 +1,11 @@
 #include "app/Game.h"
 
 #include "engine/scene/Scenes.h"
+#include "foundation/FoundationTypes.h"
 
 namespace zyla::Game {
 
-void RegisterTypes() {}
+void RegisterTypes() { RegisterFoundationTypes(); }
 
 void Start() {
   RegisterTypes();

@@ -1,0 +1,8 @@
+// Lets content name the foundation's components, data assets and state behaviours.
+#pragma once
+
+namespace zyla {
+
+void RegisterFoundationTypes();
+
+}  // namespace zyla
