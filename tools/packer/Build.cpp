@@ -4,6 +4,7 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/platform/Sha256.h"
 #include "packer/Manifest.h"
 
 namespace zyla::packer {
@@ -49,7 +50,7 @@ void Build::ForEachFile(const Path& aFolder, std::string_view aExtension,
 }
 
 Path Build::Render(std::string_view aRecipe, std::string_view aExtension, Renderer aRenderer) {
-  Path lFile = cache / Digest(aRecipe).substr(0, 32).append(aExtension);
+  Path lFile = cache / Sha256Hex(aRecipe).substr(0, 32).append(aExtension);
   if (!fs::exists(lFile)) renders.try_emplace(lFile, std::move(aRenderer));
   return lFile;
 }

@@ -1,26 +1,20 @@
 #include "packer/HashFileGenerator.h"
 
-#include <zip.h>
-
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
+#include "engine/platform/Archive.h"
+#include "engine/platform/Json.h"
+#include "engine/platform/Sha256.h"
 #include "packer/Manifest.h"
 
 namespace zyla::packer {
 namespace {
 
-nlohmann::json ReadManifest(const Path& aBundle) {
-  const std::unique_ptr<zip_t, decltype(&zip_discard)> lZip(zip_open(aBundle.c_str(), ZIP_RDONLY, nullptr),
-                                                            zip_discard);
-  zip_stat_t lStat;
-  if (!lZip || zip_stat(lZip.get(), kManifestEntry, 0, &lStat) != 0)
-    throw ContentError(aBundle, 0, "holds no manifest");
-  std::string lText(lStat.size, '\0');
-  zip_file_t* lFile = zip_fopen(lZip.get(), kManifestEntry, 0);
-  zip_fread(lFile, lText.data(), lText.size());
-  zip_fclose(lFile);
-  return nlohmann::json::parse(lText).at("bundles");
+Json ReadManifest(const Path& aBundle) {
+  const auto lArchive = Archive::Open(aBundle);
+  const auto lManifest = Json::Parse(lArchive ? lArchive->Read(kManifestEntry).value_or("") : "");
+  if (!lManifest) throw ContentError(aBundle, 0, "holds no manifest");
+  return (*lManifest)["bundles"];
 }
 
 // Every bundle's name and dependency list, run together: the platform bundle changes only when these do.
@@ -47,10 +41,7 @@ std::string PlatformHash(const std::string& aText) {
   for (const char16_t lUnit : Path(aText).u16string()) {
     lBytes += {static_cast<char>(lUnit & 0xFF), static_cast<char>(lUnit >> 8)};
   }
-  const std::string lHex = Digest(lBytes);
-  std::string lDigits;
-  for (size_t i = 0; i < lHex.size(); i += 2) lDigits += std::to_string(std::stoi(lHex.substr(i, 2), nullptr, 16));
-  return lDigits;
+  return Sha256Decimal(lBytes);
 }
 
 bool IsListed(const std::string& aName) {
@@ -65,27 +56,27 @@ void HashFileGenerator::Generate(const Path& aPlatformDirectory, const std::stri
                                  const std::function<void()>& aOnFinish) {
   const Path lPlatformBundle = aPlatformDirectory / aPlatformString;
   std::puts("Processing...");
-  const nlohmann::json lManifest = ReadManifest(lPlatformBundle);
+  const Json lManifest = ReadManifest(lPlatformBundle);
 
-  nlohmann::ordered_json lHashes;
-  const auto lAdd = [&](const Path& aFile, const std::string& aHash) {
-    lHashes["names"].push_back(aFile.filename().string());
-    lHashes["hashes"].push_back(aHash);
-    lHashes["fileSizes"].push_back(std::filesystem::file_size(aFile));
+  Json lNames, lHashes, lSizes;
+  const auto lAdd = [&](const Path& aFile, Json aHash) {
+    lNames.Append(aFile.filename().string());
+    lHashes.Append(std::move(aHash));
+    lSizes.Append(static_cast<int64_t>(std::filesystem::file_size(aFile)));
   };
   lAdd(lPlatformBundle, PlatformHash(NamesAndDependencies(ReadFile(lPlatformBundle.string() + ".manifest"))));
   for (const Path& lFile : FilesUnder(aPlatformDirectory)) {
     const std::string lName = lFile.lexically_relative(aPlatformDirectory);
     if (lName != lFile.filename() || lName == aPlatformString || !IsListed(lName)) continue;
-    if (!lManifest.contains(lName)) throw ContentError(lFile, 0, "is not in the manifest");
-    lAdd(lFile, lManifest[lName].at("hash"));
+    if (!lManifest.Has(lName)) throw ContentError(lFile, 0, "is not in the manifest");
+    lAdd(lFile, lManifest[lName]["hash"]);
   }
 
   const Path lHashFile = aPlatformDirectory / kHashFile;
-  if (std::filesystem::exists(lHashFile) && !nlohmann::json::accept(ReadFile(lHashFile))) {
+  if (std::filesystem::exists(lHashFile) && !Json::Parse(ReadFile(lHashFile))) {
     throw ContentError(lHashFile, 0, "is malformed");
   }
-  WriteFile(lHashFile, lHashes.dump(4) + "\n");
+  WriteFile(lHashFile, Json::Object({{"names", lNames}, {"hashes", lHashes}, {"fileSizes", lSizes}}).Dump(true));
   if (aOnFinish) aOnFinish();
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/Sha256.h"
 #include "packer/Sounds.h"
 
 namespace zyla::packer {
@@ -40,7 +41,7 @@ zip_source_t* SourceOf(zip_t* aZip, const Pack::Entry& aEntry) {
 }  // namespace
 
 void Pack::Add(const std::string& aEntry, std::string aBytes, const Path& aSource) {
-  Insert(aEntry, {.source = aSource, .digest = Digest(aBytes), .bytes = std::move(aBytes)});
+  Insert(aEntry, {.source = aSource, .digest = Sha256Hex(aBytes), .bytes = std::move(aBytes)});
 }
 
 void Pack::AddSprite(const std::string& aSprite, const SpriteInfo& aInfo, const Path& aRendered, const Path& aSource) {
@@ -68,7 +69,7 @@ std::string Pack::ContentHash() const {
   for (const auto& [lName, lEntry] : entries) {
     lListing += fmt::format("{}\t{}\t{}\n", lName, lEntry.source.filename().string(), lEntry.digest);
   }
-  return Digest(lListing).substr(0, 32);
+  return Sha256Hex(lListing).substr(0, 32);
 }
 
 std::string Pack::Index(const Path& aProjectRoot) const {

@@ -8,6 +8,7 @@
 #include <sndfile.hh>
 #include <sstream>
 
+#include "engine/base/Strings.h"
 #include "packer/Midi.h"
 
 namespace zyla::packer {
@@ -32,12 +33,6 @@ struct Tune {
   bool loops = false;
 };
 
-std::string Trimmed(std::string_view aText) {
-  const size_t lFirst = aText.find_first_not_of(" \t\r");
-  if (lFirst == std::string_view::npos) return {};
-  return std::string(aText.substr(lFirst, aText.find_last_not_of(" \t\r") - lFirst + 1));
-}
-
 // What precedes the first tune serves them all.
 std::vector<Tune> TunesIn(const Path& aFile) {
   std::vector<Tune> lTunes;
@@ -51,7 +46,7 @@ std::vector<Tune> TunesIn(const Path& aFile) {
     }
     (lTunes.empty() ? lHeader : lTunes.back().text) += lLine + "\n";
     if (lLine.starts_with("T:") && !lTunes.empty() && lTunes.back().title.empty()) {
-      lTunes.back().title = Trimmed(lLine.substr(2));
+      lTunes.back().title = Trim(lLine.substr(2));
     }
   }
   if (lTunes.empty()) throw ContentError(aFile, 1, "no tune here: one starts with an X: field");
@@ -68,7 +63,7 @@ void WriteMidi(const Tune& aTune, const Path& aMidi) {
     int lNumber = 0;
     if (std::sscanf(lLine.c_str(), "Error in line-char %d", &lNumber) != 1) continue;
     const int lInFile = lNumber <= aTune.headerLines ? lNumber : aTune.line + lNumber - aTune.headerLines - 1;
-    throw ContentError(aTune.file, lInFile, Trimmed(lLine.substr(lLine.find(':') + 1)));
+    throw ContentError(aTune.file, lInFile, Trim(lLine.substr(lLine.find(':') + 1)));
   }
   if (!lResult.succeeded || !std::filesystem::exists(aMidi)) throw ContentError(aTune.file, aTune.line, lResult.output);
 }

@@ -2,13 +2,11 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <openssl/sha.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <fstream>
 
@@ -56,12 +54,6 @@ std::string NameUnder(const Path& aFolder, const Path& aFile) {
 
 int LineAt(std::string_view aText, std::ptrdiff_t aOffset) {
   return 1 + static_cast<int>(std::ranges::count(aText.substr(0, std::max<std::ptrdiff_t>(aOffset, 0)), '\n'));
-}
-
-std::string Digest(std::string_view aBytes) {
-  std::array<unsigned char, SHA256_DIGEST_LENGTH> lDigest{};
-  SHA256(reinterpret_cast<const unsigned char*>(aBytes.data()), aBytes.size(), lDigest.data());
-  return fmt::format("{:02x}", fmt::join(lDigest, ""));
 }
 
 ScratchFile::ScratchFile(const Path& aNear) {

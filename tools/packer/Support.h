@@ -31,9 +31,6 @@ std::string NameUnder(const Path& aFolder, const Path& aFile);
 // The line, from 1, that holds the byte at this offset.
 int LineAt(std::string_view aText, std::ptrdiff_t aOffset);
 
-// SHA-256 in hexadecimal.
-std::string Digest(std::string_view aBytes);
-
 // A name beside `aNear` that no other thread or process uses. Whatever is left under it is removed.
 class ScratchFile {
  public:

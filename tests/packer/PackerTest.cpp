@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/Archive.h"
+#include "engine/platform/Json.h"
+#include "engine/platform/Sha256.h"
+#include "packer/Build.h"
+#include "packer/HashFileGenerator.h"
+#include "support/TempFolder.h"
+
+namespace zyla::packer {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::string Sheet(const std::string& aHeartColour) {
+  return R"svg(<svg xmlns="http://www.w3.org/2000/svg">
+    <symbol id="star" viewBox="-10 -10 20 40" data-pivot="0 0" data-slice="1 2 3 4"><use href="#dot"/></symbol>
+    <symbol id="heart" viewBox="0 0 8 8"><circle r="5" fill=")svg" +
+         aHeartColour + R"("/></symbol></svg>)";
+}
+
+class PackerTest : public testing::Test {
+ protected:
+  struct Outcome {
+    std::vector<std::string> errors;
+    int rendered;
+    int written;
+  };
+
+  PackerTest() {
+    Author("art/_defs.svg", R"svg(<svg><defs><circle id="dot" r="5" fill="url(#red)"/>
+      <linearGradient id="red"><stop stop-color="red"/></linearGradient></defs></svg>)svg");
+  }
+
+  void Author(const std::string& aFile, const std::string& aText) const { folder.Write("content/" + aFile, aText); }
+
+  Outcome Pack() const {
+    Build lBuild(folder / "content", folder / "cache");
+    lBuild.Run(folder / "out");
+    return {lBuild.Errors(), lBuild.RenderedCount(), lBuild.WrittenCount()};
+  }
+
+  Json Read(const std::string& aPack, const std::string& aEntry = "index.json") const {
+    return Json::Parse(Archive::Open(folder / ("out/" + aPack))->Read(aEntry).value()).value();
+  }
+
+  TempFolder folder;
+};
+
+TEST_F(PackerTest, CutsSheetsIntoSpritesAndRedoesOnlyWhatChanged) {
+  Author("bundles/shop/art/icons.svg", Sheet("pink"));
+  ASSERT_THAT(Pack().errors, IsEmpty());
+  const Json lIndex = Read("bundles/shop");
+  EXPECT_EQ(lIndex["sprites"]["icons/star"], Json::Parse(R"({"size":[20,40],"pivot":[0.5,0.25],"slice":[1,2,3,4]})"));
+  EXPECT_EQ(lIndex["sources"]["art/icons/star.png"].AsString(), "content/bundles/shop/art/icons.svg");
+  EXPECT_EQ(Pack().written, 0);
+
+  Author("bundles/shop/art/icons.svg", Sheet("gold"));
+  const Outcome lOutcome = Pack();
+  EXPECT_EQ(lOutcome.rendered, 1);
+  EXPECT_EQ(lOutcome.written, 2) << "the bundle and the manifest";
+}
+
+TEST_F(PackerTest, ReportsEveryFaultWithItsLineAndWritesNothing) {
+  Author("art/icons.svg", Sheet("none"));
+  Author("art/torn.svg", "<svg>\n<g></svg>");
+  Author("sound/ui.abc", "X:1\nT:Fine\nK:C\nC\n\nX:2\nT:Wrong\nK:C\nC ~~ ! ] ^\n");
+  EXPECT_THAT(Pack().errors, testing::IsSupersetOf({HasSubstr("icons.svg:3: \"icons/heart\" comes out empty"),
+                                                    HasSubstr("torn.svg:2: "), HasSubstr("ui.abc:9: ")}));
+  EXPECT_FALSE(std::filesystem::exists(folder / "out"));
+}
+
+TEST_F(PackerTest, MusicLastsExactlyItsBarsAndEffectsEndInSilence) {
+  const std::string lHeader = "M:4/4\nL:1/4\nQ:1/4=120\nK:C\n";
+  Author("sound/music/waltz.abc", "X:1\nT:Waltz\n" + lHeader + "CDEF|\nQ:1/4=60\nG z3|\n");
+  Author("sound/ui.abc", "X:1\nT:Tick\n" + lHeader + "C z3|z4|z4|\n\nX:2\nT:Two Words\n" + lHeader + "D\n");
+  ASSERT_THAT(Pack().errors, IsEmpty());
+  const Json lSounds = Read("base.pack")["sounds"];
+  EXPECT_EQ(lSounds["music/waltz"]["seconds"].AsReal(), 6);
+  EXPECT_NEAR(lSounds["ui/Tick"]["seconds"].AsReal(), 1, 0.6);
+  EXPECT_TRUE(lSounds.Has("ui/Two Words"));
+}
+
+TEST_F(PackerTest, TheManifestListsDependenciesAndRefusesCircles) {
+  Author("bundles/props/files/a.txt", "a");
+  Author("bundles/room/bundle.xml", "<Bundle><Dependency name='props'/></Bundle>");
+  ASSERT_THAT(Pack().errors, IsEmpty());
+  EXPECT_EQ(Read("bundles/Android", "files/manifest.json")["bundles"]["room"]["dependencies"], Json::Array({"props"}));
+
+  Author("bundles/props/bundle.xml", "<Bundle><Dependency name='room'/></Bundle>");
+  EXPECT_THAT(Pack().errors, ElementsAre(HasSubstr("bundle.xml:1: the dependencies go round in a circle")));
+}
+
+TEST_F(PackerTest, TheHashFileListsEachBundleOnceAndTheSameEveryTime) {
+  Author("bundles/levels/files/a.txt", "a");
+  Pack();
+  const Path lBundles = folder / "out/bundles";
+  folder.Write("out/bundles/levels.meta", "");
+  folder.Write("out/bundles/Android.manifest", "Name: a\n x: {b}\nName: c\n{");
+  HashFileGenerator::Generate(lBundles, "Android");
+  const std::string lText = ReadFile(lBundles / "hashes.json");
+
+  const Json lHashes = Json::Parse(lText).value();
+  EXPECT_EQ(lHashes["names"], Json::Array({"Android", "bundle-info", "levels"}));
+  EXPECT_EQ(lHashes["hashes"].Items()[0].AsString(), Sha256Decimal({"a\0b\0c\0", 6}));
+  EXPECT_EQ(lHashes["hashes"].Items()[2], Read("bundles/Android", "files/manifest.json")["bundles"]["levels"]["hash"]);
+  EXPECT_EQ(lHashes["fileSizes"].Items()[2].AsInt64(), std::ssize(ReadFile(lBundles / "levels")));
+
+  HashFileGenerator::Generate(lBundles, "Android");
+  EXPECT_EQ(ReadFile(lBundles / "hashes.json"), lText);
+
+  folder.Write("out/bundles/hashes.json", "{");
+  EXPECT_THROW(HashFileGenerator::Generate(lBundles, "Android", [] { FAIL(); }), ContentError);
+  EXPECT_THROW(HashFileGenerator::Generate(lBundles, "iOS", [] { FAIL(); }), ContentError);
+}
+
+}  // namespace
+}  // namespace zyla::packer
