@@ -8,10 +8,28 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/Sha256.h"
 
 namespace zyla {
+namespace {
+
+std::string UserDataFolder() {
+  if (const char* lData = std::getenv("XDG_DATA_HOME"); lData && *lData) return std::string(lData) + "/zyla-glamora";
+  const char* lHome = std::getenv("HOME");
+  return std::string(lHome ? lHome : ".") + "/.local/share/zyla-glamora";
+}
+
+// Hashed, because the machine's own id is not to leave it.
+std::string DeviceId() {
+  std::string lMachine;
+  if (!(std::ifstream("/etc/machine-id") >> lMachine)) std::ifstream("/proc/sys/kernel/hostname") >> lMachine;
+  return Sha256Hex(fmt::format("zyla-glamora {} {}", lMachine, getuid())).substr(0, 32);
+}
+
+}  // namespace
 
 // It outlasts the run state, whose destructors may still need the data folder and the file system.
 Environment& Environment::Current() {
@@ -22,6 +40,13 @@ Environment& Environment::Current() {
 std::string Environment::DefaultContentFolder() {
   std::error_code lIgnored;
   return std::filesystem::read_symlink("/proc/self/exe", lIgnored).parent_path().parent_path() / "content";
+}
+
+Environment Environment::ForThisMachine() {
+  return {.dataFolder = UserDataFolder(),
+          .deviceId = DeviceId(),
+          .seed = static_cast<int>(std::random_device()()),
+          .isInteractive = true};
 }
 
 namespace Device {

@@ -20,6 +20,9 @@ struct Environment {
   // The packed content beside the running program.
   static std::string DefaultContentFolder();
 
+  // For a player at this machine: their data folder, the machine's id and clock, and a fresh seed.
+  static Environment ForThisMachine();
+
   std::string contentFolder = DefaultContentFolder();
   std::string dataFolder;
   std::string deviceId = "device";

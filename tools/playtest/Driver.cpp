@@ -1,0 +1,139 @@
+// The driver's life, its clock and its input.
+
+#include "playtest/Driver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Error.h"
+#include "engine/base/Strings.h"
+#include "engine/input/Input.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Log.h"
+
+namespace zyla {
+namespace {
+
+constexpr float kStep = 1.0F / Driver::kFramesPerSecond;
+
+std::string ClockFile(const Environment& aEnvironment) { return aEnvironment.dataFolder + "/playtest-clock"; }
+
+// The clock file goes past the game's own file system, which a test may have made to fail.
+DateTime StartingTime(const Environment& aEnvironment) {
+  const auto lText = aEnvironment.dataFolder.empty() ? std::nullopt : FileSystem().Read(ClockFile(aEnvironment));
+  const auto lTicks = ParseInt64(lText.value_or(""));
+  return lTicks ? DateTime::FromTicks(*lTicks) : *DateTime::From(2027, 1, 4, 12);
+}
+
+void RememberTime(const Environment& aEnvironment) {
+  if (aEnvironment.dataFolder.empty()) return;
+  FileSystem().Replace(ClockFile(aEnvironment), std::to_string(Device::UtcNow().Ticks()));
+}
+
+}  // namespace
+
+Driver::Driver(Environment aEnvironment) {
+  if (FileSystem lDisk; !aEnvironment.dataFolder.empty() && !lDisk.CreateFolders(aEnvironment.dataFolder)) {
+    throw Error(lDisk.LastError());
+  }
+  if (!aEnvironment.simulatedNow) aEnvironment.simulatedNow = StartingTime(aEnvironment);
+  Log::OnLine().Add(this, [this](LogLevel aLevel, const std::string& aLine) {
+    if (aLevel == LogLevel::Error) errors.push_back(aLine);
+  });
+  runtime = std::make_unique<Runtime>(std::move(aEnvironment));
+  AddEngineCommands();
+}
+
+Driver::~Driver() {
+  Quit();
+  runtime.reset();
+  Log::OnLine().Remove(this);
+}
+
+void Driver::Frames(int aCount) {
+  for (int i = 0; i < aCount && !hasQuit; ++i) {
+    runtime->Step(kStep);
+    ++frames;
+    if (App::IsQuitRequested()) Quit();
+  }
+}
+
+void Driver::Seconds(float aSeconds) { Frames(static_cast<int>(std::ceil(aSeconds * kFramesPerSecond))); }
+
+void Driver::StepWithoutTime() { runtime->Step(0); }
+
+bool Driver::WaitUntil(const std::function<bool()>& aCondition, float aSeconds) {
+  for (auto lLeft = std::lround(aSeconds * kFramesPerSecond); !aCondition(); --lLeft) {
+    if (lLeft <= 0 || hasQuit) return false;
+    Frames(1);
+  }
+  return true;
+}
+
+void Driver::AddBusyCheck(std::string aReason, std::function<bool()> aIsBusy) {
+  busyChecks.push_back({std::move(aReason), std::move(aIsBusy)});
+}
+
+const Driver::BusyCheck* Driver::FindBusy() const {
+  const auto lFound = std::ranges::find_if(busyChecks, [](const BusyCheck& aCheck) { return aCheck.isBusy(); });
+  return lFound == busyChecks.end() ? nullptr : &*lFound;
+}
+
+void Driver::Settle() {
+  Frames(2);
+  if (!WaitUntil([this] { return hasQuit || !FindBusy(); })) throw Error("still busy: " + FindBusy()->reason);
+}
+
+void Driver::Skip(double aSeconds) {
+  runtime->Pause();
+  Environment::Current().simulatedNow = Device::UtcNow().AddSeconds(aSeconds);
+  runtime->Resume();
+}
+
+void Driver::Quit() {
+  if (std::exchange(hasQuit, true)) return;
+  runtime->Quit();
+  RememberTime(Environment::Current());
+}
+
+void Driver::Tap(Vec2 aPoint) {
+  Input::FeedPress(0, aPoint);
+  Frames(1);
+  Input::FeedRelease(0, aPoint);
+  Frames(1);
+}
+
+void Driver::Tap(std::string_view aName) {
+  const std::vector<UiItem> lFound = TappableNamed(aName);
+  if (lFound.empty()) throw Error(fmt::format("no tappable control is named \"{}\"", aName));
+  if (lFound.size() > 1) {
+    throw Error(fmt::format("{} tappable controls are named \"{}\", the first {}", lFound.size(), aName, lFound[0].path));
+  }
+  Tap(lFound[0].rect.Center());
+}
+
+void Driver::Drag(Vec2 aFrom, Vec2 aTo) {
+  constexpr int kMoves = 6;
+  Input::FeedPress(0, aFrom);
+  Frames(1);
+  for (int i = 1; i <= kMoves; ++i) {
+    Input::FeedMove(0, Lerp(aFrom, aTo, static_cast<float>(i) / kMoves));
+    Frames(1);
+  }
+  Input::FeedRelease(0, aTo);
+  Frames(1);
+}
+
+void Driver::Type(std::string_view aText) {
+  Input::FeedText(std::string(aText));
+  Frames(2);
+}
+
+void Driver::Back() {
+  for (const bool lIsDown : {true, false}) {
+    Input::FeedKey(Key::Back, lIsDown);
+    Frames(1);
+  }
+}
+
+}  // namespace zyla

@@ -1,0 +1,85 @@
+// What the driver sees.
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/render/HitTest.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Text.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Interface.h"
+#include "playtest/Driver.h"
+
+namespace zyla {
+namespace {
+
+bool IsOnScreen(const Component& aComponent) {
+  return aComponent.IsLive() && !HitTest::VisibleRect(aComponent.GetObject()).IsEmpty();
+}
+
+bool IsReadable(Text& aText) { return aText.color.a > 0 && !aText.PlainText().empty() && IsOnScreen(aText); }
+
+bool ReachesControl(Vec2 aPoint) {
+  const Ref<Object> lHit = Interface::ObjectAt(aPoint);
+  const Ref<Control> lControl = lHit ? lHit->GetInParent<Control>() : nullptr;
+  return lControl && lControl->AcceptsInput();
+}
+
+std::string LabelOf(const Control& aControl) {
+  if (const auto* lField = dynamic_cast<const InputField*>(&aControl)) return lField->GetText();
+  for (const Ref<Text>& lText : aControl.GetObject().GetAllInChildren<Text>()) {
+    if (IsReadable(*lText)) return lText->PlainText();
+  }
+  return {};
+}
+
+void List(const Object& aObject, std::vector<UiItem>& aItems) {
+  if (!aObject.IsFoundBy(Search::ActiveOnly)) return;
+  const Ref<Control> lControl = aObject.Get<Control>();
+  const Ref<Text> lText = aObject.Get<Text>();
+  const bool lIsControl = lControl && IsOnScreen(*lControl);
+  const bool lIsText = lText && IsReadable(*lText);
+  if (lIsControl || lIsText) {
+    const Rect lRect = Interface::ScreenRectOf(aObject);
+    aItems.push_back({.name = aObject.Name(),
+                      .path = aObject.Path(),
+                      .rect = lRect,
+                      .text = lIsControl ? LabelOf(*lControl) : lText->PlainText(),
+                      .isControl = lIsControl,
+                      .tappable = lIsControl ? Interface::IsTappable(*lControl) : ReachesControl(lRect.Center()),
+                      .overflows = lIsText && lText->Overflows()});
+  }
+  for (const auto& lChild : aObject.ChildList()) List(*lChild, aItems);
+}
+
+}  // namespace
+
+std::vector<UiItem> Driver::Ui() const {
+  std::vector<UiItem> lItems;
+  for (const auto& lRoot : Scenes::RootList()) List(*lRoot, lItems);
+  return lItems;
+}
+
+std::vector<UiItem> Driver::TappableNamed(std::string_view aName) const {
+  std::vector<UiItem> lFound;
+  for (const Ref<Control>& lControl : Scenes::FindAllOfType<Control>()) {
+    const std::string lPath = lControl->GetObject().Path();
+    const bool lIsNamed = lControl->Name() == aName || lPath == aName || lPath.ends_with("/" + std::string(aName));
+    if (lIsNamed && Interface::IsTappable(*lControl)) {
+      lFound.push_back({.path = lPath, .rect = Interface::ScreenRectOf(lControl->GetObject())});
+    }
+  }
+  return lFound;
+}
+
+bool Driver::Shows(std::string_view aText) const {
+  return std::ranges::any_of(Scenes::FindAllOfType<Text>(), [&](const Ref<Text>& aLabel) {
+    return Contains(aLabel->PlainText(), aText) && IsReadable(*aLabel);
+  });
+}
+
+void Driver::Shot(const std::string& aFile) const {
+  if (!Screen::SavePng(aFile)) throw Error(fmt::format("cannot write \"{}\"", aFile));
+}
+
+}  // namespace zyla

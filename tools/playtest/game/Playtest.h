@@ -1,0 +1,24 @@
+// The whole game under the Driver, in the boot scene at frame 0: what the playtest program and the journey tests play.
+// Each layer brings its commands and busy checks in a file of its own in this folder.
+#pragma once
+
+#include "playtest/Driver.h"
+
+namespace zyla {
+
+struct PlaytestOptions {
+  std::string data;  // the data folder
+  Vec2Int size{1280, 720};
+  std::optional<DateTime> now;
+  int seed = 1;
+  std::string device = "playtest";
+  std::string appVersion = Environment().appVersion;
+  std::shared_ptr<FileSystem> files;
+};
+
+class Playtest : public Driver {
+ public:
+  explicit Playtest(const PlaytestOptions& aOptions);
+};
+
+}  // namespace zyla

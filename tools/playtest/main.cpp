@@ -1,0 +1,43 @@
+// Runs the game without a display: a command a line in, a JSON answer a line out. See docs/playtest.md.
+
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "engine/base/Strings.h"
+#include "playtest/game/Playtest.h"
+
+namespace {
+
+using namespace zyla;
+
+void AddOptions(CLI::App& aProgram, PlaytestOptions& aOptions) {
+  const auto lReadTime = [&aOptions](const std::string& aText) {
+    aOptions.now = DateTime::Parse(aText);
+    if (!aOptions.now) throw CLI::ValidationError("--now", "expected a time such as 2027-01-04T12:00:00Z");
+  };
+  aProgram.add_option("--data", aOptions.data, "The persistent data folder")->type_name("DIR")->required();
+  AddSizeOption(aProgram, aOptions.size);
+  aProgram.add_option_function<std::string>("--now", lReadTime, "The clocks at start, in UTC")->type_name("TIME");
+  aProgram.add_option("--seed", aOptions.seed, "The random seed");
+  aProgram.add_option("--device", aOptions.device, "The device id");
+}
+
+}  // namespace
+
+int main(int aCount, char** aArguments) try {
+  PlaytestOptions lOptions;
+  CLI::App lProgram("Plays Zyla Glamora without a display, by commands on standard input");
+  AddOptions(lProgram, lOptions);
+  CLI11_PARSE(lProgram, aCount, aArguments);
+
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
+  Playtest lGame(lOptions);
+  for (std::string lLine; !lGame.HasQuit() && std::getline(std::cin, lLine);) {
+    if (!Trim(lLine).empty()) std::cout << lGame.Execute(lLine).Dump() << std::endl;
+  }
+  return EXIT_SUCCESS;
+} catch (const std::exception& lError) {
+  std::cerr << "playtest: " << lError.what() << '\n';
+  return EXIT_FAILURE;
+}
