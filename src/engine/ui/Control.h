@@ -54,11 +54,14 @@ class Control : public Component, public IPressHandler {
     Vec2 scale;
   };
 
+  void Assume(Color aTint, float aSwell);
   void FadeTint(Color aWanted);
-  void Squash(float aWanted);
+  void Spring(float aWanted);
+  void Squash();
 
   bool interactable = true;
   int presses = 0;
+  bool wasPressAccepted = false;
   std::optional<Color> shownTint;
   float swell = 0;
   float swellSpeed = 0;

@@ -24,6 +24,8 @@ class InputField : public Control {
   // Raises onEndEdit, if it was being edited.
   void Deactivate();
 
+  void OnClick(const PointerEvent& aEvent) override;
+
   // The interface calls it each frame, before it routes the pointers.
   static void DispatchKeys();
 
@@ -47,14 +49,14 @@ class InputField : public Control {
   void Erase(size_t aFrom, size_t aTo);
   bool Accepts(std::string_view aCharacter) const;
   void MoveCaret(size_t aIndex);
+  float CaretX(size_t aIndex) const;
+  void FollowCaret();
 
   std::string text;
   Ref<Text> label;
   Ref<Object> placeholder;
-  Ref<Object> caret;
+  Ref<Object> caret;      // a child of the label
   size_t caretIndex = 0;  // in bytes
-  float caretX = 0;
-  float textWidth = 0;
   double caretMovedAt = 0;
   bool editing = false;
 };

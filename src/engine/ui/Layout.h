@@ -46,6 +46,10 @@ class Layout : public Component {
   // The size that would just hold the content. A height is for the present width.
   float PreferredSize(Axis aAxis) const;
   void Apply(Axis aAxis);
+  // Whether a child takes part. A tree can be arranged before its root is activated.
+  static bool IsShown(const Object& aChild) {
+    return aChild.IsActiveSelf() && aChild.IsFoundBy(Search::IncludeInactive);
+  }
 
   Edges padding;
   Alignment align = Alignment::Center;
@@ -69,6 +73,8 @@ class Layout : public Component {
   Rect Inner() const;
   // The share of spare room that goes before the content: 0, 0.5 or 1 on each axis.
   Vec2 AlignmentShare() const;
+  // Sets a child's extent on one axis and leaves its anchors alone. aOwn is the rectangle of the layout's object.
+  static void Place(Object& aChild, const Rect& aOwn, Axis aAxis, float aStart, float aLength);
 
  private:
   static bool IsArranged(const Object& aChild);
@@ -136,6 +142,7 @@ class Grid : public Layout {
  private:
   float MeasureContent(Axis aAxis) const override;
   void PlaceChildren(Axis aAxis) override;
+  int CellsPerLine(int aCount) const;
   Vec2Int CellsFor(int aCount) const;
   Vec2 Extent(Vec2Int aCells) const;
   Vec2Int CellOf(int aIndex, Vec2Int aCells) const;
@@ -150,7 +157,7 @@ class FitToText : public Layout {
  private:
   float MeasureContent(Axis aAxis) const override;
   void PlaceChildren(Axis aAxis) override;
-  const Text* Subject() const;
+  Text* Subject() const;
 
   Ref<Text> text;
   // Of the words, which wrap there; 0 is no limit.

@@ -33,7 +33,7 @@ class Toggle : public Control {
   bool IsOn() const { return isOn; }
   void SetOn(bool aOn) { Change(aOn, true); }
   void SetOnWithoutNotify(bool aOn) { Change(aOn, false); }
-  void SetGroup(const Ref<ToggleGroup>& aGroup);
+  void SetGroup(Ref<ToggleGroup> aGroup);
 
   Event<bool> onValueChanged;
   // Raised after onValueChanged when it was turned on.
@@ -48,11 +48,13 @@ class Toggle : public Control {
   void Change(bool aOn, bool aNotify);
   void SwitchOthersOff(bool aNotify);
   void ShowState();
+  void SlideKnob(float aShare);
 
   bool isOn = false;
   Ref<ToggleGroup> group;
   std::vector<Ref<Object>> whenOn;
   std::vector<Ref<Object>> whenOff;
+  Ref<Object> page;  // one more for whenOn, which a template for tabs can leave to its user
   Ref<Object> knob;
   float knobTravel = 24;  // to either side of its anchor
 };
