@@ -249,7 +249,8 @@ void Text::Draw(const Painter& aPainter) {
                            .alignX = Alignment().x,
                            .em = cache->fittedSize,
                            .pixelScale = aPainter.PixelScale()};
-  const Color lBacking = outlineColor.WithAlpha(outlineColor.a * color.a);
+  // What lies behind the letters fades faster than they do, or it would show through and muddy them.
+  const Color lBacking = outlineColor.WithAlpha(outlineColor.a * color.a * color.a * aPainter.tint.a);
   if (shadow != Vec2{}) lSetter.DrawShadow(shadow, outline, lBacking);
   if (outline > 0) lSetter.DrawBacking({}, outline, lBacking);
   lSetter.DrawLetters(color);

@@ -8,12 +8,15 @@ namespace zyla {
 namespace {
 
 constexpr float kSpriteHeight = 1.2F;
+// The title face's own space is too narrow for outlined letters.
+constexpr float kSpaceWidth = 0.28F;
 constexpr float kBoldSpacing = 0.04F;
 // A text that is given exactly the width it asked for must not wrap through rounding.
 constexpr float kSlack = 0.005F;
 
 float AdvanceOf(const StyledCharacter& aCharacter, Font aFont) {
   if (aCharacter.sprite) return TextLayout::SpriteRect(*aCharacter.sprite).size.x * aCharacter.size;
+  if (aCharacter.code == U' ') return kSpaceWidth * aCharacter.size;
   if (aCharacter.code == U'\t') return aCharacter.size;
   if (aCharacter.code < U' ' || aCharacter.code == StyledCharacter::kSprite) return 0;
   return (Fonts::Get().Advance(aFont, aCharacter.code) + (aCharacter.bold ? kBoldSpacing : 0)) * aCharacter.size;
