@@ -1,9 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 
-#include "engine/Engine.h"
-#include "engine/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawList.h"
@@ -14,26 +10,26 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Text.h"
 #include "engine/render/Texture.h"
+#include "support/EngineTest.h"
 
 namespace zyla {
 namespace {
 
-class Drawing : public testing::Test {
+class Drawing : public EngineTest {
  protected:
+  Drawing() { environment.screenSize = {200, 200}; }
+
   // Screen pixel (100, 100) is the middle of both the canvas and the camera, and both are at scale 1.
-  void ShowInterface(const std::string& aXml) { Make("<Canvas name='Canvas' scaling='None'>" + aXml + "</Canvas>"); }
-  void ShowWorld(const std::string& aXml) {
-    Make("<Object name='World'><Camera name='Camera' orthographicSize='100'/>" + aXml + "</Object>");
+  void ShowInterface(const std::string& aXml) {
+    root = Make("<Canvas name='Canvas' scaling='None'>" + aXml + "</Canvas>");
   }
-  void Make(const std::string& aXml) { root = Template::Parse(aXml)->Instantiate(); }
+  void ShowWorld(const std::string& aXml) {
+    root = Make("<Object name='World'><Camera name='Camera' orthographicSize='100'/>" + aXml + "</Object>");
+  }
 
   template <class T>
   Ref<T> Named(std::string_view aName) {
     return Scenes::Find(aName)->Get<T>();
-  }
-
-  void Step(int aFrames) {
-    for (int i = 0; i < aFrames; ++i) runtime.Step(1 / 60.0F);
   }
 
   // Each channel as 0, 8 or F, so that expectations read as short colour codes.
@@ -55,7 +51,6 @@ class Drawing : public testing::Test {
     return lCount;
   }
 
-  Runtime runtime{Environment{.screenSize = {200, 200}}};
   Ref<Object> root;
 };
 
@@ -96,7 +91,8 @@ TEST_F(Drawing, MasksKeepOrCutOutTheirShape) {
                 {"shaped='true' inverse='true'", "000 F00 F00"}};
   for (const auto& [lFields, lExpected] : kCases) {
     ShowInterface(fmt::format(R"(<Image name="Hole" sprite="ui/circle" size="100 100"><Mask {}/>
-      <Image name="Sheet" size="200 200" color="#FF0000"/></Image>)", lFields));
+      <Image name="Sheet" size="200 200" color="#FF0000"/></Image>)",
+                              lFields));
     EXPECT_EQ(Pixel(100, 100) + " " + Pixel(53, 53) + " " + Pixel(10, 10), lExpected) << lFields;
     root->SetActive(false);
   }
@@ -143,7 +139,7 @@ TEST_F(Drawing, LikeSpritesShareADrawCallAndUnseenOnesCostNothing) {
 
 TEST_F(Drawing, CanvasesShowTheWholeReferenceOnAnyScreen) {
   Screen::SetSize({1024, 768});
-  Make("<Canvas name='Hud'><Object name='Corner' anchor='bottom-right' size='100 50'/></Canvas>");
+  root = Make("<Canvas name='Hud'><Object name='Corner' anchor='bottom-right' size='100 50'/></Canvas>");
   EXPECT_EQ(root->Size(), (Vec2{1280, 960}));
   EXPECT_NEAR(root->Child("Corner")->WorldRect().min.x, 944, 0.01);
   Screen::SetSize({2560, 1080});
@@ -151,7 +147,7 @@ TEST_F(Drawing, CanvasesShowTheWholeReferenceOnAnyScreen) {
 
   ShowWorld("<Canvas name='Overlay' mode='Camera'><Object name='Pin' anchor='top-left' at='20 10'/></Canvas>");
   Scenes::Find("Camera")->SetPosition({500, -70});
-  Step(1);
+  Frames(1);
   const Vec2 lOnScreen = Camera::Main()->WorldToScreen(Scenes::Find("Pin")->WorldPosition());
   EXPECT_NEAR((lOnScreen - Vec2{30, 15}).Length(), 0, 0.01);
 }
@@ -164,7 +160,7 @@ TEST_F(Drawing, ACameraRendersIntoATextureThatSurvivesPngWithItsAlpha) {
   int lRenders = 0;
   lCamera->onRendered.Add(lCamera, [&] { ++lRenders; });
   lCamera->target = std::make_shared<Texture>(Vec2Int{256, 256});
-  Step(1);
+  Frames(1);
   EXPECT_EQ(lRenders, 1);
 
   const std::string lPng = lCamera->target->Scaled({32, 32})->ToPng();
@@ -243,11 +239,11 @@ TEST_F(Drawing, ABurstHappensWhereItWasPutAndCleansUpAfterItself) {
   ShowWorld("<ParticleSystem name='Puff' burst='5' lifetime='0.5' destroyWhenDone='true'/>");
   const Ref<ParticleSystem> lPuff = Named<ParticleSystem>("Puff");
   lPuff->GetObject().SetPosition({50, 0});
-  Step(1);
+  Frames(1);
   lPuff->GetObject().SetPosition({});
   EXPECT_EQ(lPuff->ParticleCount(), 5);
   EXPECT_EQ(Pixel(150, 100) + Pixel(100, 100), "FFF000");
-  Step(35);
+  Frames(35);
   EXPECT_FALSE(lPuff);
 }
 
@@ -255,10 +251,10 @@ TEST_F(Drawing, ATrailFollowsItsObjectAndFades) {
   ShowWorld("<TrailRenderer name='Comet' width='30' time='0.2'/>");
   for (int i = 0; i < 8; ++i) {
     Scenes::Find("Comet")->SetPosition({i * 10.0F, 0});
-    Step(1);
+    Frames(1);
   }
   EXPECT_EQ(Pixel(140, 100), "FFF");
-  Step(15);
+  Frames(15);
   EXPECT_EQ(Pixel(140, 100), "000");
 }
 
