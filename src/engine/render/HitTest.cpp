@@ -80,7 +80,9 @@ Rect HitTest::ScreenRect(const Object& aObject) {
 
 Rect HitTest::VisibleRect(const Object& aObject) {
   if (!IsShown(aObject) || Inherited::By(&aObject).tint.a <= 0) return {};
-  Rect lRect = ScreenRect(aObject).Intersection({{}, Screen::Size().ToVec2()});
+  Rect lRect = ScreenRect(aObject);
+  if (aObject.Size() == Vec2{}) lRect.size = {1, 1};  // Text without a rectangle is seen where its position is.
+  lRect = lRect.Intersection({{}, Screen::Size().ToVec2()});
   bool lMasksApply = true;
   for (const Object* lAbove = &aObject; lAbove; lAbove = lAbove->Parent().Get()) {
     const auto* lMask = lMasksApply && lAbove != &aObject ? EnabledRole<Mask>(*lAbove) : nullptr;

@@ -1,0 +1,110 @@
+#include "playtest/Driver.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "support/TempFolder.h"
+
+namespace zyla {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* kScreen = R"(
+  <Canvas name="Screen">
+    <ui.Button name="Go Button" at="0 -200" label="&lt;b&gt;Go&lt;/b&gt;"/>
+    <ui.Button name="Twin" at="-300 0"/>
+    <ui.Button name="Twin" at="300 0"/>
+    <ui.Button name="Covered" at="0 200"/>
+    <Image name="Cover" at="0 200" size="400 100"/>
+    <ui.TextField name="Name Field"/>
+    <Text name="Cramped" at="0 300" size="30 20" text="Far too many words"/>
+    <Text name="Hidden" size="100 40" text="Secret" active="false"/>
+  </Canvas>)";
+
+class DriverTest : public testing::Test, public Owner {
+ protected:
+  DriverTest() {
+    screen->SetName("Screen");
+    for (const Ref<Button>& lButton : screen->GetAllInChildren<Button>()) {
+      lButton->onClick.Add(this, [this, lButton] { clicked.push_back(lButton->GetObject().Path()); });
+    }
+    driver.Frames(1);
+  }
+
+  Json Item(std::string_view aName) {
+    const Json lAnswer = driver.Execute("ui");
+    for (const Json& lItem : lAnswer["items"].Items()) {
+      if (lItem["name"].AsString() == aName) return lItem;
+    }
+    return {};
+  }
+
+  Driver driver;
+  Ref<Object> screen = Template::Parse(kScreen)->Instantiate();
+  std::vector<std::string> clicked;
+};
+
+TEST_F(DriverTest, ListsWhatCanBeSeen) {
+  EXPECT_EQ(Item("Go Button").Dump(),
+            R"({"name":"Go Button","path":"/Screen/Go Button","rect":[530,124,220,72],"text":"Go","tappable":true})");
+  EXPECT_EQ(Item("Covered")["tappable"], false);
+  EXPECT_EQ(Item("Cramped")["overflow"], true);
+  EXPECT_TRUE(Item("Hidden").IsNull());
+}
+
+TEST_F(DriverTest, TapsAndTypesThroughTheRealInput) {
+  for (const char* lLine : {"tap Go Button", "tap /Screen/Twin[1]", "tap 340 360", "tap Name Field", "type Zyla G"}) {
+    EXPECT_EQ(driver.Execute(lLine)["ok"], true) << lLine;
+  }
+  EXPECT_THAT(clicked, testing::ElementsAre("/Screen/Go Button", "/Screen/Twin[1]", "/Screen/Twin[0]"));
+  EXPECT_EQ(Item("Name Field")["text"].AsString(), "Zyla G");
+
+  const int64_t lBefore = driver.FrameCount();
+  driver.Execute("drag 0 0 100 100");
+  EXPECT_EQ(driver.FrameCount() - lBefore, 8);
+}
+
+TEST_F(DriverTest, SaysWhyACommandCannotBeDoneAndGoesOn) {
+  driver.AddBusyCheck("the kettle", [] { return true; });
+  const std::pair<const char*, const char*> lCases[] = {
+      {"tap Twin", "2 tappable"},  {"tap Covered", "no tappable"}, {"frames -1", "one number"},
+      {"frames nan", "one number"}, {"drag 1 2 3", "X1"},          {"dance", "unknown command"},
+      {"scene Moon", "no scene"},  {"shot /absent/a.png", "cannot write"}, {"settle", "the kettle"},
+  };
+  for (const auto& [lLine, lWhy] : lCases) {
+    const Json lAnswer = driver.Execute(lLine);
+    EXPECT_EQ(lAnswer["ok"], false) << lLine;
+    EXPECT_THAT(lAnswer["why"].AsString(), HasSubstr(lWhy));
+  }
+  EXPECT_THAT(clicked, testing::IsEmpty());
+}
+
+TEST_F(DriverTest, ReportsEachErrorOnceAndStopsWhenTheGameQuits) {
+  Log::Error("oh dear");
+  EXPECT_EQ(driver.Execute("frames 1")["errors"], Json::Array({"oh dear"}));
+  App::RequestQuit();
+  const Json lAnswer = driver.Execute("frames 100");
+  EXPECT_EQ(lAnswer["errors"], Json::Array());
+  EXPECT_EQ(lAnswer["quit"], true);
+  EXPECT_EQ(driver.FrameCount(), 3);
+}
+
+TEST(DriverClock, FollowsFramesAndSkipsAndGoesOnInTheNextRun) {
+  const TempFolder lFolder;
+  {
+    Driver lDriver({.dataFolder = lFolder / "data"});
+    std::vector<bool> lPauses;
+    App::OnPause().Add(&lDriver, [&](bool aPaused) { lPauses.push_back(aPaused); });
+    lDriver.Execute("frames 120");
+    lDriver.Execute("skip 3600");
+    EXPECT_THAT(lPauses, testing::ElementsAre(true, false));
+    EXPECT_NEAR(Time::RealNow(), 2, 0.001);
+  }
+  const Driver lDriver({.dataFolder = lFolder / "data"});
+  EXPECT_EQ(Device::UtcNow().ToIso(), "2027-01-04T13:00:02.000Z");
+}
+
+}  // namespace
+}  // namespace zyla
