@@ -69,11 +69,12 @@ double SecondsOfMidi(std::string_view aBytes) {
   }
 
   const int64_t lSixteenth = std::max<int64_t>(lQuarter / 4, 1);
-  lEnd = (lEnd + lSixteenth / 2) / lSixteenth * lSixteenth;
+  const auto lOnBeat = [&](int64_t aTick) { return (aTick + lSixteenth / 2) / lSixteenth * lSixteenth; };
+  lEnd = lOnBeat(lEnd);
   int64_t lTotal = 0;
   for (auto i = lTempos.rbegin(); i != lTempos.rend(); ++i) {
-    lTotal += std::max<int64_t>(lEnd - i->first, 0) * i->second;
-    lEnd = std::min(lEnd, i->first);
+    lTotal += std::max<int64_t>(lEnd - lOnBeat(i->first), 0) * i->second;
+    lEnd = std::min(lEnd, lOnBeat(i->first));
   }
   return static_cast<double>(lTotal) / static_cast<double>(lQuarter) / 1e6;
 }
