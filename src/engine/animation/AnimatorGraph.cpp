@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Strings.h"
 #include "engine/data/XmlFields.h"
 
@@ -129,6 +131,17 @@ class LayerReader {
   Graph& graph;
 };
 
+// What holds a layer's states: the layer itself, or the animator that it borrows them from.
+const XmlElement& StatesOf(const XmlElement& aLayer, const std::shared_ptr<Pack>& aPack) {
+  const std::string* lName = aLayer.Attribute("from");
+  if (!lName) return aLayer;
+  const std::shared_ptr<Pack> lPack = Assets::Locate(AnimatorController::kFolder, *lName, aPack);
+  if (!lPack || (lPack != aPack && lPack != Assets::Base())) {
+    throw ContentError(aLayer, fmt::format("there is no animator \"{}\"", *lName));
+  }
+  return lPack->Xml(AnimatorController::kFolder, *lName);
+}
+
 }  // namespace
 
 std::shared_ptr<const AnimatorGraph> AnimatorGraph::From(XmlElement aRoot, std::shared_ptr<Pack> aPack) {
@@ -136,7 +149,7 @@ std::shared_ptr<const AnimatorGraph> AnimatorGraph::From(XmlElement aRoot, std::
   lGraph->root = std::move(aRoot);
   lGraph->pack = std::move(aPack);
   for (const XmlElement& lChild : lGraph->root.children) {
-    if (lChild.name == "Layer") lGraph->layers.push_back(LayerReader(*lGraph, lChild).layer);
+    if (lChild.name == "Layer") lGraph->layers.push_back(LayerReader(*lGraph, StatesOf(lChild, lGraph->pack)).layer);
     if (lChild.name != "Parameter") continue;
     const size_t lIndex = Declare(*lGraph, lChild.AttributeOr("name"));
     lGraph->parameters[lIndex].initial =
