@@ -1,0 +1,26 @@
+// The two managers with which the boot starts attribution and analytics, once the player has consented.
+#pragma once
+
+#include <string>
+
+#include "foundation/Singleton.h"
+
+namespace zyla {
+
+class AnalyticsController : public Singleton<AnalyticsController> {
+ public:
+  static void Describe(Type<AnalyticsController> aType);
+
+  // Attaches the log, the backend and attribution, in that order.
+  void Initialize() const;
+
+ private:
+  bool logDevEvents = false;
+};
+
+class SingularSDKInitializer : public Singleton<SingularSDKInitializer> {
+ public:
+  void Initialize(bool aIsKid, const std::string& aUserId) const;
+};
+
+}  // namespace zyla

@@ -1,0 +1,65 @@
+// The ways of signing in to the backend, one for each kind of identity. A strategy keeps no state: what it learns goes
+// to PlayFabManager::CurrentUser. Its owner must keep it until it has answered.
+#pragma once
+
+#include "state/backend/PlayFabManager.h"
+
+namespace zyla {
+
+class PlayFabLogin : public Owner {
+ public:
+  using OnLogin = PlayFabManager::OnLogin;
+  using OnResult = PlayFabManager::OnResult;
+  using OnFailure = PlayFabManager::OnFailure;
+
+  static bool IsAccountLinkedOrLinkedClaimed(const PlayFabError& aError);
+
+  virtual bool IsLoggedIn() const { return PlayFabManager::IsLoggedIn(); }
+  virtual void LoginToPlayFab(OnLogin aOnSuccess, OnFailure aOnError) = 0;
+  virtual void LinkAccount(OnResult, OnFailure) {}
+  virtual void UnlinkAccount(OnResult, OnFailure) {}
+  virtual void ForceLinkAccount(OnResult, OnFailure) {}
+
+ protected:
+  static InfoRequest SignInInfoRequest();
+
+  // Callbacks for the facade that lead to LoginSuccess and LoginError.
+  OnLogin ThenLoginSuccess(OnLogin aOnSuccess);
+  OnFailure ThenLoginError(OnFailure aOnError);
+
+  virtual void LoginSuccess(const LoginResult& aResult, const OnLogin& aOnSuccess);
+  virtual void LoginError(const PlayFabError& aError, const OnFailure& aOnError);
+};
+
+// Signs in with the device's id, and creates the account when there is none.
+class PlayFabLoginWithAndroid : public PlayFabLogin {
+ public:
+  bool IsLoggedIn() const override;
+  void LoginToPlayFab(OnLogin aOnSuccess, OnFailure aOnError) override;
+};
+
+// Signs in as the account chosen in the games sign-in and moves the device to it. When that identity has no account
+// yet, it is linked to the current one instead.
+class PlayFabLoginWithGoogle : public PlayFabLogin {
+ public:
+  bool IsLoggedIn() const override;
+  void LoginToPlayFab(OnLogin aOnSuccess, OnFailure aOnError) override;
+  void LinkAccount(OnResult aOnSuccess, OnFailure aOnError) override;
+  void UnlinkAccount(OnResult aOnSuccess, OnFailure aOnError) override;
+  void ForceLinkAccount(OnResult aOnSuccess, OnFailure aOnError) override;
+
+ private:
+  void LoginSuccess(const LoginResult& aResult, const OnLogin& aOnSuccess) override;
+  void LoginError(const PlayFabError& aError, const OnFailure& aOnError) override;
+  void LinkError(const PlayFabError& aError, const OnFailure& aOnError);
+  void Link(bool aForce, OnResult aOnSuccess, OnFailure aOnError);
+  OnResult ThenLog(OnResult aOnSuccess, const char* aLine);
+};
+
+// For a platform that has no way to sign in.
+class PlayFabLoginWithUnknown : public PlayFabLogin {
+ public:
+  void LoginToPlayFab(OnLogin aOnSuccess, OnFailure aOnError) override;
+};
+
+}  // namespace zyla

@@ -1,0 +1,131 @@
+// The one home of remotely tuned values and feature switches. A getter answers null, nothing or false for a payload
+// that never arrived, and its reader then uses its own authored value. A payload that can't be read changes nothing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "foundation/Singleton.h"
+#include "state/tuning/ABZidovevuvidData.h"
+#include "state/tuning/Payloads.h"
+#include "state/tuning/StorePayloads.h"
+
+namespace zyla {
+
+struct TreatmentAssignment;
+
+class ABTestContoller : public Singleton<ABTestContoller> {
+ public:
+  NESTED_ENUM(ABTestType, PLAYFAB, FIREBASE);
+
+  static void Describe(Type<ABTestContoller> aType);
+  // "Key_test" as its key and its test's id.
+  static std::pair<std::string, std::string> ParseVariableName(const std::string& aVariableName);
+  // Logs an example of each payload.
+  static void GenerateJSONTemplates();
+
+  // Once in a run. The live title always takes its values from remote configuration.
+  void Initialize(Callback<> aOnInitialized);
+  void InitializeWithFirebase();
+  void InitializeWithPlayFab(const std::optional<TreatmentAssignment>& aAssignment);
+  // Reads one key's text as if it had arrived. False for an unknown key.
+  bool Apply(std::string_view aKey, const std::string& aText);
+
+  // The store.
+  const std::vector<std::vector<ABPurchaseData>>& ABPurchasePayload() const { return abPurchasePayload; }
+  const std::vector<ProductListing>& ABStoreListings() const { return abStorePayload.productListings; }
+  const std::vector<FlashSaleOfferServerData>& FlashSaleServerData() const { return flashSaleServerData; }
+  const std::vector<CalendarReward>& CalendarRewardServerData() const { return calendarRewardServerData; }
+  const std::vector<SegmentGroup>& PriceSegmentationGroups() const {
+    return abPriceSegmentationGroupData.segmentGroups;
+  }
+  const zyla::SubPopupData& SubPopupData() const { return abSubPopupData; }
+  const zyla::ABPiggyBankData& ABPiggyBankData() const { return aBPiggyBankData; }
+  bool UsePiggyBank() const { return aBPiggyBankData.isFeatureAvailable; }
+  bool AllowDoubleHCRewards() const { return allowDoubleHCRewards; }
+  bool UseOldDailyRewardFlow() const { return useOldDailyRewardFlow; }
+  bool UseStoreDailyDoubler() const { return useStoreDailyDoubler; }
+  bool ShowHomeScreenOffers() const { return showHomeScreenOffers; }
+
+  // Ads.
+  const std::vector<AdvertisementData>& ABAdvertisementPayload() const { return abAdvertisementPayload; }
+  const InterstitialAdData* ABInterstitalAdData() const;
+  const zyla::ThreeCardMonteData* ThreeCardMonteData() const;
+  bool UseThreeCardMonte() const { return abThreeCardMonteData && !abThreeCardMonteData->rewardValues.empty(); }
+  bool UseOldRewardedVideoFormat() const { return useOldRewardedVideoFormat; }
+  bool ShowBannerAdsInMatch3() const { return showBannerAdsInMatch3; }
+
+  // Levels and the economy.
+  const ABMatch3Data* AbMatch3Data() const;
+  const ABEconomyData& AbEconomyData() const { return abEconomyData; }
+  const zyla::ABZazudedazudeData* ABZazudedazudeData() const;
+  const zyla::ABProgressionChestData* ABProgressionChestData() const;
+  const zyla::ABLossAversionStackData& ABLossAversionStackData() const { return abLossAversionData; }
+  bool UseLossAversionStack() const { return abLossAversionData.isWinStreakFeatureAvailable; }
+
+  // The story, events and reminders.
+  const std::vector<ABRoomOptionSet>& AbRoomCustomizationPayload() const { return abRoomCustomizationPayload; }
+  const zyla::ABZidovevuvidData* ABZidovevuvidData() const;
+  const zyla::ABPetData& ABPetData() const { return abPetData; }
+  bool IsPetFeatureAvailable() const { return abPetData.isPetFeatureAvailable; }
+  int DayOnePopupsLevelThreshold() const { return abPetData.dayOnePopupsLevelThreshold; }
+  bool UseOldNotifications() const { return useOldNotifications; }
+  bool UseDialogueNotifications() const { return useDialogueNotifications; }
+  bool ShowAgeGate() const { return showAgeGate; }
+
+  // For the ad manager, which keeps its own copy.
+  Event<const std::vector<AdvertisementData>&> OnAdvertisementPayload;
+
+  // The store sets this before Initialize, so that product overrides reach its listings.
+  Ref<IPurchaseList> purchaseList;
+
+  ABTestType testType = ABTestType::FIREBASE;
+
+ private:
+  struct Key;
+  static const std::vector<Key>& Keys();
+  static const Key* FindKey(std::string_view aName);
+
+  void Read(const Key& aKey, const std::string& aText);
+  void ParsePurchasePayload(const std::string& aText);
+  void ParseAdvertisementPayload(const std::string& aText);
+  void ParseZidovevuvidPayload(const std::string& aText);
+
+  std::vector<std::vector<ABPurchaseData>> abPurchasePayload;
+  StoreLayoutData abStorePayload;
+  std::vector<AdvertisementData> abAdvertisementPayload;
+  std::vector<InterstitialAdData> abInterstitialAdPayload;
+  std::vector<ABMatch3Data> abMatch3Data;
+  std::vector<ABRoomOptionSet> abRoomCustomizationPayload;
+  std::vector<FlashSaleOfferServerData> flashSaleServerData;
+  std::vector<CalendarReward> calendarRewardServerData;
+  ABEconomyData abEconomyData;
+  zyla::SubPopupData abSubPopupData;
+  zyla::ABProgressionChestData abProgressionChestData;
+  zyla::ABPetData abPetData;
+  zyla::ABZidovevuvidData abZidovevuvidData;
+  ABPriceSegmentationGroups abPriceSegmentationGroupData;
+  zyla::ABLossAversionStackData abLossAversionData;
+  zyla::ABPiggyBankData aBPiggyBankData;
+  std::optional<zyla::ABZazudedazudeData> aBZazudedazudeData;
+  std::optional<zyla::ThreeCardMonteData> abThreeCardMonteData;
+  Asset<ZidovevuvidRecipeSetSO> zidovevuvidRecipeDataContainer;
+
+  bool useOldRewardedVideoFormat = true;
+  bool allowDoubleHCRewards = false;
+  bool useOldNotifications = true;
+  bool showAgeGate = true;
+  bool useOldDailyRewardFlow = true;
+  bool showBannerAdsInMatch3 = false;
+  bool useStoreDailyDoubler = false;
+  bool showHomeScreenOffers = false;
+  bool useDialogueNotifications = false;
+
+  bool initialized = false;
+  Callback<> onInitialize;
+};
+
+}  // namespace zyla
