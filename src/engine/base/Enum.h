@@ -12,13 +12,13 @@
 #include <string_view>
 #include <vector>
 
-#define NAMED_ENUM(Name, ...)      \
-  enum class Name { __VA_ARGS__ }; \
+#define NAMED_ENUM(Name, ...)                                                      \
+  enum class Name { __VA_ARGS__ };                                                 \
   [[maybe_unused]] constexpr const char* EnumSource(Name) { return #__VA_ARGS__; } \
   static_assert(true)
 
-#define NESTED_ENUM(Name, ...)     \
-  enum class Name { __VA_ARGS__ }; \
+#define NESTED_ENUM(Name, ...)                                                            \
+  enum class Name { __VA_ARGS__ };                                                        \
   [[maybe_unused]] friend constexpr const char* EnumSource(Name) { return #__VA_ARGS__; } \
   static_assert(true)
 
@@ -81,6 +81,9 @@ std::vector<E> EnumValues() {
 template <zyla::NamedEnum E>
 struct fmt::formatter<E> : fmt::formatter<fmt::string_view> {
   auto format(E aValue, fmt::format_context& aContext) const {
-    return fmt::format_to(aContext.out(), "{}", zyla::EnumName(aValue));
+    // Not fmt::format_to: with fmt/core.h alone, clang does not find it in the system's library.
+    auto lOut = aContext.out();
+    for (const char lCharacter : zyla::EnumName(aValue)) *lOut++ = lCharacter;
+    return lOut;
   }
 };
