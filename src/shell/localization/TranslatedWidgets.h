@@ -1,0 +1,87 @@
+// Components that put translations into a text or an image: the one on their own object, unless another is authored.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "foundation/collections/Dictionaries.h"
+
+namespace zyla {
+
+class Image;
+class MenuTranslator;
+class Text;
+
+class TranslatableText : public Component {
+ public:
+  static void Describe(Type<TranslatableText> aType);
+
+  // Empty when there is no text to fill.
+  Ref<Text> TextBox() const;
+
+  std::string textId;
+
+ private:
+  Ref<Text> textBox;
+};
+
+// Every text takes tags, so this is the same thing under the name that a tagged label goes by.
+class TranslatableRichText : public TranslatableText {};
+
+// The translation of its key is the name of a sprite.
+class TranslatableImage : public Component {
+ public:
+  static void Describe(Type<TranslatableImage> aType);
+
+  Ref<Image> ImageUI() const;
+
+  std::string textId;
+
+ private:
+  Ref<Image> imageUI;
+};
+
+// These two carry their own translations, and follow the device's language rather than the game's.
+class OneOffTranslatableText : public Component {
+ public:
+  static void Describe(Type<OneOffTranslatableText> aType);
+
+ private:
+  void OnCreate() override;
+
+  Ref<Text> textBox;
+  LanguageStringDictionary translations;
+};
+
+class OneOffTranslatableImage : public Component {
+ public:
+  static void Describe(Type<OneOffTranslatableImage> aType);
+
+ private:
+  void OnCreate() override;
+
+  Ref<Image> image;
+  LanguageSpriteDictionary translations;
+};
+
+// A label whose wording depends on the store that the game comes from. Only the Android wording is ever shown.
+class PlatformText : public Component {
+ public:
+  static void Describe(Type<PlatformText> aType);
+
+ private:
+  void OnCreate() override { Refresh(); }
+  void OnEnable() override;
+  void OnDisable() override;
+  void Refresh();
+
+  Ref<Text> textbox;
+  std::string appleText;
+  std::string androidText;
+  Ref<MenuTranslator> menuTranslator;
+  std::string appleLocalizationKey;
+  std::string androidLocalizationKey;
+  bool suppressLocalizationWarning = false;
+};
+
+}  // namespace zyla
