@@ -21,8 +21,13 @@ constexpr int kChannelCount = 32;
 bool OpenSoundCard() {
   constexpr int kRate = 44100;
   constexpr int kBufferFrames = 1024;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
-    Log::Info("No sound: {}", SDL_GetError());
+  // Opening a card that is not there would fill the log with the sound system's complaints.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || SDL_GetNumAudioDevices(SDL_FALSE) == 0) {
+    Log::Info("There is no sound card: playing silently");
+    return false;
+  }
+  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+    Log::Warning("The sound card cannot be opened: {}", SDL_GetError());
     return false;
   }
   return Mix_AllocateChannels(kChannelCount) == kChannelCount;
