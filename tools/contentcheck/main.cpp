@@ -79,7 +79,7 @@ int CheckContent() {
   });
   Logged([] { CheckPack(*Assets::Base()); });
   for (const std::string& lName : Files().List(Assets::BundlePath(""))) {
-    if (!lName.ends_with(".json")) CheckBundle(Assets::BundlePath(lName));
+    if (!lName.ends_with(".json") && !lName.ends_with(".manifest")) CheckBundle(Assets::BundlePath(lName));
   }
   if (!lMistakes.empty()) fmt::print(stderr, "The content has {} mistake(s).\n", lMistakes.size());
   return lMistakes.empty() ? 0 : 1;

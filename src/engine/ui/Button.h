@@ -13,6 +13,11 @@ class Button : public Control {
 
  protected:
   void Use() override;
+  void Present() override;
+
+ private:
+  // Shown while the button is locked, unless a white disabled tint asks for no greying.
+  Ref<Object> disabledFace;
 };
 
 }  // namespace zyla

@@ -21,11 +21,16 @@ constexpr float kLongestSpringStep = 1.0F / 50;
 // A full swell changes the scale by this much, but the longer side by no more than so many pixels.
 constexpr float kSwellScale = 0.09F;
 constexpr float kSwellPixels = 16;
-// A control as large as this is a backdrop, whose edges must not show.
+// A control as large as this is a whole screen that takes taps, and keeps its look.
 constexpr float kBackdropSide = 700;
 
 bool IsNear(Color a, Color b) {
   return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a) < 0.01F;
+}
+
+bool IsBackdrop(const Object& aObject) {
+  const Vec2 lSize = aObject.Size();
+  return std::min(lSize.x, lSize.y) >= kBackdropSide;
 }
 
 void Tint(const Object& aObject, Color aTint) {
@@ -76,10 +81,11 @@ void Control::PlaySound() const {
 
 void Control::TakeLook(bool aHovered) {
   Present();
+  const bool lAtRest = interactable && !IsPressed() && !aHovered;
+  if (lAtRest || IsBackdrop(GetObject())) return Assume(normalTint, 0);
   if (!interactable) return Assume(disabledTint, 0);
   if (IsPressed()) return Assume(pressedTint, kPressedSwell);
-  if (aHovered) return Assume(hoverTint, kHoveredSwell);
-  Assume(normalTint, 0);
+  Assume(hoverTint, kHoveredSwell);
 }
 
 void Control::Assume(Color aTint, float aSwell) {
@@ -110,7 +116,6 @@ void Control::Squash() {
   DropSquash();
   Placement& lPlacement = GetObject().GetPlacement();
   const Rect lRect = GetObject().LocalRect();
-  if (std::min(lRect.size.x, lRect.size.y) >= kBackdropSide) return;
   const float lGrowth = swell * std::min(kSwellScale, kSwellPixels / std::max({lRect.size.x, lRect.size.y, 1.0F}));
   restPose = {lPlacement.position, lPlacement.scale};
   lPlacement.position -= (lRect.Center() * lPlacement.scale * lGrowth).Rotated(lPlacement.rotation);
