@@ -43,7 +43,6 @@ class INpcWardrobe {
 class PersistentGameData : public Singleton<PersistentGameData>, public PlayerProfile {
  public:
   static constexpr const char* FILE_NAME = "savefile.ovs";
-  static constexpr const char* kCloudKey = "Save";
   static constexpr float CLOUD_SAVE_COOLDOWN_INTERVAL = 5;
   static constexpr int STREET_GOAL_SHUFFLE_INCREMENT_AMT = 5;
 
@@ -254,10 +253,13 @@ class PersistentGameData : public Singleton<PersistentGameData>, public PlayerPr
   void Save();
   bool WriteLocalFile(const std::string& aJson);
   void TryCloudSave(const std::string& aJson);
-  bool IsCloudCopyNewer() const;
+  void PushImmediately(const std::string& aJson, Callback<> aOnSuccess, Callback<const std::string&> aOnError);
+  // True when the cloud copy wins. Raises the conflict when only the player can say.
+  bool CompareCopies();
 
   void ClearDailyClaims();
   void ApplyAbsencePenalties(DateTime aNow);
+  bool IsBankThresholdNoticeDue() const;
   bool IsBankFullNoticeDue() const;
   void ReturnToMainProgress();
 

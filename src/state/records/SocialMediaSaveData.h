@@ -2,12 +2,13 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace zyla {
 
+class Texture;
 template <class T>
 class Type;
 
@@ -25,8 +26,8 @@ class SocialMediaSaveDataBase {
   static void Describe(Type<SocialMediaSaveDataBase> aType);
   static SavePaths GetSavePaths(int64_t aTimeStamp);
 
-  // The PNG's bytes. Nothing, and a log line, when the file has gone.
-  std::optional<std::string> LoadPhoto() const;
+  // Null, and a log line, when the file has gone or is damaged.
+  std::shared_ptr<Texture> LoadPhotoTexture() const;
 
   int64_t timeStamp = 0;  // a file time
 

@@ -11,6 +11,8 @@ namespace zyla::FileUtilites {
 
 inline constexpr const char* DEFAULT_BACKUP_EXT = ".bac";
 
+using TextCheck = std::function<bool(std::string_view)>;
+
 std::string GetBackupPath(const std::string& aFilePath);
 
 // As UTF-8 with a byte-order mark, and through to the disk.
@@ -19,8 +21,8 @@ bool WriteAllTextAtomic(std::string_view aContent, const std::string& aPath);
 // Writes a temporary copy, which then takes the file's place.
 bool WriteAllTextSafe(std::string_view aContent, const std::string& aDirectoryPath, const std::string& aFileName);
 
-// A temporary copy left behind is newer than the file, so it wins if aIsWhole accepts it. Nothing when neither will do.
+// A temporary copy left behind is newer than the file, so it wins if aIsWhole accepts it. Else the file is read.
 std::optional<std::string> ReadAllTextSafe(const std::string& aDirectoryPath, const std::string& aFileName,
-                                           const std::function<bool(std::string_view)>& aIsWhole);
+                                           const TextCheck& aIsWhole);
 
 }  // namespace zyla::FileUtilites

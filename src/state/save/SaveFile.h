@@ -25,7 +25,7 @@ class SaveFile : public PlayerProfile {
 
   // Takes over the keys that a save's JSON has. What is of the wrong type, out of range or unreadable stays as it was,
   // and the answer has a line for each.
-  std::vector<std::string> Overwrite(const Json& aJson);
+  std::vector<std::string> Overwrite(const Json& aJson, PersistentGameData& aGame);
   std::string ToText() const;
 
   std::string deviceId;
@@ -72,11 +72,15 @@ class SaveFile : public PlayerProfile {
   std::string newsFeedData;
 
  private:
+  void WriteCurrencies(PersistentGameData& aGame);
   void WriteCollections(const PersistentGameData& aGame);
 
   TimeSpan TimeSinceWritten() const;
+  void ReadProfile(PersistentGameData& aGame) const;
   void ReadCurrencies(PersistentGameData& aGame) const;
   void ReadCollections(PersistentGameData& aGame) const;
+
+  void CheckSubRecords(PersistentGameData& aGame, std::vector<std::string>& aProblems);
 };
 
 }  // namespace zyla

@@ -1,0 +1,187 @@
+// Writing the model to the disk and the cloud, and choosing between the two copies at start-up.
+#include "engine/Engine.h"
+#include "engine/platform/Environment.h"
+#include "engine/platform/FileSystem.h"
+#include "state/PersistentGameData.h"
+#include "state/backend/PlayFabManager.h"
+#include "state/save/FileUtilites.h"
+
+namespace zyla {
+namespace {
+
+constexpr float kWriteRetrySeconds = 1;
+
+const std::string& DataFolder() { return Environment::Current().dataFolder; }
+std::string SavePath() { return DataFolder() + "/" + PersistentGameData::FILE_NAME; }
+
+// Where a save that could not be read in full is kept, without replacing one kept earlier.
+std::string NextKeepsakePath() {
+  std::string lPath = SavePath() + ".damaged";
+  for (int i = 2; Files().Exists(lPath); ++i) lPath = fmt::format("{}.damaged{}", SavePath(), i);
+  return lPath;
+}
+
+bool MoveDamagedFilesAside() {
+  for (const std::string& lPath : {SavePath(), FileUtilites::GetBackupPath(SavePath())}) {
+    if (!Files().Exists(lPath)) continue;
+    const std::string lKeepsake = NextKeepsakePath();
+    if (!Files().Move(lPath, lKeepsake)) {
+      Log::Error("[Persistent Game Data] - Unable to move the unreadable save aside: {}", Files().LastError());
+      return false;
+    }
+    Log::Warning("[Persistent Game Data] - The save could not be read and is kept as \"{}\".", lKeepsake);
+  }
+  return true;
+}
+
+std::optional<Json> ParseSave(std::string_view aText) {
+  std::optional<Json> lJson = Json::Parse(aText);
+  return lJson && lJson->IsObject() ? std::move(lJson) : std::nullopt;
+}
+
+// Keys that the text lacks, or has in a form that can't be used, keep the live values.
+std::optional<SaveFile> ReadCopy(std::string_view aText, PersistentGameData& aGame) {
+  const std::optional<Json> lJson = ParseSave(aText);
+  if (!lJson || lJson->Members().empty()) return std::nullopt;
+  SaveFile lFile = aGame.Snapshot();
+  const std::vector<std::string> lProblems = lFile.Overwrite(*lJson, aGame);
+  for (const std::string& lProblem : lProblems)
+    Log::Warning("[Persistent Game Data] - Skipping part of the save: {}", lProblem);
+  if (!lProblems.empty()) FileUtilites::WriteAllTextAtomic(aText, NextKeepsakePath());
+  return lFile;
+}
+
+}  // namespace
+
+SaveFile PersistentGameData::Snapshot() {
+  SaveFile lFile;
+  lFile.Write(*this);
+  return lFile;
+}
+
+void PersistentGameData::SetFileWriteLocked(bool aLocked) {
+  if (std::exchange(isFileWriteLocked, aLocked) != aLocked) OnWriteLockChanged.Raise(aLocked);
+}
+
+void PersistentGameData::ReleaseWriteLock(bool aShouldSaveImmediately, Callback<> aSaveImmediateCompleteAction) {
+  SetFileWriteLocked(false);
+  if (!aShouldSaveImmediately) return;
+  const auto lOnSuccess = [aSaveImmediateCompleteAction] {
+    Log::Info("Save Success!");
+    aSaveImmediateCompleteAction();
+  };
+  const auto lOnError = [aSaveImmediateCompleteAction](const std::string& aWhy) {
+    Log::Error("Save Error: {}", aWhy);
+    aSaveImmediateCompleteAction();
+  };
+  SaveImmediate({this, lOnSuccess}, {this, lOnError});
+}
+
+void PersistentGameData::OnEndOfFrame() {
+  if (isDirty && !isFileWriteLocked && writeRetryDelay <= 0) Save();
+}
+
+void PersistentGameData::RequireLocalRead() const {
+  if (readLocalFile) return;
+  throw Error("Attempted to save before any data has been read. Avoid saving before local file is loaded.");
+}
+
+void PersistentGameData::Save() {
+  isDirty = false;
+  RequireLocalRead();
+  Log::Info("[Persistent Game Data] - Saving...");
+  const std::string lJson = Snapshot().ToText();
+  WriteLocalFile(lJson);
+  TryCloudSave(lJson);
+}
+
+void PersistentGameData::SaveImmediate(Callback<> aOnSuccess, Callback<const std::string&> aOnError) {
+  RequireLocalRead();
+  Log::Info("[Persistent Game Data] - Saving Immediately...");
+  const std::string lJson = Snapshot().ToText();
+  if (WriteLocalFile(lJson)) return PushImmediately(lJson, std::move(aOnSuccess), std::move(aOnError));
+  const std::string lWhy = Files().LastError();
+  PushImmediately(lJson, {}, {});
+  aOnError(lWhy);
+}
+
+bool PersistentGameData::WriteLocalFile(const std::string& aJson) {
+  if (hasDamagedFile) hasDamagedFile = !MoveDamagedFilesAside();
+  const bool lWritten = !hasDamagedFile && FileUtilites::WriteAllTextSafe(aJson, DataFolder(), FILE_NAME);
+  isDirty = !lWritten;
+  writeRetryDelay = lWritten ? 0 : kWriteRetrySeconds;
+  return lWritten;
+}
+
+void PersistentGameData::TryCloudSave(const std::string& aJson) {
+  if (cloudSaveCooldown > 0) {
+    return Log::Warning("[Persistent Game Data] - Cloud Save cooldown in progress. Skipping Cloud Save.");
+  }
+  if (mergedAccounts) return;
+  Log::Info("[Persistent Game Data] - Saving to the cloud...");
+  PlayFabManager::SetUserData(PlayFabManager::SAVE_KEY, aJson);
+  cloudSaveCooldown = CLOUD_SAVE_COOLDOWN_INTERVAL;
+}
+
+void PersistentGameData::PushImmediately(const std::string& aJson, Callback<> aOnSuccess,
+                                         Callback<const std::string&> aOnError) {
+  if (mergedAccounts || !PlayFabManager::IsLoggedIn()) return aOnSuccess();
+  Log::Info("[Persistent Game Data] - Saving to the cloud immediately...");
+  PlayFabManager::SetUserData(PlayFabManager::SAVE_KEY, aJson, {this, [aOnSuccess] { aOnSuccess(); }},
+                              {this, [aOnError](const PlayFabError& aError) { aOnError(aError.errorMessage); }});
+  cloudSaveCooldown = CLOUD_SAVE_COOLDOWN_INTERVAL;
+}
+
+void PersistentGameData::SetLocalSave() {
+  Log::Info("Persistent Game Data] - Local save file location: {}", SavePath());
+  const auto lParses = [](std::string_view aText) { return ParseSave(aText).has_value(); };
+  const std::optional<std::string> lText = FileUtilites::ReadAllTextSafe(DataFolder(), FILE_NAME, lParses);
+  localFile = lText ? ReadCopy(*lText, *this) : std::nullopt;
+  readLocalFile = true;
+  hasDamagedFile = !localFile && !MoveDamagedFilesAside();
+  if (!localFile) Log::Info("[Persistent Game Data] - Unable to set local save.");
+}
+
+void PersistentGameData::SetCloudSave() {
+  const std::string* lText = PlayFabManager::CurrentUser().cachedUserData.Find(PlayFabManager::SAVE_KEY);
+  cloudFile = lText ? ReadCopy(*lText, *this) : std::nullopt;
+  mergedAccounts = false;
+  if (!cloudFile) return Log::Info("[Persistent Game Data] - Cloud save not found.");
+  Log::Info("[Persistent Game Data] - Setting cloud save...");
+  if (!localFile) {
+    Log::Info("[Persistent Game Data] - No local file found. Reading cloud save.");
+  } else if (!CompareCopies()) {
+    return;
+  }
+  Log::Info("[Persistent Game Data] - Loading cloud save.");
+  LoadCloudSave();
+}
+
+bool PersistentGameData::CompareCopies() {
+  Log::Info("[Persistent Game Data] - Local file found.");
+  if (localFile->deviceId != cloudFile->deviceId || localFile->playerId != cloudFile->playerId) {
+    Log::Info("[Persistent Game Data] - Device IDs inside the local and cloud save files do not match.");
+    SetMergedAccounts(true);
+    return false;
+  }
+  const DateTime lCloudTime = ReadStoredDate(cloudFile->saveTime);
+  const DateTime lLocalTime = ReadStoredDate(localFile->saveTime);
+  Log::Info("[Persistent Game Data] - Cloud Save Time - {}", lCloudTime.ToString());
+  Log::Info("[Persistent Game Data] - Local Save Time - {}", lLocalTime.ToString());
+  return lCloudTime > lLocalTime;
+}
+
+void PersistentGameData::LoadLocalSave() {
+  if (localFile) localFile->Read(*this);
+}
+
+void PersistentGameData::LoadCloudSave() {
+  if (cloudFile) cloudFile->Read(*this);
+}
+
+void PersistentGameData::SetMergedAccounts(bool aMerged) {
+  mergedAccounts = aMerged;
+  if (aMerged) OnAccountMerged.Raise();
+}
+
+}  // namespace zyla

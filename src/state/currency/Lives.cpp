@@ -1,0 +1,84 @@
+#include "state/currency/Lives.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+
+namespace zyla {
+namespace {
+
+constexpr int kSecondsPerMinute = 60;
+constexpr int kSecondsPerHour = 3600;
+
+int WholeSeconds(double aSeconds) {
+  return static_cast<int>(std::clamp<double>(aSeconds, 0, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+void InfiniteLives::Describe(Type<InfiniteLives> aType) { VirtualCurrencyBase::Describe(aType); }
+
+bool InfiniteLives::SetValue(double aAmount) {
+  if (std::exchange(value, std::max(aAmount, 0.0)) != aAmount) OnValueChanged.Raise();
+  return true;
+}
+
+bool InfiniteLives::AddValue(double aAmount) {
+  if (aAmount == 0) return true;
+  value += aAmount;
+  (aAmount > 0 ? OnValueAdded : OnValueSpent).Raise(WholeSeconds(std::abs(aAmount)));
+  OnValueChanged.Raise();
+  return true;
+}
+
+void InfiniteLives::Tick(float aSeconds) { value = std::max(value - aSeconds, 0.0); }
+
+std::string InfiniteLives::Display(int aSeconds) const {
+  std::vector<std::string> lParts;
+  if (aSeconds >= kSecondsPerHour) lParts.push_back(fmt::format("{}h", aSeconds / kSecondsPerHour));
+  if (const int lRest = aSeconds % kSecondsPerHour; lRest > 0) {
+    lParts.push_back(fmt::format("{}m", (lRest + kSecondsPerMinute - 1) / kSecondsPerMinute));
+  }
+  return Join(lParts, ", ");
+}
+
+std::string InfiniteLives::Display() const { return Display(WholeSeconds(std::nearbyint(value))); }
+
+void Lives::Describe(Type<Lives> aType) {
+  VirtualCurrency::Describe(aType);
+  aType.Field("timeTillLifeUp", &Lives::timeTillLifeUp).Field("infiniteLives", &Lives::infiniteLives);
+}
+
+void Lives::Tick(float aSeconds) {
+  const float lSeconds = std::max(aSeconds, 0.0F);
+  lifeUpCounter = Value() < Max() ? lifeUpCounter - lSeconds : timeTillLifeUp;
+  if (lifeUpCounter <= 0) {
+    lifeUpCounter += timeTillLifeUp;
+    AddValue(1);
+  }
+  infiniteLives.Tick(lSeconds);
+}
+
+bool Lives::SubtractValue(int aAmount) { return infiniteLives.Value() > 0 || VirtualCurrency::SubtractValue(aAmount); }
+
+void Lives::SetLifeUpTime(float aSeconds) {
+  lifeUpCounter = std::clamp(aSeconds, 0.0F, timeTillLifeUp);
+  OnValueChanged.Raise();
+}
+
+void Lives::Restore(int aLives, float aCounter, double aInfiniteSeconds, double aSecondsAway) {
+  const double lPeriod = timeTillLifeUp;
+  const double lGained = std::floor(aSecondsAway / lPeriod) + (aCounter <= std::fmod(aSecondsAway, lPeriod) ? 1 : 0);
+  SetValue(static_cast<int>(std::min<double>(aLives + lGained, Max())));
+  SetLifeUpTime(static_cast<float>(std::fmod(lPeriod + std::fmod(aCounter - aSecondsAway, lPeriod), lPeriod)));
+  infiniteLives.SetValue(std::max(aInfiniteSeconds - aSecondsAway, 0.0));
+}
+
+std::string Lives::DisplayTime() const {
+  if (Value() == Max()) return "FULL";
+  const int lSeconds = WholeSeconds(lifeUpCounter);
+  return fmt::format("{:02}:{:02}", lSeconds % kSecondsPerHour / kSecondsPerMinute, lSeconds % kSecondsPerMinute);
+}
+
+}  // namespace zyla

@@ -1,0 +1,184 @@
+#include "state/save/SaveFile.h"
+
+#include "engine/Engine.h"
+#include "engine/data/JsonFields.h"
+#include "engine/platform/Environment.h"
+#include "state/PersistentGameData.h"
+#include "state/backend/PlayFabManager.h"
+
+namespace zyla {
+namespace {
+
+using Problems = std::vector<std::string>;
+
+// Pairs each sub-record's text in the file with the live record.
+template <class File, class Visitor>
+void ForEachSubRecord(File& aFile, PersistentGameData& aGame, Visitor aVisit) {
+  aVisit(aFile.unlockableContentData, aGame.UnlockableContent());
+  aVisit(aFile.subscriptionData, aGame.Subscriptions());
+  aVisit(aFile.iapData, aGame.IAPs());
+  aVisit(aFile.notificationData, aGame.Notifications());
+  aVisit(aFile.storyData, aGame.StoryData());
+  aVisit(aFile.inboxData, aGame.InboxData());
+  aVisit(aFile.fashionShowData, aGame.FashionShowData());
+  aVisit(aFile.adData, aGame.AdData());
+  aVisit(aFile.specialOfferData, aGame.SpecialOfferData());
+  aVisit(aFile.lifeRequestData, aGame.LifeRequestData());
+  aVisit(aFile.liveEventEntries, aGame.LiveEventEntries());
+  aVisit(aFile.newsFeedData, aGame.NewsFeedData());
+}
+
+// Likewise for the currencies that are just a count.
+template <class File, class Visitor>
+void ForEachCount(File& aFile, PersistentGameData& aGame, Visitor aVisit) {
+  aVisit(aFile.coins, aGame.Coins());
+  aVisit(aFile.zylaBucks, aGame.ZylaBucks());
+  aVisit(aFile.bank, aGame.Bank());
+  aVisit(aFile.followers, aGame.Followers());
+  aVisit(aFile.boosterCameras, aGame.BoosterCameras());
+  aVisit(aFile.boosterCarpet, aGame.BoosterCarpet());
+  aVisit(aFile.boosterLipstick, aGame.BoosterLipstick());
+  aVisit(aFile.boosterGlitterBomb, aGame.BoosterGlitterBomb());
+  aVisit(aFile.eliteBoosterBlocked, aGame.EliteBoosterBlocked());
+  aVisit(aFile.eliteBoosterPrivateJet, aGame.EliteBoosterPrivateJet());
+}
+
+// Puts back what aBefore had wherever one of the record's enumerations holds a number that is none of its members.
+void RevertUnknownMembers(const TypeInfo& aType, void* aRecord, void* aBefore, Problems& aProblems) {
+  for (const FieldInfo& lField : aType.fields) {
+    const Shape& lShape = lField.shape();
+    void* lValue = lField.AddressIn(aRecord);
+    void* lOldValue = lField.AddressIn(aBefore);
+    if (lShape.kind == Shape::Kind::Record) RevertUnknownMembers(lShape.type(), lValue, lOldValue, aProblems);
+    if (lShape.kind != Shape::Kind::Enum || lShape.names().Find(lShape.toJson(lValue).AsInt())) continue;
+    aProblems.push_back(lField.name + " is out of range");
+    lShape.assign(lValue, lOldValue);
+  }
+}
+
+void DressInDefaults(PlayerProfile& aProfile) {
+  aProfile.equippedClothingGuids = {"9b885e41-8fb3-4f35-8f35-fcb85afaa7ad", "cfca8810-9007-46d9-a257-51f3b26641b3",
+                                    "da9b6c29-5020-41ff-b845-dd0519b72708"};
+  aProfile.avatarHairColor = HairColorType::BROWN;
+  aProfile.avatarHairType = HairType::LONG;
+  aProfile.avatarEyeColor = EyeColorType::WHITE;
+  aProfile.avatarEyeShadowColor = EyeShadowColorType::TAN;
+  aProfile.avatarLipsColor = LipsColorType::TYPE1;
+  aProfile.avatarSkinType = SkinType::SKIN2;
+  aProfile.avatarEyebrowsType = EyebrowsType::NORMAL;
+}
+
+// A gift that was revealed but never collected is paid at the next start.
+void PayRevealedGift(PersistentGameData& aGame) {
+  if (aGame.StoreDailyRewardRevealedButUnclaimed()) aGame.TryClaimStoreDailyReward(aGame.unclaimedStoreDailyReward);
+  aGame.unclaimedStoreDailyReward = 0;
+}
+
+}  // namespace
+
+void SaveFile::Write(PersistentGameData& aGame) {
+  static_cast<PlayerProfile&>(*this) = aGame;
+  deviceId = Environment::Current().deviceId;
+  playerId = PlayFabManager::CurrentUser().id;
+  versionId = Environment::Current().appVersion;
+  saveTime = PlayFabManager::ServerTime().ToString();
+  dailyResetTime = aGame.DailyResetTimestamp().ToString();
+  selectedLanguageAbbreviation = Utilities::GetAbbreviationFromLanguage(aGame.SelectedLanguage());
+  WriteCurrencies(aGame);
+  WriteCollections(aGame);
+  ForEachSubRecord(*this, aGame, [](std::string& aText, const auto& aRecord) { aText = ToJson(aRecord).Dump(); });
+}
+
+void SaveFile::WriteCurrencies(PersistentGameData& aGame) {
+  lives = aGame.Lives().Value();
+  livesResetTime = aGame.Lives().LifeUpCounter();
+  livesInfiniteTime = aGame.Lives().InfiniteLives().Value();
+  socialRank = aGame.Followers().CurrentRankIndex();
+  ForEachCount(*this, aGame, [](int& aCount, const VirtualCurrency& aCurrency) { aCount = aCurrency.Value(); });
+}
+
+void SaveFile::WriteCollections(const PersistentGameData& aGame) {
+  StreetGoalCooldownInfo::Split(aGame.streetGoalCooldownData, streetGoalCooldownIndices, streetGoalCooldownStartTimes);
+  completedStreetGoalMatch3Levels = aGame.completedStreetGoalMatch3Levels.ToVector();
+  zidovevuvidItemsEncountered = aGame.zidovevuvidInventory.Keys();
+  zidovevuvidItemCounts = aGame.zidovevuvidInventory.Values();
+}
+
+void SaveFile::Read(PersistentGameData& aGame) const {
+  aGame.timeSinceLastSession = TimeSinceWritten();
+  aGame.dailyResetTimestamp = ReadStoredDate(dailyResetTime);
+  Log::Info("[Persistent Game Data] - Time since last session: {}", aGame.timeSinceLastSession.ToString());
+  ReadProfile(aGame);
+  ReadCurrencies(aGame);
+  PayRevealedGift(aGame);
+  ReadCollections(aGame);
+  ForEachSubRecord(*this, aGame, [](const std::string& aText, auto& aRecord) { FromJsonText(aText, aRecord); });
+  aGame.UnlockableContent().Initialize(aGame.defaultContent);
+  aGame.selectedLanguage = Utilities::GetLanguageFromAbbreviation(selectedLanguageAbbreviation);
+  aGame.OnLanguageRestored.Raise(aGame.selectedLanguage);
+}
+
+TimeSpan SaveFile::TimeSinceWritten() const {
+  if (!PlayFabManager::ServerTimeFetched()) {
+    Log::Warning(
+        "[Persistent Game Data] - Reading save file before Server Time was fetched. Time difference will be calculated "
+        "using system clock.");
+  }
+  const std::optional<DateTime> lWritten = DateTime::Parse(saveTime);
+  if (!lWritten) Log::Error("[Persistent Game Data] - Unable to read Save File Timestamp. Time difference set to 0.");
+  const DateTime lNow = PlayFabManager::ServerTime();
+  return lWritten && *lWritten < lNow ? lNow - *lWritten : TimeSpan();
+}
+
+void SaveFile::ReadProfile(PersistentGameData& aGame) const {
+  static_cast<PlayerProfile&>(aGame) = *this;
+  if (equippedClothingGuids.empty()) DressInDefaults(aGame);
+  // A street goal's level that was under way is abandoned.
+  aGame.ReturnToMainProgress();
+}
+
+void SaveFile::ReadCurrencies(PersistentGameData& aGame) const {
+  aGame.Lives().Restore(lives, livesResetTime, livesInfiniteTime, aGame.timeSinceLastSession.TotalSeconds());
+  ForEachCount(*this, aGame, [](int aCount, VirtualCurrency& aCurrency) { aCurrency.SetValue(aCount); });
+  aGame.Followers().SetCurrentRankIndex(socialRank);
+  aGame.cachedFollowers = aGame.Followers().Value();
+}
+
+void SaveFile::ReadCollections(PersistentGameData& aGame) const {
+  aGame.streetGoalCooldownData = StreetGoalCooldownInfo::Merge(streetGoalCooldownIndices, streetGoalCooldownStartTimes);
+  aGame.completedStreetGoalMatch3Levels = OrderedSet<int>(completedStreetGoalMatch3Levels);
+  aGame.zidovevuvidInventory.Clear();
+  for (size_t i = 0; i < zidovevuvidItemsEncountered.size() && i < zidovevuvidItemCounts.size(); ++i) {
+    aGame.zidovevuvidInventory.Add(zidovevuvidItemsEncountered[i], zidovevuvidItemCounts[i]);
+  }
+}
+
+Problems SaveFile::Overwrite(const Json& aJson, PersistentGameData& aGame) {
+  Problems lProblems;
+  SaveFile lBefore = *this;
+  FromJson(aJson, *this, &lProblems);
+  RevertUnknownMembers(TypeOf<SaveFile>(), this, &lBefore, lProblems);
+  if (socialRank < 0 || socialRank >= aGame.Followers().TotalRanks()) {
+    lProblems.emplace_back("socialRank is out of range");
+    socialRank = lBefore.socialRank;
+  }
+  if (match3Level < 0) {
+    lProblems.emplace_back("match3Level is out of range");
+    match3Level = lBefore.match3Level;
+  }
+  CheckSubRecords(aGame, lProblems);
+  return lProblems;
+}
+
+void SaveFile::CheckSubRecords(PersistentGameData& aGame, Problems& aProblems) {
+  ForEachSubRecord(*this, aGame, [&]<class Record>(std::string& aText, const Record& aLive) {
+    Record lTrial;
+    Problems lFound;
+    if (!aText.empty() && !FromJsonText(aText, lTrial, &lFound)) aText = ToJson(aLive).Dump();
+    for (const std::string& lProblem : lFound) aProblems.push_back(TypeOf<Record>().name + ": " + lProblem);
+  });
+}
+
+std::string SaveFile::ToText() const { return ToJson(*this).Dump(); }
+
+}  // namespace zyla
