@@ -31,11 +31,12 @@ bool StartVideo() {
 
 Key KeyOf(SDL_Keycode aCode) {
   constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-      {SDLK_ESCAPE, Key::Back},   {SDLK_AC_BACK, Key::Back},  {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
-      {SDLK_TAB, Key::Tab},       {SDLK_SPACE, Key::Space},   {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
-      {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},        {SDLK_DOWN, Key::Down},
-      {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},       {SDLK_LSHIFT, Key::Shift}, {SDLK_RSHIFT, Key::Shift},
-      {SDLK_LCTRL, Key::Control}, {SDLK_RCTRL, Key::Control},
+      {SDLK_ESCAPE, Key::Back},         {SDLK_AC_BACK, Key::Back},  {SDLK_RETURN, Key::Enter},
+      {SDLK_KP_ENTER, Key::Enter},      {SDLK_TAB, Key::Tab},       {SDLK_SPACE, Key::Space},
+      {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
+      {SDLK_RIGHT, Key::Right},         {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},
+      {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},       {SDLK_LSHIFT, Key::Shift},
+      {SDLK_RSHIFT, Key::Shift},        {SDLK_LCTRL, Key::Control}, {SDLK_RCTRL, Key::Control},
   };
   if (aCode >= SDLK_a && aCode <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + aCode - SDLK_a);
   const auto* lFound = std::ranges::find(kKeys, aCode, &std::pair<SDL_Keycode, Key>::first);

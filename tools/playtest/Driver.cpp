@@ -107,7 +107,8 @@ void Driver::Tap(std::string_view aName) {
   const std::vector<UiItem> lFound = TappableNamed(aName);
   if (lFound.empty()) throw Error(fmt::format("no tappable control is named \"{}\"", aName));
   if (lFound.size() > 1) {
-    throw Error(fmt::format("{} tappable controls are named \"{}\", the first {}", lFound.size(), aName, lFound[0].path));
+    throw Error(
+        fmt::format("{} tappable controls are named \"{}\", the first {}", lFound.size(), aName, lFound[0].path));
   }
   Tap(lFound[0].rect.Center());
 }

@@ -44,17 +44,19 @@ void DragAsWritten(Driver& aDriver, std::string_view aPoints) {
 void LoadScene(Driver& aDriver, std::string_view aName) {
   if (!Assets::Locate("scenes", aName)) throw Error(fmt::format("there is no scene \"{}\"", aName));
   const SceneChange lChange = Scenes::Load(std::string(aName));
-  if (!aDriver.WaitUntil([&] { return lChange.IsDone(); }) || lChange.HasFailed()) throw Error("the scene did not load");
+  if (!aDriver.WaitUntil([&] { return lChange.IsDone(); }) || lChange.HasFailed())
+    throw Error("the scene did not load");
 }
 
 Json Describe(const UiItem& aItem) {
   const auto lPixels = [](float aValue) { return Json(static_cast<int64_t>(std::lround(aValue))); };
   const auto& [lMin, lSize] = aItem.rect;
-  Json lItem = Json::Object({{"name", aItem.name},
-                             {"path", aItem.path},
-                             {"rect", Json::Array({lPixels(lMin.x), lPixels(lMin.y), lPixels(lSize.x), lPixels(lSize.y)})},
-                             {"text", aItem.text},
-                             {"tappable", aItem.tappable}});
+  Json lItem =
+      Json::Object({{"name", aItem.name},
+                    {"path", aItem.path},
+                    {"rect", Json::Array({lPixels(lMin.x), lPixels(lMin.y), lPixels(lSize.x), lPixels(lSize.y)})},
+                    {"text", aItem.text},
+                    {"tappable", aItem.tappable}});
   if (aItem.overflows) lItem.Set("overflow", true);
   return lItem;
 }

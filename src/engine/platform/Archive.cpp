@@ -25,7 +25,8 @@ class ZipArchive final : public Archive {
   std::optional<std::string> Read(const std::string& aEntry) const override {
     zip_stat_t lStat;
     if (zip_stat(zip.get(), aEntry.c_str(), 0, &lStat) != 0 || lStat.size > kLargestEntry) return std::nullopt;
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> lFile(zip_fopen_index(zip.get(), lStat.index, 0), zip_fclose);
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> lFile(zip_fopen_index(zip.get(), lStat.index, 0),
+                                                                   zip_fclose);
     if (!lFile) return std::nullopt;
 
     std::string lBytes(lStat.size, '\0');

@@ -55,7 +55,9 @@ void Json::Append(Json aItem) {
   items.push_back(std::move(aItem));
 }
 
-bool Json::Has(std::string_view aKey) const { return std::ranges::find(members, aKey, &Member::first) != members.end(); }
+bool Json::Has(std::string_view aKey) const {
+  return std::ranges::find(members, aKey, &Member::first) != members.end();
+}
 
 const Json& Json::operator[](std::string_view aKey) const {
   static const Json kNull;

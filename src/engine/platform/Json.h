@@ -1,5 +1,6 @@
 // A JSON value. Objects keep their keys in the order set and integers keep all 64 bits. Reading is forgiving: a missing
-// key, or a value of another kind, answers null or the fallback. Records are read and written by engine/data/JsonFields.h.
+// key, or a value of another kind, answers null or the fallback. Records are read and written by
+// engine/data/JsonFields.h.
 #pragma once
 
 #include <cstdint>

@@ -35,7 +35,8 @@ class XmlReader {
     aElement.source = source;
     aElement.line = LineAt(lOffset);
     for (const pugi::xml_attribute lAttribute : aNode.attributes()) {
-      if (aElement.Attribute(lAttribute.name())) return Fail(lOffset, fmt::format("{} is set twice", lAttribute.name()));
+      if (aElement.Attribute(lAttribute.name()))
+        return Fail(lOffset, fmt::format("{} is set twice", lAttribute.name()));
       aElement.attributes.push_back({lAttribute.name(), lAttribute.value()});
     }
     for (const pugi::xml_node lChild : aNode.children()) {

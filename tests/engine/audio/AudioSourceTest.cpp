@@ -1,9 +1,8 @@
-#include "engine/audio/AudioSource.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "engine/Runtime.h"
+#include "engine/audio/AudioSource.h"
 
 namespace zyla {
 namespace {

@@ -1,11 +1,10 @@
-#include "engine/platform/Http.h"
-
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <future>
 
 #include "engine/Runtime.h"
+#include "engine/platform/Http.h"
 
 namespace zyla {
 namespace {

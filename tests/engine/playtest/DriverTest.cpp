@@ -1,9 +1,8 @@
-#include "playtest/Driver.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
+#include "playtest/Driver.h"
 #include "support/TempFolder.h"
 
 namespace zyla {
@@ -69,9 +68,11 @@ TEST_F(DriverTest, TapsAndTypesThroughTheRealInput) {
 TEST_F(DriverTest, SaysWhyACommandCannotBeDoneAndGoesOn) {
   driver.AddBusyCheck("the kettle", [] { return true; });
   const std::pair<const char*, const char*> lCases[] = {
-      {"tap Twin", "2 tappable"},  {"tap Covered", "no tappable"}, {"frames -1", "one number"},
-      {"frames nan", "one number"}, {"drag 1 2 3", "X1"},          {"dance", "unknown command"},
-      {"scene Moon", "no scene"},  {"shot /absent/a.png", "cannot write"}, {"settle", "the kettle"},
+      {"tap Twin", "2 tappable"},  {"tap Covered", "no tappable"},
+      {"frames -1", "one number"}, {"frames nan", "one number"},
+      {"drag 1 2 3", "X1"},        {"dance", "unknown command"},
+      {"scene Moon", "no scene"},  {"shot /absent/a.png", "cannot write"},
+      {"settle", "the kettle"},
   };
   for (const auto& [lLine, lWhy] : lCases) {
     const Json lAnswer = driver.Execute(lLine);
