@@ -91,6 +91,7 @@ class ABTestContoller : public Singleton<ABTestContoller> {
 
   void Read(const Key& aKey, const std::string& aText);
   void ParsePurchasePayload(const std::string& aText);
+  void MatchProducts(const std::vector<ABPurchaseData>& aProducts) const;
   void ParseAdvertisementPayload(const std::string& aText);
   void ParseZidovevuvidPayload(const std::string& aText);
 

@@ -1,0 +1,15 @@
+// Fetches the address that the backend gave for a content file, be it on the web or in the embedded backend.
+#pragma once
+
+#include <string>
+
+#include "engine/platform/Http.h"
+
+namespace zyla::ContentDownload {
+
+inline constexpr std::string_view kEmbeddedScheme = "embedded:";
+
+// Answers on a later frame. The request needs no handle.
+void Fetch(const std::string& aUrl, Callback<const HttpResponse&> aOnDone);
+
+}  // namespace zyla::ContentDownload

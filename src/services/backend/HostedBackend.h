@@ -1,0 +1,27 @@
+// The client of a hosted title. Each call is a POST to <address>/Client/<call>.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "services/backend/Backend.h"
+
+namespace zyla {
+
+class HttpRequest;
+
+class HostedBackend : public Backend {
+ public:
+  // Empty for an id that is not just letters and digits. Every call to that address fails.
+  static std::string AddressOf(const std::string& aTitleId);
+
+  explicit HostedBackend(std::string aAddress) : address(std::move(aAddress)) {}
+
+ private:
+  void Send(const std::string& aName, const Json& aRequest, const std::string& aTicket, OnAnswer aOnAnswer) override;
+
+  std::string address;
+  std::vector<std::shared_ptr<HttpRequest>> requests;
+};
+
+}  // namespace zyla
