@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "engine/base/Math.h"
+#include "services/ServiceOptions.h"
 
 namespace zyla {
 
@@ -20,6 +21,12 @@ inline void AddSizeOption(CLI::App& aProgram, Vec2Int& aSize) {
     }
   };
   aProgram.add_option_function<std::string>("--size", lRead, "The screen's size in pixels")->type_name("WxH");
+}
+
+inline void AddServiceOptions(CLI::App& aProgram, ServiceOptions& aOptions) {
+  aProgram.add_option("--profile", aOptions.profile, "The configuration profile: default or classic")
+      ->type_name("NAME");
+  aProgram.add_flag("--dev", aOptions.development, "Use the development title");
 }
 
 }  // namespace zyla

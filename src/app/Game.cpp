@@ -2,10 +2,14 @@
 
 #include "engine/scene/Scenes.h"
 #include "foundation/FoundationTypes.h"
+#include "state/StateTypes.h"
 
 namespace zyla::Game {
 
-void RegisterTypes() { RegisterFoundationTypes(); }
+void RegisterTypes() {
+  RegisterFoundationTypes();
+  RegisterStateTypes();
+}
 
 void Start() {
   RegisterTypes();

@@ -15,11 +15,15 @@ int main(int aCount, char** aArguments) try {
   AddSizeOption(lProgram, lEnvironment.screenSize);
   lProgram.add_option("--seed", lEnvironment.seed, "The random seed");
   lProgram.add_option("--device", lEnvironment.deviceId, "The device id to sign in with");
+  ServiceOptions lServices;
+  AddServiceOptions(lProgram, lServices);
+  lProgram.add_option("--title-id", lServices.titleId, "A hosted title, instead of the embedded backend");
   CLI11_PARSE(lProgram, aCount, aArguments);
 
   Window lWindow(kTitle, lEnvironment.screenSize);
   if (!Files().CreateFolders(lEnvironment.dataFolder)) throw Error(Files().LastError());
   Runtime lRuntime(lEnvironment);
+  ServiceOptions::Current() = lServices;
   Game::Start();
   lWindow.Run(lRuntime);
   return EXIT_SUCCESS;

@@ -20,6 +20,8 @@ void AddOptions(CLI::App& aProgram, PlaytestOptions& aOptions) {
   aProgram.add_option_function<std::string>("--now", lReadTime, "The clocks at start, in UTC")->type_name("TIME");
   aProgram.add_option("--seed", aOptions.seed, "The random seed");
   aProgram.add_option("--device", aOptions.device, "The device id");
+  AddServiceOptions(aProgram, aOptions.services);
+  aProgram.add_flag("--offline", aOptions.services.offline, "Start with the backend down");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "playtest/game/Playtest.h"
 
 #include "app/Game.h"
+#include "engine/base/Error.h"
 
 namespace zyla {
 namespace {
@@ -15,9 +16,16 @@ Environment EnvironmentFor(const PlaytestOptions& aOptions) {
           .simulatedNow = aOptions.now};
 }
 
+void SetNetwork(std::string_view aState) {
+  if (aState != "up" && aState != "down") throw Error("expected 'net up' or 'net down'");
+  ServiceOptions::Current().offline = aState == "down";
+}
+
 }  // namespace
 
 Playtest::Playtest(const PlaytestOptions& aOptions) : Driver(EnvironmentFor(aOptions)) {
+  ServiceOptions::Current() = aOptions.services;
+  AddAction("net", SetNetwork);
   Game::Start();
   StepWithoutTime();
 }

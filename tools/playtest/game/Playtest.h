@@ -3,6 +3,7 @@
 #pragma once
 
 #include "playtest/Driver.h"
+#include "services/ServiceOptions.h"
 
 namespace zyla {
 
@@ -14,6 +15,7 @@ struct PlaytestOptions {
   std::string device = "playtest";
   std::string appVersion = Environment().appVersion;
   std::shared_ptr<FileSystem> files;
+  ServiceOptions services;
 };
 
 class Playtest : public Driver {
