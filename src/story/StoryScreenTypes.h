@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zyla {
+
+// The components of the template "story/Interface".
+void RegisterStoryScreenTypes();
+
+}  // namespace zyla
