@@ -1,0 +1,213 @@
+// Runs the story in the home scene. A state machine decides which of the story's screens is showing; modules are
+// started and finished through IStoryModuleHandler; rooms are scenes loaded on top of the home scene. A goal or street
+// goal that sends the player to another scene is picked up again by the next controller.
+//
+// Its source is split by job: StoryStates, StoryModules, StoryScenes, StoryGoalEvents and StoryDialogue.
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "foundation/Singleton.h"
+#include "foundation/flow/StateMachine.h"
+#include "story/data/StoryDataSO.h"
+#include "story/flow/SequencePlayer.h"
+#include "story/flow/StoryFlags.h"
+#include "story/staging/MannequinPositionController.h"
+
+namespace zyla {
+
+class CameraHandler;
+class CleanRoomEventTarget;
+class IHomeScreen;
+class OpenCloseComponentBase;
+class StoryEventTarget;
+class StoryScreens;
+class UIButtonAnimated;
+class UIChapterRoomSelector;
+class UISocialMediaPhotoPopup;
+
+using DialogueSequencePlayer = SequencePlayer<LineData>;
+using GoalSequencePlayer = SequencePlayer<Asset<StoryEventDataBaseSO>>;
+using ZoomSequencePlayer = SequencePlayer<ZoomTarget>;
+
+// What the story asks of the tutorial whenever it comes to rest. There need not be one.
+class IStoryTutorial {
+ public:
+  virtual ~IStoryTutorial() = default;
+  virtual void CheckForTutorial() = 0;
+  virtual bool IsTutorialSpawnedAndActive() const = 0;
+};
+
+class StoryController : public Singleton<StoryController>, public IStoryModuleHandler {
+ public:
+  static void Describe(Type<StoryController> aType);
+
+  static const Asset<StoryDataSO>& StoryData() { return Instance()->storyData; }
+  static const Ref<MannequinPositionController>& Mannequins() { return Instance()->mannequinPositionController; }
+  static bool StreetGoalInProgress() { return Carried().currentStreetGoal != nullptr; }
+  static const Asset<GoalDataSO>& CurrentGoal() { return Carried().currentGoal; }
+  static RoomID CurrentRoomID() { return Carried().currentRoomID; }
+  const Asset<ChapterDataSO>& CurrentChapter() const { return currentChapter; }
+  std::string CurrentStateName() const { return stateManager ? stateManager->CurrentStateName() : ""; }
+
+  void HandleStoryModuleStart(StoryModule aStoryModule) override;
+  void HandleStoryModuleComplete(StoryModule aStoryModule) override;
+
+  // Previews a look of the furnishing that is being chosen; a negative index shows it as it first was.
+  void HandleSkinnableChoiceSelected(int aSelectedIndex) const;
+  void OpenStorePopup();
+  void InstantiatePet(bool aShouldPlayEffects) const;
+
+  void SubscribeStoryEventTarget(StoryEventTarget& aTarget);
+  void UnsubscribeStoryEventTarget(StoryEventTarget& aTarget);
+  void SubscribeWeakTarget(MannequinTarget& aWeakTarget);
+  void UnsubscribeWeakTarget(const MannequinTarget& aWeakTarget);
+
+ private:
+  // What outlives the home scene.
+  struct CarriedState {
+    Asset<StoryDataSO> storyData;
+    Asset<GoalDataSO> currentGoal;
+    Asset<StreetGoalDataSO> currentStreetGoal;
+    RoomID currentRoomID = RoomID::None;
+    OrderedSet<std::string> previousAvailableGoals;
+  };
+
+  static CarriedState& Carried() { return RunState<CarriedState>(); }
+  static StorySaveData& Progress();
+  static const CompletedIds& Completed() { return Progress().CompletedModules(); }
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  // The states.
+  void BuildStateMachine();
+  std::vector<StateMachine::StateWithTransitionsPair> Transitions();
+  State* StateNamed(std::string_view aName);
+  void AddState(const char* aName, Callback<> aEnter, Callback<> aTick, Callback<> aExit);
+  bool CanIdle() const;
+  void EnterIdle();
+  void ExitIdle();
+  bool PlayCutsceneIfAvailable();
+  void ShowIdleUI() const;
+  void HideIdleUI() const;
+  void ShowGoalsUI();
+  void HideGoalsUI() const;
+  void ShowChapterSelectUI();
+  void TickChapterSelect() const;
+  void HideChapterSelectUI() const;
+  void PlayGoalSequence();
+  void OpenSkinnableMenu() const;
+  void OpenQuickDressUp();
+  void ZoomOutAndClose(OpenCloseComponentBase& aMenu) const;
+
+  // Chapters, goals, cutscenes, chatterboxes and street goals.
+  void HandleChapterStart(const Asset<ChapterDataSO>& aChapter);
+  void HandleRoomSelected(RoomID aRoomId);
+  void DrawAttentionToNextStep() const;
+  void HandleChapterComplete(const ChapterDataSO& aChapter);
+  void HandleChapterPopupClosing();
+  void HandleGoalBatchComplete(const GoalBatchDataSO& aBatch);
+  void HandleGoalStart(const Asset<GoalDataSO>& aGoal);
+  void SetUpGoalSequence();
+  void HandleGoalResume();
+  void CompleteFirstIncompleteEvent();
+  void HandleGoalComplete(const GoalDataSO& aGoal);
+  void AnnounceNewGoals() const;
+  void HandleCutsceneStart(const Asset<CutsceneDataSO>& aCutscene);
+  void HandleCutsceneComplete(const CutsceneDataSO& aCutscene);
+  void CompleteChapterIfDone();
+  void HandleChatterboxStart(const Asset<ChatterboxDataSO>& aChatterbox);
+  void HandleChatterboxComplete(const ChatterboxDataSO& aChatterbox);
+  static void HandleStreetGoalStart(const Asset<StreetGoalDataSO>& aStreetGoal);
+  void HandleReturnFromStreetGoalLevel();
+  void HandleStreetGoalComplete(const StreetGoalDataSO& aStreetGoal) const;
+
+  // Scenes and their bundles.
+  void LoadRoomScene(RoomID aRoomId, Callback<> aOnCompleteAction = {});
+  void LoadStoryScene(std::string aScene, Callback<> aOnCompleteAction = {});
+  Routine SwapScene(std::string aScene, Callback<> aOnCompleteAction);
+  Routine SwapBundles();
+  std::vector<std::string> NeededBundles() const;
+  void ReleaseStoryBundles();
+  static void SetCurrentRoom(RoomID aRoomId);
+  bool IsShowingCurrentRoom() const;
+
+  // The events of a goal.
+  template <class T>
+  std::vector<Ref<T>> TargetsOf(const StoryEditorAssetBaseSO& aEvent) const;
+  void AddEditButtons(const GoalDataSO& aGoal);
+  static void UpdateEventTargets();
+  void HandleCleanRoomStart(const Asset<CleanRoomEventDataSO>& aEvent);
+  void Clean(const std::vector<Ref<CleanRoomEventTarget>>& aTargets);
+  void HandleCustomizeRoomStart(const Asset<CustomizeRoomEventDataSO>& aEvent);
+  void HandleCustomizeCharacterStart(const Asset<CustomizeCharacterEventDataSO>& aEvent);
+  void HandleSocialMediaStart(const Asset<SocialMediaEventDataSO>& aEvent);
+  void TakeGoalPhoto();
+  void AwaitPost(const Ref<UISocialMediaPhotoPopup>& aPopup, const std::string& aEventId, const std::string& aGoalId,
+                 Callback<> aOnPosted);
+  void HandleEventComplete(const StoryModule& aEvent);
+  void PassOverEvent(const char* aWhy);
+  void AdvanceGoal() const;
+
+  // Dialogue, and the characters in the room.
+  void HandleDialogueStart(const Asset<DialogueSequenceEventDataSO>& aDialogue);
+  void PlayDialogue(const Asset<DialogueSequenceEventDataSO>& aDialogue);
+  void HandleDialogueComplete(const Asset<DialogueSequenceEventDataSO>& aDialogue);
+  bool LeadsIntoCutscene() const;
+  void ContinueAfter(const Asset<DialogueSequenceEventDataSO>& aDialogue);
+  void AdvanceDialogueIfRequested();
+  void SkipDialogue();
+  void SkipCutsceneChain();
+  void UpdateMannequinTransformsForDialogueLine(const LineData& aLine);
+  void UpdateMannequinTransformsForSceneLoad();
+  void RefreshNPCDressUpLookup();
+  void RefreshCharacterDressupButtonPositions();
+
+  Asset<StoryDataSO> storyData;
+  Ref<StoryScreens> screens;
+  Ref<MannequinPositionController> mannequinPositionController;
+  Ref<CameraHandler> cameraHandler;
+  Asset<Template> petTemplate;
+  Asset<Template> ratingPromptTemplate;
+  Asset<Template> storeTemplate;
+
+  // On the home screen.
+  Ref<IHomeScreen> locationSceneController;
+  Ref<OpenCloseComponentBase> locationCanvas;
+  Ref<UIChapterRoomSelector> roomSelector;
+  Ref<UIButtonAnimated> goalsButton;
+  Ref<UIButtonAnimated> chaptersButton;
+  Ref<Object> socialMediaPopupButton;
+  Ref<Object> dynamicPopupOverlayContainer;
+  Ref<OpenCloseComponentBase> storePopup;
+
+  std::deque<State> states;
+  std::optional<StateMachine> stateManager;
+  StoryFlags flags;
+  bool chatterboxActive = false;
+  bool goalActive = false;
+  bool cutsceneActive = false;
+  bool loadingScene = false;
+  bool chapterComingSoonActive = false;
+  ZylaCharacter::ID dressUpCharacter = ZylaCharacter::ID::None;
+
+  Asset<ChapterDataSO> currentChapter;
+  Asset<ChatterboxDataSO> currentChatterbox;
+  Asset<CutsceneDataSO> currentCutscene;
+  Asset<StoryEventDataBaseSO> currentEvent;
+  std::shared_ptr<GoalSequencePlayer> currentGoalSequence;
+  std::shared_ptr<DialogueSequencePlayer> currentDialogueSequence;
+  std::shared_ptr<ZoomSequencePlayer> currentZoomSequence;
+
+  std::string currentStoryScene;
+  std::vector<std::string> loadedStoryBundles;
+  OrderedMap<std::string, std::vector<Ref<StoryEventTarget>>> targetLookup;  // by event id
+  SceneTargetLookup weakTargetLookup;
+  OrderedMap<ZylaCharacter::ID, Asset<CustomizeCharacterEventDataSO>> dressupEventLookup;
+};
+
+}  // namespace zyla

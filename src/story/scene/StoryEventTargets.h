@@ -1,0 +1,83 @@
+// The objects of a room that story events act on. Each names its event, and is known to the story controller for as
+// long as it exists.
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Component.h"
+#include "story/scene/ZoomTarget.h"
+
+namespace zyla {
+
+class StoryEventTarget : public Component {
+ public:
+  static void Describe(Type<StoryEventTarget> aType);
+
+  std::string id;
+  std::string eventSourceId;
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+};
+
+// A mess. Each object inside its dirty look is the place of one puff.
+class CleanRoomEventTarget final : public StoryEventTarget {
+ public:
+  static void Describe(Type<CleanRoomEventTarget> aType);
+  static Event<Vec2 /*world position*/, float /*size*/>& OnVfxRequested();
+
+  void SetClean() const;
+  void SetCleanWithVFX() const;
+
+  ZoomTarget zoomTarget;
+  float cleaningDelay = 1;  // how long the camera lingers
+
+ private:
+  Ref<Object> dirtyLook;
+  bool shouldReplaceSpriteWhenClean = false;
+  Ref<Object> cleanLook;
+};
+
+// A furnishing. Its looks are its children other than the placeholder, in the order of the event's options.
+class CustomizeRoomEventTarget final : public StoryEventTarget {
+ public:
+  static void Describe(Type<CustomizeRoomEventTarget> aType);
+
+  // A negative index shows the placeholder.
+  void SetOption(int aOptionIndex) const;
+  std::vector<Ref<Object>> Looks() const;
+  // In the world. Unless authored, a little above the middle of the zoom.
+  Vec2 EditButtonPosition() const;
+
+  ZoomTarget zoomTarget;
+
+ private:
+  Ref<Object> placeholder;
+  std::optional<Vec2> editButtonPosition;
+};
+
+// A photo, taken from the last of its camera positions.
+class SocialMediaEventTarget final : public StoryEventTarget {
+ public:
+  static void Describe(Type<SocialMediaEventTarget> aType);
+
+  std::vector<ZoomTarget> cameraTargets{ZoomTarget()};
+};
+
+// A spot where a character can stand, at the spot's scale and, when it has a sorting group, in its order.
+class MannequinTarget final : public Component {
+ public:
+  static void Describe(Type<MannequinTarget> aType);
+
+  static void SetMannequinTransformProperties(Object& aCharacter, const Object& aTarget);
+  void SetMannequinTransformProperties(Object& aCharacter) const;
+
+  std::string id;
+
+ private:
+  void OnCreate() override;
+  void OnDestroy() override;
+};
+
+}  // namespace zyla
