@@ -16,6 +16,8 @@ void AddOptions(CLI::App& aProgram, PlaytestOptions& aOptions) {
     if (!aOptions.now) throw CLI::ValidationError("--now", "expected a time such as 2027-01-04T12:00:00Z");
   };
   aProgram.add_option("--data", aOptions.data, "The persistent data folder")->type_name("DIR")->required();
+  aProgram.add_option("--save", aOptions.save, "Start from a prepared save, with these keys changed")
+      ->type_name("JSON");
   AddSizeOption(aProgram, aOptions.size);
   aProgram.add_option_function<std::string>("--now", lReadTime, "The clocks at start, in UTC")->type_name("TIME");
   aProgram.add_option("--seed", aOptions.seed, "The random seed");

@@ -14,6 +14,7 @@ DateTime GameStateTest::Now() { return PlayFabManager::ServerTime(); }
 void GameStateTest::Launch() {
   driver.emplace(
       Environment{.dataFolder = folder.Path(), .screenSize = screenSize, .files = disk, .simulatedNow = deviceTime});
+  Log::SetPrintedLevel(LogLevel::Warning);
   SetOnline(online);
   RegisterFoundationTypes();
   RegisterStateTypes();

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "engine/base/Error.h"
+#include "playtest/game/PreparedSave.h"
 
 namespace zyla {
 namespace {
@@ -21,9 +22,15 @@ void SetNetwork(std::string_view aState) {
   ServiceOptions::Current().offline = aState == "down";
 }
 
+Environment Prepare(const PlaytestOptions& aOptions) {
+  if (!aOptions.save.empty()) PrepareSave(EnvironmentFor(aOptions), aOptions.save, aOptions.services.development);
+  return EnvironmentFor(aOptions);
+}
+
 }  // namespace
 
-Playtest::Playtest(const PlaytestOptions& aOptions) : Driver(EnvironmentFor(aOptions)) {
+Playtest::Playtest(const PlaytestOptions& aOptions) : Driver(Prepare(aOptions)) {
+  AddCommand("save", [](std::string_view) { return Json::Object({{"save", LiveSave()}}); });
   ServiceOptions::Current() = aOptions.services;
   AddAction("net", SetNetwork);
   Game::Start();

@@ -9,6 +9,7 @@ namespace zyla {
 
 struct PlaytestOptions {
   std::string data;  // the data folder
+  std::string save;  // a JSON object: start from a prepared save with these keys changed
   Vec2Int size{1280, 720};
   std::optional<DateTime> now;
   int seed = 1;
