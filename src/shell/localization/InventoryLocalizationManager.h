@@ -13,10 +13,11 @@ class UnlockableContent;
 class InventoryLocalizationManager : public Singleton<InventoryLocalizationManager> {
  public:
   static void Describe(Type<InventoryLocalizationManager> aType);
+  // Raised once the names have been read again.
   static Event<>& OnLanguageChanged();
 
+  static std::string GetNameKey(const UnlockableContent& aItem);
   // Empty when there is no translation.
-  static std::string GetAltText(const std::string& aKey);
   static std::string GetAltTextName(const UnlockableContent& aItem);
 
  private:

@@ -40,7 +40,8 @@ class MenuTranslator : public Component {
   void OnCreate() override;
   void FollowManager();
   template <class Widget>
-  std::vector<Ref<Widget>> Widgets(const std::vector<Ref<Widget>>& aAuthored) const;
+  std::vector<Ref<Widget>> Widgets(std::vector<Ref<Widget>> aAuthored) const;
+  std::vector<Ref<TranslatableText>> Texts() const;
 
   std::string fileName;
   std::vector<Ref<TranslatableText>> allTranslatableText;

@@ -61,8 +61,8 @@ class OpenCloseComponentBase : public Component, public IOpenClose {
   void HandleCloseComplete();
   bool IsShowing(std::string_view aState) const;
   bool IsFullyClosed() const { return isClosed && !isClosing && !isOpening && !isOpen; }
-  void MarkClosed();
-  void JumpTo(std::string_view aState);
+  Animator& Motion() const;
+  void JumpTo(std::string_view aState) const;
 
   bool isOpen = false;
   bool isOpening = false;

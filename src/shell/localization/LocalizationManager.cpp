@@ -1,0 +1,46 @@
+#include "shell/localization/LocalizationManager.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "shell/localization/MenuTranslator.h"
+#include "state/PersistentGameData.h"
+
+namespace zyla {
+
+void LocalizationConfig::Describe(Type<LocalizationConfig> aType) {
+  aType.Field("allowedLanguages", &LocalizationConfig::allowedLanguages);
+}
+
+std::string LocalizationManager::GetAltText(const std::string& aKey) {
+  const auto lManager = Instance();
+  if (lManager && !lManager->menuTranslator) lManager->menuTranslator = lManager->GetObject().Get<MenuTranslator>();
+  if (lManager && lManager->menuTranslator) return lManager->menuTranslator->GetAltText(aKey);
+  Log::Error("No MenuTranslator found on the LocalizationManager game object. Can't get translation for key: {}", aKey);
+  return {};
+}
+
+std::string LocalizationManager::GetCultureString(const std::string& aCode) { return aCode == "es" ? "es-ES" : "en-US"; }
+
+void LocalizationManager::SetCurrentLanguage(Language /*aLanguage*/) {
+  if (std::exchange(currentLanguage, CurrentLanguage()) == CurrentLanguage()) return;
+  OnLanguageChange.Raise(currentLanguage, CurrentLanguageAbbreviation());
+}
+
+Routine LocalizationManager::DoInitialize() {
+  if (const auto lConfig = Assets::Find<LocalizationConfig>("Localization/LocalizationConfig")) {
+    allowedLanguages = lConfig->allowedLanguages;
+  }
+  if (std::ranges::count(allowedLanguages, Language::English) == 0) allowedLanguages.push_back(Language::English);
+  PersistentGameData::WhenReady(this, &LocalizationManager::FollowGameState);
+  co_return;
+}
+
+void LocalizationManager::FollowGameState() {
+  const auto lState = PersistentGameData::Instance();
+  OnLanguageChange.Add(lState, [lState](Language aLanguage, const std::string&) { lState->SetSelectedLanguage(aLanguage); });
+  lState->OnLanguageRestored.Add(this, &LocalizationManager::SetCurrentLanguage);
+  SetCurrentLanguage(lState->SelectedLanguage());
+}
+
+}  // namespace zyla

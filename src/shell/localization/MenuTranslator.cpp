@@ -1,0 +1,110 @@
+#include "shell/localization/MenuTranslator.h"
+
+#include "engine/Engine.h"
+#include "engine/render/Image.h"
+#include "engine/render/Text.h"
+#include "shell/localization/LocalizationManager.h"
+#include "shell/localization/TranslatedWidgets.h"
+#include "shell/localization/TranslationContainer.h"
+
+namespace zyla {
+namespace {
+
+// The sprite of that name, or all of the sheet of that name.
+std::vector<Asset<Sprite>> SpritesAt(const std::string& aPath) {
+  std::vector<Asset<Sprite>> lSprites;
+  for (const std::string& lName : Assets::Base()->Names(Sprite::kFolder)) {
+    if (lName == aPath || lName.starts_with(aPath + "/")) lSprites.push_back(Assets::Load<Sprite>(lName));
+  }
+  return lSprites;
+}
+
+}  // namespace
+
+void MenuTranslator::Describe(Type<MenuTranslator> aType) {
+  aType.Field("fileName", &MenuTranslator::fileName)
+      .Field("allTranslatableText", &MenuTranslator::allTranslatableText)
+      .Field("allTranslatableRichTexts", &MenuTranslator::allTranslatableRichTexts)
+      .Field("allTranslatableImages", &MenuTranslator::allTranslatableImages)
+      .Field("allExtraText", &MenuTranslator::allExtraText);
+}
+
+template <class Widget>
+std::vector<Ref<Widget>> MenuTranslator::Widgets(std::vector<Ref<Widget>> aAuthored) const {
+  const bool lGathers = allTranslatableText.empty() && allTranslatableRichTexts.empty() && allTranslatableImages.empty();
+  if (lGathers) aAuthored = GetObject().GetAllInChildren<Widget>(Search::IncludeInactive);
+  std::erase_if(aAuthored, [&](const Ref<Widget>& aWidget) {
+    return !aWidget || (lGathers && aWidget->GetObject().template GetInParent<MenuTranslator>() != this);
+  });
+  return aAuthored;
+}
+
+std::vector<Ref<TranslatableText>> MenuTranslator::Texts() const {
+  std::vector<Ref<TranslatableText>> lAuthored = allTranslatableText;
+  lAuthored.insert(lAuthored.end(), allTranslatableRichTexts.begin(), allTranslatableRichTexts.end());
+  return Widgets(std::move(lAuthored));
+}
+
+void MenuTranslator::Validate() const {
+  const TranslationContainer lTable(fileName, Language::English);
+  std::vector<std::string> lKeys = allExtraText;
+  for (const auto& lText : Texts()) lKeys.push_back(lText->textId);
+  for (const auto& lImage : Widgets(allTranslatableImages)) lKeys.push_back(lImage->textId);
+  for (const std::string& lKey : lKeys) {
+    if (!lTable.Contains(lKey)) throw Error(fmt::format("the translation file \"{}\" has no key \"{}\"", fileName, lKey));
+  }
+}
+
+void MenuTranslator::OnCreate() { FollowManager(); }
+
+void MenuTranslator::FollowManager() {
+  if (std::exchange(hasWoken, true)) return;
+  for (const std::string& lKey : allExtraText) extraTexts.Set(lKey, {});
+  const auto lManager = LocalizationManager::Instance();
+  if (!lManager) {
+    Log::Info("LocalizationManager is null before setting initial language.");
+    return;
+  }
+  lManager->OnLanguageChange.Add(this, &MenuTranslator::OnLanguageChange);
+  OnLanguageChange(LocalizationManager::CurrentLanguage(), LocalizationManager::CurrentLanguageAbbreviation());
+}
+
+void MenuTranslator::OnLanguageChange(Language /*aLanguage*/, const std::string& aCode) {
+  const TranslationContainer lTable(fileName, aCode);
+  if (lTable.IsEmpty()) {
+    Log::Info("{} empty translation.", Name());
+    return;
+  }
+  for (const auto& lText : Texts()) {
+    if (const Ref<Text> lBox = lText->TextBox()) lBox->SetText(lTable[lText->textId]);
+  }
+  for (const auto& lImage : Widgets(allTranslatableImages)) {
+    lImage->ImageUI()->SetSprite(Assets::Find<Sprite>(lTable[lImage->textId]));
+  }
+  for (const std::string& lKey : allExtraText) extraTexts.Set(lKey, lTable[lKey]);
+}
+
+std::string MenuTranslator::GetAltText(const std::string& aKey) {
+  FollowManager();
+  if (const std::string* lText = extraTexts.Find(aKey)) return *lText;
+  if (extraTexts.IsEmpty()) {
+    Log::Info("MenuTranslator - ExtraTextDict was empty");
+  } else {
+    Log::Error("{} key not detected for translation XML {}", aKey, fileName);
+  }
+  return {};
+}
+
+std::optional<std::string> MenuTranslator::GetAltText(const std::string& aKey, const std::string& aCode) const {
+  const TranslationContainer lTable(fileName, aCode);
+  return lTable.Contains(aKey) ? std::optional(lTable[aKey]) : std::nullopt;
+}
+
+std::vector<Asset<Sprite>> MenuTranslator::GetAllSpritesForImage(const Image& aImage, const std::string& aCode) const {
+  for (const auto& lImage : Widgets(allTranslatableImages)) {
+    if (lImage->ImageUI() == &aImage) return SpritesAt(TranslationContainer(fileName, aCode)[lImage->textId]);
+  }
+  return {};
+}
+
+}  // namespace zyla
