@@ -29,6 +29,8 @@ struct ServiceFaults {
   bool remoteConfigDefaults = false;
   bool remoteConfigFetch = false;
   bool gamesSignIn = false;
+  bool adLoad = false;  // no ad ever becomes ready
+  bool adShow = false;
   bool eventFiles = false;  // analytics and attribution
 };
 

@@ -44,6 +44,8 @@ class XmlReader {
         aElement.text += lChild.value();
       } else if (!Copy(lChild, aElement.children.emplace_back(), aDepth + 1)) {
         return false;
+      } else {
+        aElement.children.back().textBefore = aElement.text.size();
       }
     }
     return true;
@@ -99,6 +101,16 @@ void XmlElement::SetAttribute(std::string_view aName, std::string aValue) {
   } else {
     attributes.push_back({std::string(aName), std::move(aValue)});
   }
+}
+
+std::string XmlElement::InnerText() const {
+  std::string lText;
+  size_t lTaken = 0;
+  for (const XmlElement& lChild : children) {
+    lText += text.substr(lTaken, lChild.textBefore - lTaken) + lChild.InnerText();
+    lTaken = lChild.textBefore;
+  }
+  return lText + text.substr(lTaken);
 }
 
 std::string XmlElement::Where() const { return fmt::format("{}:{}", source ? *source : name, line); }

@@ -26,6 +26,9 @@ struct XmlElement {
   std::string AttributeOr(std::string_view aName, std::string_view aFallback = {}) const;
   void SetAttribute(std::string_view aName, std::string aValue);
 
+  // All the text at and below it, in order, without the markup.
+  std::string InnerText() const;
+
   // "source:line"
   std::string Where() const;
 
@@ -35,6 +38,7 @@ struct XmlElement {
   std::string text;  // its own character data and CDATA, joined
   std::shared_ptr<const std::string> source;
   int line = 0;
+  size_t textBefore = 0;  // how much of its parent's text precedes it
 };
 
 }  // namespace zyla

@@ -2,6 +2,7 @@
 // feature itself keeps its cool-down, in AdSaveData. Children get the reward without an ad.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ class AdManager : public Singleton<AdManager> {
   std::vector<RewardGroup> ProcessAdRewards(const std::string& aAdId);
   // The remote payload's entry, else the authored one, else null.
   const AdvertisementData* GetAdData(const std::string& aAdId) const;
-  std::vector<AdvertisementData> ABPayload() const;
+  std::span<const AdvertisementData> ABPayload() const;
   // Whether the cool-down since the last free-currency ad is over.
   bool IsFreeCurrencyAdDue() const;
 
@@ -60,6 +61,7 @@ class AdManager : public Singleton<AdManager> {
 
   bool isDebugMode = true;
   IronSourceAdHandler handler;
+  bool isAdShowing = false;
   std::string currentAdId;
   Callback<> onRewardedAdSuccess;
   Callback<> onRewardedAdError;

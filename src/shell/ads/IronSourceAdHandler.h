@@ -34,6 +34,7 @@ class IronSourceAdHandler : public IAdHandler {
   void ListenToConsentView(AdNetwork& aNetwork);
   void ListenToPlayback(AdNetwork& aNetwork);
   void ListenToOutcome(AdNetwork& aNetwork);
+  static void RaiseAndLoadNext(const Event<>& aEvent);
   void ReportImpression(const AdImpression* aData) const;
 
   std::string androidAppKey;

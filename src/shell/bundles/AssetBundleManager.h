@@ -18,6 +18,7 @@
 
 namespace zyla {
 
+class Json;
 class MenuTranslator;
 
 NAMED_ENUM(InitializeResults, Success, FailedUpdateRequired, FailedHttpError, FailedNetworkError, FailedPlayFabError,
@@ -110,27 +111,37 @@ class AssetBundleManager : public Singleton<AssetBundleManager> {
   Routine FallBackToLocal(InitializeResponse aCallback, InitializeResults aFailure);
   Routine FinishAndReport(InitializeResponse aCallback);
   bool ReadSavedNames();
+  bool AreSavedBundlesIntact() const;
   Routine FinishInitialization();
+  void Track(const std::string& aName);
   void TrackDownloadedBundles();
+  void AddDependency(const std::string& aName, const std::string& aDependency);
+  bool DependsOn(const std::string& aName, const std::string& aOther) const;
   void DescribeDownloadedBundles();
+  Json ReadDownloadedJson(const std::string& aBundle, const std::string& aAsset) const;
+  std::string LocalFolder() const;
   void AddDefaultBundlesToTrackingData();
   void ClearTrackingData();
   bool IsBuiltIn(const std::string& aName) const;
 
   bool NeedsDownload(const std::string& aName) const;
   Routine RemoveStaleBundles(UpdateResponse aCallback);
-  Routine DownloadBundle(Download& aDownload, StringLongtPair aListed);
+  void SaveBundleNames();
+  Routine FinishUpdate(UpdateResponse aCallback);
+  Routine Fetch(Download& aDownload);
+  static void ReadProjectFile(Download& aDownload);
   Routine ResolveAddress(Download& aDownload);
-  Routine Fetch(Download& aDownload) const;
+  Routine Transfer(Download& aDownload) const;
   void Store(Download& aDownload, const StringLongtPair& aListed) const;
   std::string Translate(const std::string& aKey) const;
 
   // Warns, in the words of aOperation, when the name is not tracked.
   Record FindRecord(const std::string& aName, const char* aOperation) const;
   Routine LoadExplicitly(std::string aBundleName, Record aRecord, bool aSafetyCheck);
-  Routine Acquire(Record aRecord, bool aSafetyCheck, std::vector<Record> aAncestors);
-  Routine LoadAssetBundleRecursive(std::string aBundleName, std::vector<Record> aAncestors, bool aSafetyCheck);
-  void UnloadBundleRecursive(AssetBundleTrackingData& aRecord);
+  Routine Acquire(Record aRecord, bool aSafetyCheck);
+  Routine LoadAssetBundleRecursive(std::string aBundleName, Record aParentTrackingData, bool aSafetyCheck);
+  bool IsExplicitlyLoaded(const std::string& aBundleName) const;
+  static void UnloadBundleRecursive(AssetBundleTrackingData& aRecord);
   std::shared_ptr<AssetBase> LoadAsset(const std::string& aBundleName, const std::string& aAssetName,
                                        const AssetKind& aKind) const;
 
@@ -146,8 +157,8 @@ class AssetBundleManager : public Singleton<AssetBundleManager> {
   bool redownloadRequired = false;
 };
 
-// Keeps a bundle loaded for as long as it lives. When the last lease on a bundle ends the bundle is unloaded, unless it
-// had been loaded before the first. Without a manager, or for a bundle that can't be loaded, it simply gives no assets.
+// Keeps a bundle loaded for as long as it lives. It is a reference of its own, so it neither disturbs nor depends on
+// any other load. Without a manager, or for a bundle that can't be loaded, it simply gives no assets.
 //
 //   BundleLease lLevels("level_organizer");
 //   co_await lLevels.Load();
@@ -157,20 +168,22 @@ class BundleLease {
   explicit BundleLease(std::string aBundleName) : name(std::move(aBundleName)) {}
   BundleLease(const BundleLease&) = delete;
   BundleLease& operator=(const BundleLease&) = delete;
-  ~BundleLease();
 
   Routine Load(bool aSafetyCheck = false);
-  bool IsLoaded() const { return record && record->referenceCount > 0; }
+  bool IsLoaded() const;
 
   template <class T>
   Asset<T> LoadAsset(const std::string& aAssetName) const {
-    return manager && IsLoaded() ? manager->LoadAsset<T>(name, aAssetName) : nullptr;
+    return IsLoaded() ? AssetBundleManager::Instance()->LoadAsset<T>(name, aAssetName) : nullptr;
   }
 
  private:
+  struct Hold;
+  static Routine Take(std::shared_ptr<Hold> aHold, bool aSafetyCheck);
+
   std::string name;
-  Ref<AssetBundleManager> manager;
-  AssetBundleManager::Record record;
+  std::shared_ptr<Hold> hold;  // shared with a load under way, which may outlast the lease
+  RoutineHandle loading;
 };
 
 }  // namespace zyla

@@ -57,14 +57,13 @@ struct AssetBundleTrackingData {
   std::vector<std::string> assetNames;
   bool isSceneBundle = false;
   std::string bundlePath;
-  int referenceCount = 0;  // one for an explicit load, and one for each loaded bundle that depends on it
+  int referenceCount = 0;  // one for an explicit load, each lease, and each loaded bundle that depends on it
   int loadTracking = 0;    // loads under way that concern it
   std::shared_ptr<Pack> loadedAssetBundle;
   Event<> onLoaded;
 
-  std::vector<std::string> heldDependencies;  // those on which it has taken a reference
-  int leases = 0;
-  bool isLoadedForLeases = false;
+  bool isLoadingExplicitly = false;
+  std::vector<std::shared_ptr<AssetBundleTrackingData>> heldDependencies;  // those on which it has taken a reference
 };
 
 }  // namespace zyla

@@ -46,6 +46,8 @@ class LoadingController : public Singleton<LoadingController> {
   static Event<const std::string& /*from*/, const std::string& /*to*/>& OnSceneLoadStart();
   // Whether a lock is held or the screen is covered; false without a controller.
   static bool IsBusy();
+  // The same, and also while the cover fades.
+  static bool IsInTheWay() { return IsBusy() || (Instance() && !Instance()->IsCoverGone()); }
 
   // A request made while another scene change is waiting for the cover is ignored.
   void StartLoadToScene(const std::string& aSceneName);

@@ -1,5 +1,7 @@
 #include "shell/panels/OpenCloseComponentBase.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "shell/panels/AndroidBackButtonController.h"
 
@@ -78,6 +80,11 @@ void OpenCloseComponentBase::CloseImmediate() {
 }
 
 bool OpenCloseComponentBase::IsTransitioning() const { return (isClosing || isOpening) && Motion().IsLive(); }
+
+bool OpenCloseComponentBase::IsAnyTransitioning() {
+  return std::ranges::any_of(Scenes::FindAllOfType<OpenCloseComponentBase>(),
+                             [](const auto& aPanel) { return aPanel->IsTransitioning(); });
+}
 
 void OpenCloseComponentBase::PrepareOpen() {
   Motion().SetActive(true);

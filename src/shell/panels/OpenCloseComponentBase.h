@@ -32,6 +32,8 @@ class OpenCloseComponentBase : public Component, public IOpenClose {
   bool IsClosed() const { return isClosed; }
   bool IsClosing() const { return isClosing; }
   bool IsTransitioning() const;
+  // Searches the loaded scenes.
+  static bool IsAnyTransitioning();
 
   void Validate() const override;
 

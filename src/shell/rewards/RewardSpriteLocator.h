@@ -12,6 +12,7 @@
 
 namespace zyla {
 
+class BundleLease;
 class Sprite;
 using SpriteHandler = Callback<const Asset<Sprite>&>;
 
@@ -40,6 +41,7 @@ class RewardSpriteLocator : public Singleton<RewardSpriteLocator> {
   void OnCreate() override;
   void BuildCurrencyLookup();
   void ReadInventory();
+  Routine FindIcon(std::string aItemGuid, SpriteHandler aHandler);
   bool RequireInventory() const;
 
   bool loadInventory = true;
@@ -48,6 +50,7 @@ class RewardSpriteLocator : public Singleton<RewardSpriteLocator> {
   ItemCatalogue masterInventory;
   bool inventoryLoaded = false;
   RoutineHandle inventoryLoad;
+  OrderedMap<std::string, std::shared_ptr<BundleLease>> iconBundles;  // loaded until the scene ends
 };
 
 }  // namespace zyla
