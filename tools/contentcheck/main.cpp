@@ -11,6 +11,8 @@
 #include "engine/data/XmlFields.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/scene/Blueprint.h"
+#include "engine/ui/Interface.h"
+#include "shell/audio/AudioDatabase.h"
 
 namespace zyla {
 namespace {
@@ -72,6 +74,7 @@ int CheckContent() {
   lEnvironment.dataFolder = lEnvironment.contentFolder;
   const Runtime lRuntime(lEnvironment);
   Game::RegisterTypes();
+  RunState<Interface::SoundCheck>().require = &AudioDatabase::RequireKey;
 
   std::set<std::string> lMistakes;
   Log::OnLine().Add(Owner::Run(), [&](LogLevel aLevel, const std::string& aLine) {

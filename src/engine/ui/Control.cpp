@@ -75,6 +75,10 @@ void Control::OnClick(const PointerEvent& /*aEvent*/) {
   if (wasPressAccepted && AcceptsInput()) Use();
 }
 
+void Control::Validate() const {
+  if (const auto lRequire = RunState<Interface::SoundCheck>().require) lRequire(sound);
+}
+
 void Control::PlaySound() const {
   if (!sound.empty()) Interface::OnSound().Raise(sound);
 }

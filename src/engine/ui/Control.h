@@ -25,6 +25,8 @@ class Control : public Component, public IPressHandler {
   void OnRelease(const PointerEvent& aEvent) override;
   void OnClick(const PointerEvent& aEvent) override;
 
+  void Validate() const override;
+
   // For the interface's phases: before the frame is drawn, and after.
   void TakeLook(bool aHovered);
   void DropSquash();

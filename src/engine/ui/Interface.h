@@ -34,6 +34,10 @@ bool IsTappable(const Control& aControl);
 
 // Raised with a control's sound key when the player uses it.
 Event<const std::string&>& OnSound();
+// Set by the content check: throws for a sound key that does not exist.
+struct SoundCheck {
+  void (*require)(const std::string& aKey) = nullptr;
+};
 
 }  // namespace Interface
 }  // namespace zyla

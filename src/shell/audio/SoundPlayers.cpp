@@ -1,9 +1,25 @@
 #include "shell/audio/SoundPlayers.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/Interface.h"
 #include "shell/audio/AudioManager.h"
 
 namespace zyla {
+
+template <>
+struct ShapeMaker<AudioManagerUI::AuthoredKey> {
+  using Key = AudioManagerUI::AuthoredKey;
+
+  static Shape Make() {
+    return {.fromText = &Read, .make = []() -> std::shared_ptr<void> { return std::make_shared<Key>(); }};
+  }
+
+  static void Read(void* aValue, std::string_view aText) {
+    Key& lKey = *static_cast<Key*>(aValue);
+    lKey.text = aText;
+    if (const auto lRequire = RunState<Interface::SoundCheck>().require) lRequire(lKey.text);
+  }
+};
 
 void AudioManagerUI::Describe(Type<AudioManagerUI> aType) {
   aType.Field("channel", &AudioManagerUI::channel)
@@ -16,7 +32,7 @@ void AudioManagerUI::Describe(Type<AudioManagerUI> aType) {
       .Action("SetPriorityOffset", &AudioManagerUI::SetPriorityOffset)
       .Action("AllowOverwrite", &AudioManagerUI::AllowOverwrite)
       .Action("SetClipType", &AudioManagerUI::SetClipType)
-      .Action("Play", &AudioManagerUI::Play);
+      .Action("Play", &AudioManagerUI::PlayFromContent);
 }
 
 void AudioManagerUI::Play(const std::string& aSoundName) {

@@ -14,6 +14,11 @@ class AudioManagerUI : public Component {
  public:
   NESTED_ENUM(AudioDatabaseClipType, First, ClipInSequence, ClipInSequenceLoop, Random);
 
+  // A key that the content check looks up as it is read.
+  struct AuthoredKey {
+    std::string text;
+  };
+
   static void Describe(Type<AudioManagerUI> aType);
 
   // Scales the database's volume.
@@ -24,6 +29,7 @@ class AudioManagerUI : public Component {
   void Play(const std::string& aSoundName);
 
  private:
+  void PlayFromContent(const AuthoredKey& aKey) { Play(aKey.text); }
   Sound Pick(const std::string& aSoundName) const;
 
   std::string channel = "UI";

@@ -4,6 +4,7 @@
 #include "engine/platform/Http.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Sha256.h"
+#include "services/backend/ContentDownload.h"
 #include "shell/bundles/AssetBundleManager.h"
 #include "shell/bundles/BackendAnswer.h"
 #include "shell/bundles/SavedBundles.h"
@@ -19,6 +20,16 @@ struct AssetBundleManager::Download {
     failed = true;
     Log::Warning("AssetBundleManager.UpdateAssetBundles: {}: {} {}", aKind, source, aMessage);
     callback(aResult, name, aMessage, aProgress);
+  }
+
+  void Receive(const HttpResponse& aResponse, float aProgress) {
+    if (aResponse.IsSuccess()) {
+      bytes = aResponse.body;
+    } else if (aResponse.error.empty()) {
+      Fail(UpdateResults::FailedHttpError, "HTTP Error", fmt::format("HTTP {}", aResponse.status), aProgress);
+    } else {
+      Fail(UpdateResults::FailedNetworkError, "Network Error", aResponse.error, aProgress);
+    }
   }
 
   UpdateResponse callback;
@@ -140,19 +151,19 @@ Routine AssetBundleManager::ResolveAddress(Download& aDownload) {
 }
 
 Routine AssetBundleManager::Transfer(Download& aDownload) const {
+  if (aDownload.address.starts_with(ContentDownload::kEmbeddedScheme)) {
+    BackendAnswer<HttpResponse> lAnswer;
+    ContentDownload::Fetch(aDownload.address, lAnswer.OnSuccess());
+    co_await Until([&] { return lAnswer.value.has_value(); });
+    aDownload.Receive(*lAnswer.value, 0);
+    co_return;
+  }
   const auto lRequest = HttpRequest::Send({.url = aDownload.address, .timeoutSeconds = static_cast<float>(timeoutSeconds)});
   while (!lRequest->IsDone()) {
     aDownload.callback(UpdateResults::InProgress, aDownload.name, aDownload.progressText, lRequest->Progress());
     co_await NextFrame();
   }
-  const HttpResponse& lResponse = lRequest->Response();
-  if (lResponse.IsSuccess()) {
-    aDownload.bytes = lResponse.body;
-  } else if (lResponse.error.empty()) {
-    aDownload.Fail(UpdateResults::FailedHttpError, "HTTP Error", fmt::format("HTTP {}", lResponse.status), lRequest->Progress());
-  } else {
-    aDownload.Fail(UpdateResults::FailedNetworkError, "Network Error", lResponse.error, lRequest->Progress());
-  }
+  aDownload.Receive(lRequest->Response(), lRequest->Progress());
 }
 
 void AssetBundleManager::Store(Download& aDownload, const StringLongtPair& aListed) const {

@@ -1,0 +1,83 @@
+#include "engine/platform/Environment.h"
+#include "engine/render/Text.h"
+#include "shell/localization/LocalizationManager.h"
+#include "shell/localization/MenuTranslator.h"
+#include "shell/localization/TextVariableParser.h"
+#include "shell/localization/TranslationContainer.h"
+#include "shell/support/ShellTest.h"
+
+namespace zyla {
+namespace {
+
+using testing::ElementsAre;
+
+class LocalizationTest : public ShellTest {
+ protected:
+  static TranslationContainer Read(const std::string& aEntries, Language aLanguage) {
+    TextAsset lFile;
+    lFile.text = "<texts>" + aEntries + "</texts>";
+    return {lFile, aLanguage};
+  }
+};
+
+TEST_F(LocalizationTest, ReadsEntriesAtAnyDepthAndFallsBackToEnglish) {
+  const TranslationContainer lTexts = Read(
+      "<group><string><es>Muy <b>bien</b> hecho</es><Id>done</Id><en>Well done</en></string></group>"
+      "<string><Id>play</Id><en>Play</en></string><string><es>Nada</es></string>",
+      Language::Spanish);
+  EXPECT_EQ(lTexts["done"], "Muy bien hecho");
+  EXPECT_EQ(lTexts["play"], "Play");
+  EXPECT_EQ(lTexts["absent"], "");
+  EXPECT_THAT(Game().TakeErrors(), ElementsAre("Translation for id: play does not exits. Defaulting to English.",
+                                               "Translation id:  does not exits."));
+}
+
+TEST_F(LocalizationTest, ReportsBrokenFiles) {
+  const std::string lEntry = "<string><Id>play</Id><en>Play</en></string>";
+  EXPECT_THROW(Read(lEntry + lEntry, Language::English), Error);
+  EXPECT_TRUE(Read("<string>", Language::English).IsEmpty());
+  EXPECT_TRUE(TranslationContainer("Absent", "en").IsEmpty());
+  EXPECT_THAT(Game().TakeErrors(), ElementsAre(testing::StartsWith("Failed to load: "), "Failed to load: Absent"));
+}
+
+TEST_F(LocalizationTest, ATranslatorFillsItsOwnWidgetsAndServesItsExtraTexts) {
+  const auto lMenu = Make(R"(
+      <MenuTranslator name="Menu" fileName="Game" allExtraText="FreeLower">
+        <Text name="Label" active="false"><TranslatableText textId="FreeLower"/></Text>
+        <Text name="Store"><PlatformText menuTranslator="Menu" androidLocalizationKey="FreeLower"/></Text>
+        <Text name="Inner"><MenuTranslator fileName="Loading"/><TranslatableRichText textId="LoadingTips"/></Text>
+      </MenuTranslator>)");
+  EXPECT_EQ(lMenu->Child("Label")->Get<Text>()->text, "Free");
+  EXPECT_EQ(lMenu->Child("Store")->Get<Text>()->text, "Free");
+  EXPECT_EQ(CountLogged("Translation not found"), 0);
+  EXPECT_EQ(lMenu->Get<MenuTranslator>()->GetAltText("Other"), "");
+  EXPECT_THAT(Game().TakeErrors(), ElementsAre("Other key not detected for translation XML Game"));
+}
+
+TEST_F(LocalizationTest, TheContentCheckRefusesUnknownKeys) {
+  for (const char* lXml : {R"(<MenuTranslator name="A" fileName="Game" allExtraText="Typo"/>)",
+                           R"(<MenuTranslator name="A" fileName="Game"><TranslatableText textId="Typo"/></MenuTranslator>)"}) {
+    EXPECT_THROW(Template::Parse(lXml)->Validate(), Error) << lXml;
+  }
+}
+
+TEST_F(LocalizationTest, OnlyOneOffWidgetsLeaveEnglish) {
+  const EventCounter lChanges(LocalizationManager::Instance()->OnLanguageChange);
+  LocalizationManager::Instance()->SetCurrentLanguage(Language::Spanish);
+  EXPECT_EQ(lChanges.count, 0);
+  EXPECT_EQ(State().SelectedLanguage(), Language::English);
+  EXPECT_EQ(LocalizationManager::GetAltText("FreeLower"), "Free");
+
+  Environment::Current().languageCode = "fr";
+  const auto lLabel = Make(R"(<Text name="A" text="Hello"><OneOffTranslatableText translations="French=Salut"/></Text>)");
+  EXPECT_EQ(lLabel->Get<Text>()->text, "Salut");
+}
+
+TEST(TextVariableParserTest, OneNameFillsEveryPlaceAndAListOnlyTheFirst) {
+  using namespace TextVariableParser;
+  EXPECT_EQ(ReplaceOccurrences("[NUMBER] of [NUMBER]", "NUMBER", "3"), "3 of 3");
+  EXPECT_EQ(ReplaceOccurrences("[NUMBER] of [NUMBER]", Texts{"NUMBER", "STRING"}, Texts{"3", "x"}), "3 of [NUMBER]");
+}
+
+}  // namespace
+}  // namespace zyla
