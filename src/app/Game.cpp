@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "foundation/FoundationTypes.h"
+#include "shell/ShellTypes.h"
 #include "state/StateTypes.h"
 
 namespace zyla::Game {
@@ -9,6 +10,7 @@ namespace zyla::Game {
 void RegisterTypes() {
   RegisterFoundationTypes();
   RegisterStateTypes();
+  RegisterShellTypes();
 }
 
 void Start() {

@@ -1,3 +1,4 @@
+#include "engine/base/RunState.h"
 #include "engine/ui/Control.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "services/ads/AdNetwork.h"
+#include "services/analytics/EventSinks.h"
 #include "state/PersistentGameData.h"
 #include "state/analytics/AnalyticsManager.h"
 
@@ -116,6 +117,9 @@ void IronSourceAdHandler::ReportImpression(const AdImpression* aData) const {
                                                {"ad_format", aData->instanceName},
                                                {"currency", "USD"},
                                                {"value", lRevenue}});
+  Attribution::Current().LogEvent("ad_revenue", Json::Object({{"platform", "IronSource"},
+  {"currency", "USD"}, {"revenue", lRevenue}, {"adUnitId", aData->instanceId}, {"adUnitName", aData->instanceName},
+  {"impressionId", aData->auctionId}, {"networkName", aData->adNetwork}, {"placementName", aData->placement}, {"adType", aData->adUnit}}));
 }
 
 }  // namespace zyla

@@ -8,7 +8,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Sha256.h"
 #include "shell/bundles/AssetBundleManager.h"
-#include "shell/bundles/BackendAnswer.h"
+#include "shell/bundles/AwaitedAnswer.h"
 #include "shell/bundles/SavedBundles.h"
 
 namespace zyla {
@@ -50,7 +50,7 @@ void AssetBundleManager::Report(const InitializeResponse& aCallback, InitializeR
 }
 
 Routine AssetBundleManager::InitializeFromPlayFab(InitializeResponse aCallback) {
-  BackendAnswer<BackendData> lTitleData;
+  AwaitedAnswer<BackendData> lTitleData;
   PlayFabManager::GetTitleData(lTitleData.OnSuccess(), lTitleData.OnError());
   co_await lTitleData.Arrival();
   if (!lTitleData.value) {

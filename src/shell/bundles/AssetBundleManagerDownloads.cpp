@@ -6,7 +6,7 @@
 #include "engine/platform/Sha256.h"
 #include "services/backend/ContentDownload.h"
 #include "shell/bundles/AssetBundleManager.h"
-#include "shell/bundles/BackendAnswer.h"
+#include "shell/bundles/AwaitedAnswer.h"
 #include "shell/bundles/SavedBundles.h"
 #include "shell/localization/MenuTranslator.h"
 
@@ -137,7 +137,7 @@ void AssetBundleManager::ReadProjectFile(Download& aDownload) {
 }
 
 Routine AssetBundleManager::ResolveAddress(Download& aDownload) {
-  BackendAnswer<std::string> lAddress;
+  AwaitedAnswer<std::string> lAddress;
   PlayFabManager::GetContentDownloadUrl(aDownload.source, lAddress.OnSuccess(), lAddress.OnError());
   co_await lAddress.Arrival();
   if (lAddress.value) {
@@ -152,7 +152,7 @@ Routine AssetBundleManager::ResolveAddress(Download& aDownload) {
 
 Routine AssetBundleManager::Transfer(Download& aDownload) const {
   if (aDownload.address.starts_with(ContentDownload::kEmbeddedScheme)) {
-    BackendAnswer<HttpResponse> lAnswer;
+    AwaitedAnswer<HttpResponse> lAnswer;
     ContentDownload::Fetch(aDownload.address, lAnswer.OnSuccess());
     co_await Until([&] { return lAnswer.value.has_value(); });
     aDownload.Receive(*lAnswer.value, 0);

@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/PanelStandIns.h"
 #include "playtest/Driver.h"
 #include "support/TempFolder.h"
 
@@ -23,6 +24,7 @@ constexpr Vec2 kMiddle{640, 360};
 
 class Widgets : public testing::Test, public Owner {
  protected:
+  void SetUp() override { standins::RegisterPanelBehaviours(); }
   void TearDown() override { EXPECT_THAT(driver.TakeErrors(), IsEmpty()); }
 
   void Show(const std::string& aXml) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/Engine.h"
+#include "engine/ui/PanelStandIns.h"
 #include "playtest/Driver.h"
 #include "support/TempFolder.h"
 
@@ -74,6 +75,7 @@ TEST(Kit, FitsItsTextsAndStaysInReachOnEveryScreen) {
   for (const Vec2Int lSize : {Vec2Int{1024, 768}, Vec2Int{1280, 720}, Vec2Int{2560, 1080}}) {
     const TempFolder lFolder;
     Driver lDriver(Environment{.dataFolder = lFolder.Path(), .screenSize = lSize});
+    standins::RegisterPanelBehaviours();
     Template::Parse(kGallery)->Instantiate();
     lDriver.Seconds(0.4F);
     lDriver.Tap("Name Field");

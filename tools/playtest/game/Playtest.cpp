@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "engine/base/Error.h"
 #include "playtest/game/PreparedSave.h"
+#include "playtest/game/ShellCommands.h"
 
 namespace zyla {
 namespace {
@@ -33,6 +34,7 @@ Playtest::Playtest(const PlaytestOptions& aOptions) : Driver(Prepare(aOptions)) 
   AddCommand("save", [](std::string_view) { return Json::Object({{"save", LiveSave()}}); });
   ServiceOptions::Current() = aOptions.services;
   AddAction("net", SetNetwork);
+  AddShellCommands(*this);
   Game::Start();
   StepWithoutTime();
 }

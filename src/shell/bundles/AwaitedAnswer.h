@@ -12,7 +12,7 @@
 namespace zyla {
 
 template <class T>
-class BackendAnswer : public Owner {
+class AwaitedAnswer : public Owner {
  public:
   Callback<const T&> OnSuccess() {
     return {this, [this](const T& aValue) { value = aValue; }};
