@@ -1,0 +1,78 @@
+// The reward meter of the win screen. A needle swings over zones, and the player claims the bucks multiplied by the
+// zone under it, or takes the standard amount. Only the first claim after Initialize counts.
+#pragma once
+
+#include <vector>
+
+#include "engine/data/Type.h"
+#include "foundation/motion/Lerper.h"
+#include "foundation/values/VariableReference.h"
+#include "shell/panels/OpenCloseComponentBase.h"
+
+namespace zyla {
+
+class SimpleAnimatorVFX;
+class Text;
+
+class UIZazudedazude : public OpenCloseComponentBase {
+ public:
+  static constexpr int BASE_CLAIM_AMOUNT = 30;
+  static constexpr const char* CLAIM_MULTIPLIER_PREFIX = "CLAIM x";
+  static constexpr const char* CLAIM_PREFIX = "<size=80%><sprite index=0 color=fff></size><space=0.125em>+";
+  static constexpr const char* STANDARD_CLAIM_PREFIX =
+      "GET<space=-0.1em><size=80%><sprite index=0 color=fff></size><space=0.125em>+";
+  static constexpr const char* COIN_PREFIX = "+";
+
+  static void Describe(Type<UIZazudedazude> aType);
+
+  void Initialize(int aBaseCashClaimAmount, int aCoinReward);
+  void Validate() const override;
+
+  Event<int /*bucks*/> OnCashClaimed;
+
+ private:
+  void PrepareOpen() override;
+  void PrepareClose() override;
+  void FinalizeClose() override;
+  void Update() override;
+
+  void Animator_TriggerArrowMovement();
+  void ScheduleStandardClaim();
+  void Jump();
+  float PickTarget() const;
+  void CompleteMovement();
+  int ZoneOf(float aAngle) const;
+  int AmountIn(int aZone) const;
+  void ShowZone(int aZone);
+
+  void Button_HandleClaimClicked();
+  void Button_HandleStandardClaimClicked();
+  bool BeginClaim();
+
+  AnimationCurveReference arrowMovementCurve;
+  Ref<Object> arrowAnchor;
+  Ref<SimpleAnimatorVFX> arrowVFX;
+  Ref<Text> textClaimMultiplier;
+  Ref<Text> textClaimAmount;
+  Ref<Text> textBaseClaimAmount;
+  Ref<Text> textBaseCoinAmount;
+  float arrowAnchorRotationMax = 45;
+  float arrowAnchorRotationMin = -45;
+  float arrowMovementLifetime = 4;
+  int numberOfTargets = 4;
+  float thresholdPadding = 2;
+  std::vector<int> multipliers;   // one more than there are thresholds
+  std::vector<float> thresholds;  // degrees, descending
+  float standardClaimDelay = 3;
+
+  Lerper<float> arrowLerper{true};
+  RoutineHandle standardClaimReveal;
+  int jumpsLeft = 0;
+  float jumpDuration = 1;
+  int baseClaimAmount = 0;
+  int multipliedClaimAmount = 0;
+  int previousMultiplierIndex = -1;
+  bool isClaimed = false;
+};
+
+}  // namespace zyla
