@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/base/Enum.h"
 #include "shell/panels/PopupMenuController.h"
-#include "story/data/IStoryModuleHandler.h"
+#include "story/data/StoryModule.h"
 
 namespace zyla {
 
@@ -35,8 +36,8 @@ class UIChapterSelectPopup : public PopupMenuController, public IStoryModuleHand
 
   std::optional<std::string> GetAltText(const std::string& aKey) const;
 
-  void HandleStoryModuleStart(const Asset<IStoryModule>& aStoryModule) override;
-  void HandleStoryModuleComplete(const Asset<IStoryModule>& aStoryModule) override;
+  void HandleStoryModuleStart(StoryModule aStoryModule) override;
+  void HandleStoryModuleComplete(StoryModule aStoryModule) override;
   void HandleAndroidBackButton() override;
 
  private:

@@ -19,7 +19,8 @@ class Group;
 class IStoryModuleHandler;
 class MannequinTarget;
 class Template;
-enum class MannequinDressUpPinLocation;
+
+enum class MannequinDressUpPinLocation { Head, Feet };
 
 class UISkinnableDecoEditController : public Component {
  public:
@@ -58,7 +59,6 @@ class UISkinnableDecoEditController : public Component {
   Ref<Object> activeButtonsContainer;
   AnimationCurveReference fadeEasingCurve;
   Ref<Group> activeCanvasGroup;
-  Vec2 zoomTargetOffset{0, -100};
   // From the feet of a character at full size.
   Vec2 headPinOffset{0, -700};
   Vec2 feetPinOffset{90, -200};

@@ -37,8 +37,6 @@ class UISkinnableDecoPopup : public PopupMenuController {
   using Icons = std::vector<Asset<Sprite>>;
 
   void OnCreate() override;
-  void OnEnable() override;
-  void OnDisable() override;
   void PrepareOpen() override;
   void FinalizeClose() override;
 

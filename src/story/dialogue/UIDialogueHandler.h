@@ -12,16 +12,12 @@
 
 namespace zyla {
 
-class MannequinPositionController;
 class UIDialogueCharacter;
 class UIDialogueTextBox;
 class UIDialogueTopicBox;
 
 class UIDialogueHandler : public OpenCloseComponentBase {
  public:
-  using LineData = DialogueSequenceEventDataSO::LineData;
-  using ZylaCharacterInfo = DialogueSequenceEventDataSO::ZylaCharacterInfo;
-
   static void Describe(Type<UIDialogueHandler> aType);
 
   // aDialogueLine is one of aSequence's own lines, not a copy.
@@ -52,7 +48,6 @@ class UIDialogueHandler : public OpenCloseComponentBase {
                                    const ZylaCharacterInfo* aPreviousCharacterInfo);
   void ShowSilhouettes(const LineData& aLine) const;
 
-  Ref<MannequinPositionController> mannequinPositionController;
   Ref<UIDialogueCharacter> characterLeft;
   Ref<UIDialogueTextBox> textBoxLeft;
   Ref<UIDialogueCharacter> characterRight;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "shell/panels/PopupMenuController.h"
-#include "story/data/IStoryModuleHandler.h"
+#include "story/data/StoryModule.h"
 #include "story/goals/UIGoalPopup.h"
 #include "story/goals/UIGoalStreetPopup.h"
 
@@ -24,8 +24,8 @@ class UIGoalPopupController : public PopupMenuController, public IStoryModuleHan
   void UpdateDisplay(float aChapterPercentComplete, const std::vector<Asset<GoalDataSO>>& aGoalAssets,
                      bool aAreStreetGoalsUnlocked);
 
-  void HandleStoryModuleStart(const Asset<IStoryModule>& aStoryModule) override;
-  void HandleStoryModuleComplete(const Asset<IStoryModule>& aStoryModule) override;
+  void HandleStoryModuleStart(StoryModule aStoryModule) override;
+  void HandleStoryModuleComplete(StoryModule aStoryModule) override;
   void HandleAndroidBackButton() override;
 
   void HandleStreetGoalSelected(const UIGoalStreet& aStreetGoalComponent);

@@ -57,6 +57,8 @@ class UIChatterboxRewardsPopup : public OpenCloseComponentBase {
   void Reset(bool aShowCurrencyUI, bool aShowTitle);
   void ShowExtras(bool aShowCurrencyUI, bool aShowTitle) const;
   UIChatterboxRewardContainer& AddCard();
+  void AddCurrencies(const std::vector<RewardGroup>& aRewards, bool aCount);
+  void AddItems(const std::vector<std::string>& aItemGuids, bool aShowCounter);
   void FitCards() const;
   void ResumeCounters() const;
 
@@ -68,6 +70,7 @@ class UIChatterboxRewardsPopup : public OpenCloseComponentBase {
   Ref<Object> rewardsParent;
   Ref<Object> rewardTitleText;
   int cardsAtFullSize = 5;
+  bool wasCollected = false;
   BorrowedCounter followers;
   BorrowedCounter bucks;
   std::vector<Ref<UIChatterboxRewardContainer>> rewardContainers;

@@ -1,0 +1,151 @@
+#include "story/dialogue/DialogueParts.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/render/Image.h"
+#include "engine/render/Text.h"
+#include "foundation/motion/Lerper.h"
+#include "state/PersistentGameData.h"
+#include "story/text/StoryLocalizationManager.h"
+
+namespace zyla {
+namespace {
+
+constexpr float kArrowFadeSeconds = 0.5F;
+
+struct PronounVariable {
+  std::string_view name;
+  std::string_view female;
+  std::string_view nonBinary;
+  std::string_view male;
+
+  std::string_view GetTextForPronoun(PronounType aPronouns) const {
+    if (aPronouns == PronounType::NonBinary) return nonBinary;
+    return aPronouns == PronounType::Male ? male : female;
+  }
+};
+
+constexpr PronounVariable kPronounVariables[] = {
+    {"P_SUBJECT", "she", "they", "he"},           {"P_SUBJECT-IS-ARE", "she's", "they're", "he's"},
+    {"P_OBJECT", "her", "them", "him"},           {"P_POSSESSIVE", "hers", "theirs", "his"},
+    {"P_POSSESSIVE_PREP", "her", "their", "his"}, {"P_REFLEXIVE", "herself", "themself", "himself"},
+};
+
+std::string GetPlayerNameWithColor(const std::string& aName) {
+  return fmt::format("<color=#F13690><noparse>{}</noparse></color>", aName);
+}
+
+}  // namespace
+
+// The name goes in last, so that brackets in it are not taken for variables.
+std::string FillTextVariables(std::string_view aText, const std::string& aPlayerName, PronounType aPronouns) {
+  std::string lText(aText);
+  for (const PronounVariable& lVariable : kPronounVariables) {
+    lText = ReplaceAll(std::move(lText), fmt::format("[{}]", lVariable.name), lVariable.GetTextForPronoun(aPronouns));
+  }
+  return ReplaceAll(std::move(lText), "[PLAYERNAME]", GetPlayerNameWithColor(aPlayerName));
+}
+
+void UIDialogueCharacter::Describe(Type<UIDialogueCharacter> aType) {
+  OpenCloseComponentBase::Describe(aType);
+  aType.Field("displayContainer", &UIDialogueCharacter::displayContainer);
+}
+
+void UIDialogueTextBox::Describe(Type<UIDialogueTextBox> aType) {
+  OpenCloseComponentBase::Describe(aType);
+  aType.Field("revealedCharactersPerSecond", &UIDialogueTextBox::revealedCharactersPerSecond)
+      .Field("nameField", &UIDialogueTextBox::nameField)
+      .Field("textField", &UIDialogueTextBox::textField);
+}
+
+void UIDialogueTextBox::OnCreate() {
+  OpenCloseComponentBase::OnCreate();
+  OnOpenComplete.Add(this, &UIDialogueTextBox::StartTextReveal);
+}
+
+void UIDialogueTextBox::Next(ZylaCharacter::ID aCharacter, const std::string& aTextString) {
+  const PersistentGameData& lPlayer = *PersistentGameData::Instance();
+  reveal.Stop();
+  textField->visibleCharacters = 0;
+  if (nameField) nameField->SetText(ZylaCharacter::DisplayName(aCharacter).value_or(lPlayer.playerName));
+  textField->SetText(FillTextVariables(aTextString, lPlayer.playerName, lPlayer.pronounChoice));
+  if (IsOpen()) {
+    StartTextReveal();
+  } else {
+    Open();
+  }
+}
+
+void UIDialogueTextBox::StartTextReveal() {
+  if (textField->visibleCharacters < textField->CharacterCount() && !IsRevealingText()) reveal = StartRoutine(Reveal());
+}
+
+Routine UIDialogueTextBox::Reveal() {
+  const int lCount = textField->CharacterCount();
+  const double lStart = Time::Now();
+  while (textField->visibleCharacters < lCount) {
+    textField->visibleCharacters =
+        static_cast<int>(std::ceil((Time::Now() - lStart) * revealedCharactersPerSecond.Value()));
+    co_await NextFrame();
+  }
+  reveal = {};
+  OnTextRevealComplete.Raise();
+}
+
+void UIDialogueTextBox::RevealAllText() {
+  reveal.Stop();
+  textField->visibleCharacters = textField->CharacterCount();
+  OnTextRevealComplete.Raise();
+}
+
+void UIDialogueNarratorTextBox::Describe(Type<UIDialogueNarratorTextBox> aType) {
+  UIDialogueTextBox::Describe(aType);
+  aType.Field("imageNextArrow", &UIDialogueNarratorTextBox::imageNextArrow)
+      .Field("fadeEasingCurve", &UIDialogueNarratorTextBox::fadeEasingCurve);
+}
+
+void UIDialogueNarratorTextBox::OnCreate() {
+  UIDialogueTextBox::OnCreate();
+  OnTextRevealComplete.Add(this, [this] { FadeNextArrow(1); });
+}
+
+void UIDialogueNarratorTextBox::OnEnable() { imageNextArrow->color.a = 0; }
+
+void UIDialogueNarratorTextBox::Next(ZylaCharacter::ID aCharacter, const std::string& aTextString) {
+  UIDialogueTextBox::Next(aCharacter, aTextString);
+  FadeNextArrow(0);
+}
+
+void UIDialogueNarratorTextBox::FadeNextArrow(float aAlpha) {
+  fade.Stop();
+  fade = StartRoutine(FadeArrow(aAlpha));
+}
+
+Routine UIDialogueNarratorTextBox::FadeArrow(float aAlpha) {
+  Lerper<float> lAlpha;
+  lAlpha.BeginLerp(Lerper<float>::Eased(fadeEasingCurve.Value()), imageNextArrow->color.a, aAlpha, kArrowFadeSeconds);
+  while (lAlpha.Lerping()) {
+    co_await NextFrame();
+    lAlpha.UpdateLerp();
+    imageNextArrow->color.a = lAlpha.Current();
+  }
+}
+
+void UIDialogueTopicBox::Describe(Type<UIDialogueTopicBox> aType) {
+  OpenCloseComponentBase::Describe(aType);
+  aType.Field("spriteLocator", &UIDialogueTopicBox::spriteLocator).Field("iconImage", &UIDialogueTopicBox::iconImage);
+}
+
+void UIDialogueTopicBox::SetTopic(StoryItem::ID aTopicId) const {
+  iconImage->sprite = (*spriteLocator)[aTopicId];
+  iconImage->SetEnabled(iconImage->sprite != nullptr);
+}
+
+void UIDialogueTopicBox::FinalizeClose() {
+  OpenCloseComponentBase::FinalizeClose();
+  SetActive(false);
+  OnPutAway.Raise();
+}
+
+}  // namespace zyla
