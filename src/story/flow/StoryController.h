@@ -19,12 +19,9 @@ namespace zyla {
 
 class CameraHandler;
 class CleanRoomEventTarget;
-class IHomeScreen;
 class OpenCloseComponentBase;
 class StoryEventTarget;
 class StoryScreens;
-class UIButtonAnimated;
-class UIChapterRoomSelector;
 class UISocialMediaPhotoPopup;
 
 using DialogueSequencePlayer = SequencePlayer<LineData>;
@@ -105,6 +102,8 @@ class StoryController : public Singleton<StoryController>, public IStoryModuleHa
   void ZoomOutAndClose(OpenCloseComponentBase& aMenu) const;
 
   // Chapters, goals, cutscenes, chatterboxes and street goals.
+  bool IsBusy() const { return loadingScene || CurrentGoal(); }
+  void StartEvent(const StoryModule& aEvent);
   void HandleChapterStart(const Asset<ChapterDataSO>& aChapter);
   void HandleRoomSelected(RoomID aRoomId);
   void DrawAttentionToNextStep() const;
@@ -113,7 +112,6 @@ class StoryController : public Singleton<StoryController>, public IStoryModuleHa
   void HandleGoalBatchComplete(const GoalBatchDataSO& aBatch);
   void HandleGoalStart(const Asset<GoalDataSO>& aGoal);
   void SetUpGoalSequence();
-  void HandleGoalResume();
   void CompleteFirstIncompleteEvent();
   void HandleGoalComplete(const GoalDataSO& aGoal);
   void AnnounceNewGoals() const;
@@ -150,7 +148,7 @@ class StoryController : public Singleton<StoryController>, public IStoryModuleHa
   void AwaitPost(const Ref<UISocialMediaPhotoPopup>& aPopup, const std::string& aEventId, const std::string& aGoalId,
                  Callback<> aOnPosted);
   void HandleEventComplete(const StoryModule& aEvent);
-  void PassOverEvent(const char* aWhy);
+  void PassOverEvent();
   void AdvanceGoal() const;
 
   // Dialogue, and the characters in the room.
@@ -158,12 +156,14 @@ class StoryController : public Singleton<StoryController>, public IStoryModuleHa
   void PlayDialogue(const Asset<DialogueSequenceEventDataSO>& aDialogue);
   void HandleDialogueComplete(const Asset<DialogueSequenceEventDataSO>& aDialogue);
   bool LeadsIntoCutscene() const;
+  Routine CloseDisplayAndContinue(Asset<DialogueSequenceEventDataSO> aDialogue);
   void ContinueAfter(const Asset<DialogueSequenceEventDataSO>& aDialogue);
   void AdvanceDialogueIfRequested();
   void SkipDialogue();
   void SkipCutsceneChain();
   void UpdateMannequinTransformsForDialogueLine(const LineData& aLine);
   void UpdateMannequinTransformsForSceneLoad();
+  void StageLineBeingShown();
   void RefreshNPCDressUpLookup();
   void RefreshCharacterDressupButtonPositions();
 
@@ -172,17 +172,6 @@ class StoryController : public Singleton<StoryController>, public IStoryModuleHa
   Ref<MannequinPositionController> mannequinPositionController;
   Ref<CameraHandler> cameraHandler;
   Asset<Template> petTemplate;
-  Asset<Template> ratingPromptTemplate;
-  Asset<Template> storeTemplate;
-
-  // On the home screen.
-  Ref<IHomeScreen> locationSceneController;
-  Ref<OpenCloseComponentBase> locationCanvas;
-  Ref<UIChapterRoomSelector> roomSelector;
-  Ref<UIButtonAnimated> goalsButton;
-  Ref<UIButtonAnimated> chaptersButton;
-  Ref<Object> socialMediaPopupButton;
-  Ref<Object> dynamicPopupOverlayContainer;
   Ref<OpenCloseComponentBase> storePopup;
 
   std::deque<State> states;

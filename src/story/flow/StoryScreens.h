@@ -1,4 +1,4 @@
-// The screens that the story controller drives. It is on the root of the template "story/Interface".
+// Everything on screen that the story controller drives: the story's own popups, and parts of the home screen.
 #pragma once
 
 #include "engine/assets/Asset.h"
@@ -6,8 +6,12 @@
 
 namespace zyla {
 
+class IHomeScreen;
+class OpenCloseComponentBase;
 class SoftDressUpController;
 class Template;
+class UIButtonAnimated;
+class UIChapterRoomSelector;
 class UIChapterSelectPopup;
 class UIChatterboxRewardsPopup;
 class UIDialogueHandler;
@@ -33,8 +37,19 @@ class StoryScreens : public Component {
   Ref<UISocialMediaPhotoPopup> socialMediaPhotoPopup;
   Ref<UIStreetGoalsPhotoPopup> streetGoalsPhotoPopup;
 
+  Ref<IHomeScreen> locationSceneController;
+  Ref<OpenCloseComponentBase> locationCanvas;
+  Ref<UIChapterRoomSelector> roomSelector;
+  Ref<UIButtonAnimated> goalsButton;
+  Ref<UIButtonAnimated> chaptersButton;
+  Ref<Object> socialMediaPopupButton;
+
+  // Made when they are needed.
   Asset<Template> chapterCompleteTemplate;
+  Asset<Template> ratingPromptTemplate;
+  Asset<Template> storeTemplate;
   Ref<Object> dynamicPopupContainer;
+  Ref<Object> dynamicPopupOverlayContainer;
 };
 
 }  // namespace zyla

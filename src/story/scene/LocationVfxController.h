@@ -11,7 +11,6 @@ class LocationVfxController : public Singleton<LocationVfxController> {
  public:
   static void Describe(Type<LocationVfxController> aType);
 
-  // A scale of 1 makes clouds of the emitter's authored size.
   void HandleCleanRoomVFXRequest(Vec2 aWorldPosition, float aLossyScale) const;
   void SpawnAtTransformPosition(const Object& aTransform) const;
 

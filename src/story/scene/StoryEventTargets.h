@@ -13,6 +13,8 @@ class StoryEventTarget : public Component {
  public:
   static void Describe(Type<StoryEventTarget> aType);
 
+  void Validate() const override;
+
   std::string id;
   std::string eventSourceId;
 
@@ -49,6 +51,8 @@ class CustomizeRoomEventTarget final : public StoryEventTarget {
   std::vector<Ref<Object>> Looks() const;
   // In the world. Unless authored, a little above the middle of the zoom.
   Vec2 EditButtonPosition() const;
+
+  void Validate() const override;
 
   ZoomTarget zoomTarget;
 

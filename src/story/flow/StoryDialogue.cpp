@@ -1,0 +1,158 @@
+// How the story controller plays dialogue, and moves the characters in the room along with it.
+#include "engine/Engine.h"
+#include "state/PersistentGameData.h"
+#include "state/analytics/AnalyticsManager.h"
+#include "story/customize/UISkinnableDecoEditController.h"
+#include "story/dialogue/UIDialogueHandler.h"
+#include "story/flow/StoryController.h"
+#include "story/flow/StoryScreens.h"
+#include "story/scene/StoryEventTargets.h"
+
+namespace zyla {
+namespace {
+
+using ID = ZylaCharacter::ID;
+
+// This one stands too high in its shop window for a button over its head.
+MannequinDressUpPinLocation PinLocationFor(int aChapterNumber, RoomID aRoom, ID aCharacter) {
+  const bool lInWindow = aChapterNumber == 4 && aRoom == RoomID::B && aCharacter == ID::MallMannequinB;
+  return lInWindow ? MannequinDressUpPinLocation::Feet : MannequinDressUpPinLocation::Head;
+}
+
+}  // namespace
+
+void StoryController::HandleDialogueStart(const Asset<DialogueSequenceEventDataSO>& aDialogue) {
+  currentEvent = aDialogue;
+  PlayDialogue(aDialogue);
+}
+
+void StoryController::PlayDialogue(const Asset<DialogueSequenceEventDataSO>& aDialogue) {
+  if (aDialogue->lines.empty()) {
+    Log::Error("STORY: The dialogue \"{}\" has no lines.", aDialogue->id);
+    return HandleDialogueComplete(aDialogue);
+  }
+  // Taps that came while the last dialogue was closing are not meant for this one.
+  flags.nextDialogueLineRequested->SetValue(false);
+  flags.skipDialogueRequested->SetValue(false);
+
+  const auto lShowLine = [this, aDialogue](const LineData& aLine) {
+    UpdateMannequinTransformsForDialogueLine(aLine);
+    screens->dialogueDisplay->UpdateDisplay(aDialogue, aLine);
+  };
+  currentDialogueSequence = std::make_shared<DialogueSequencePlayer>(aDialogue->lines);
+  currentDialogueSequence->onSequenceStart = {this, [this] { screens->dialogueDisplay->Open(); }};
+  currentDialogueSequence->onElementStart = {this, lShowLine};
+  currentDialogueSequence->onSequenceComplete = {this, [this, aDialogue] { HandleDialogueComplete(aDialogue); }};
+  currentDialogueSequence->Play();
+}
+
+void StoryController::HandleDialogueComplete(const Asset<DialogueSequenceEventDataSO>& aDialogue) {
+  if (CurrentGoal()) Progress().SetModuleCompleted(aDialogue->id);
+  currentDialogueSequence = nullptr;
+  currentEvent = nullptr;
+  if (LeadsIntoCutscene()) return ContinueAfter(aDialogue);
+  StartRoutine(CloseDisplayAndContinue(aDialogue));
+}
+
+bool StoryController::LeadsIntoCutscene() const {
+  return (currentCutscene && currentChapter->TryGetNextPlayableCutscene(*currentCutscene, Completed())) ||
+         (currentGoalSequence && currentChapter->TryGetNextPlayableCutscene(*CurrentGoal(), Completed()));
+}
+
+Routine StoryController::CloseDisplayAndContinue(Asset<DialogueSequenceEventDataSO> aDialogue) {
+  screens->dialogueDisplay->Close();
+  co_await Until([this] { return !screens->dialogueDisplay->IsClosing(); });
+  ContinueAfter(aDialogue);
+}
+
+void StoryController::ContinueAfter(const Asset<DialogueSequenceEventDataSO>& aDialogue) {
+  if (currentGoalSequence && currentGoalSequence->IsPlaying()) return currentGoalSequence->PlayAfter(aDialogue, false);
+  if (currentCutscene) return HandleStoryModuleComplete(currentCutscene);
+  HandleStoryModuleComplete(currentChatterbox);
+}
+
+// A chatterbox opens behind the loading screen, and waits there.
+void StoryController::AdvanceDialogueIfRequested() {
+  if (!currentDialogueSequence || loadingScene) return;
+  if (flags.nextDialogueLineRequested->Value()) {
+    flags.nextDialogueLineRequested->SetValue(false);
+    if (!screens->dialogueDisplay->TryFinishTextReveal()) currentDialogueSequence->Next();
+  } else if (flags.skipDialogueRequested->Value()) {
+    flags.skipDialogueRequested->SetValue(false);
+    SkipDialogue();
+  }
+}
+
+void StoryController::SkipDialogue() {
+  if (currentCutscene) SkipCutsceneChain();
+  if (const StoryModule lSkipped = currentCutscene ? StoryModule(currentCutscene) : CurrentGoal()) {
+    AnalyticsManager::LogEvent("cutscene_skipped", {{"scene_name", lSkipped->displayName}});
+  }
+  currentDialogueSequence->Stop(CompleteHandlerType::Sequence);
+  RefreshCharacterDressupButtonPositions();
+}
+
+void StoryController::SkipCutsceneChain() {
+  CharacterPlacement lPlacement = mannequinPositionController->ActiveTargets();
+  const auto lSetCompleted = [](const std::string& aId) { return Progress().SetModuleCompleted(aId); };
+  const bool lChanged = currentChapter->SkipRemainingCutsceneChain(*currentCutscene, lPlacement, lSetCompleted);
+  if (!lChanged || !IsShowingCurrentRoom()) return;
+  mannequinPositionController->HideAllMannequins();
+  for (const auto& [lCharacter, lSpot] : lPlacement) {
+    mannequinPositionController->TryShowMannequin({lSpot, lCharacter}, weakTargetLookup);
+  }
+  mannequinPositionController->SaveToPeristentData(currentChapter->id, CurrentRoomID());
+}
+
+void StoryController::UpdateMannequinTransformsForDialogueLine(const LineData& aLine) {
+  if (loadingScene) return;
+  mannequinPositionController->TryUpdateMannequins(aLine.mannequinTargets, weakTargetLookup, aLine.hiddenCharacters,
+                                                   aLine.mannequinClearMode,
+                                                   currentChapter->GetMannequinTargetSettingsForRoom(CurrentRoomID()));
+  if (IsShowingCurrentRoom()) mannequinPositionController->SaveToPeristentData(currentChapter->id, CurrentRoomID());
+  RefreshCharacterDressupButtonPositions();
+}
+
+// Catches up with a line that began while its scene was loading.
+void StoryController::StageLineBeingShown() {
+  const LineData* lLine = currentDialogueSequence ? currentDialogueSequence->Current() : nullptr;
+  if (!lLine) return;
+  UpdateMannequinTransformsForDialogueLine(*lLine);
+  mannequinPositionController->ActivateSilhouette(lLine->characterLeft.id, 0);
+  mannequinPositionController->ActivateSilhouette(lLine->characterRight.id, 0);
+}
+
+void StoryController::UpdateMannequinTransformsForSceneLoad() {
+  RefreshNPCDressUpLookup();
+  mannequinPositionController->HideAllMannequins();
+  if (IsShowingCurrentRoom()) {
+    const RoomSaveData* lSaved = Progress().GetRoomSaveData(currentChapter->id, CurrentRoomID());
+    mannequinPositionController->TryUpdateMannequins(
+        lSaved ? lSaved->mannequinTargets : currentChapter->GetMannequinTargetSettingsForRoom(CurrentRoomID()),
+        weakTargetLookup, ID::None, MannequinClearType::All);
+  }
+  RefreshCharacterDressupButtonPositions();
+  const bool lInFirstChapter = storyData->GetChapterIndex(*currentChapter) == 0;
+  if (lInFirstChapter && PersistentGameData::Instance()->isPetCrateOpened) InstantiatePet(false);
+}
+
+void StoryController::RefreshNPCDressUpLookup() {
+  dressupEventLookup.Clear();
+  for (const auto& lEvent : storyData->GetModulesOfType<CustomizeCharacterEventDataSO>()) {
+    if (lEvent->IsIn(Completed())) dressupEventLookup[lEvent->characterId] = lEvent;
+  }
+}
+
+void StoryController::RefreshCharacterDressupButtonPositions() {
+  const int lChapterNumber = storyData->GetChapterIndex(*currentChapter) + 1;
+  screens->skinnableDecoEditController->ClearMannequinButtons();
+  for (const auto& [lCharacter, lSpotId] : mannequinPositionController->ActiveTargets()) {
+    const auto* lEvent = dressupEventLookup.Find(lCharacter);
+    const auto* lSpot = weakTargetLookup.Find(lSpotId);
+    if (!lEvent || !lSpot || Includes(ID::Narrator | ID::Player, lCharacter)) continue;
+    screens->skinnableDecoEditController->AddNPCTarget(this, *lSpot, *lEvent,
+                                                       PinLocationFor(lChapterNumber, CurrentRoomID(), lCharacter));
+  }
+}
+
+}  // namespace zyla

@@ -1,0 +1,111 @@
+// How the story controller swaps the scene that shows the room, and keeps just the bundles that it needs.
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "shell/bundles/AssetBundleManager.h"
+#include "shell/loading/LoadingController.h"
+#include "story/dialogue/UIDialogueHandler.h"
+#include "story/flow/StoryController.h"
+#include "story/flow/StoryScreens.h"
+#include "story/scene/CameraHandler.h"
+
+namespace zyla {
+namespace {
+
+// Scenes may lie beside their art, and then there is no second bundle.
+void AddWithScenes(std::vector<std::string>& aBundles, const std::string& aName) {
+  const std::string lScenes = aName + "_scenes";
+  aBundles.push_back(aName);
+  if (AssetBundleManager::Instance()->IsBundleTracked(lScenes)) aBundles.push_back(lScenes);
+}
+
+}  // namespace
+
+void StoryController::SetCurrentRoom(RoomID aRoomId) {
+  Carried().currentRoomID = aRoomId;
+  Progress().SetCurrentChapterRoom(aRoomId);
+}
+
+bool StoryController::IsShowingCurrentRoom() const {
+  return CurrentRoomID() != RoomID::None && currentChapter->TryGetRoomIdForScene(currentStoryScene) == CurrentRoomID();
+}
+
+void StoryController::LoadRoomScene(RoomID aRoomId, Callback<> aOnCompleteAction) {
+  const RoomID lRoom = aRoomId == RoomID::None ? ChapterDataSO::DefaultRoom : aRoomId;
+  LoadStoryScene(currentChapter->GetSceneForRoomID(lRoom), std::move(aOnCompleteAction));
+}
+
+void StoryController::LoadStoryScene(std::string aScene, Callback<> aOnCompleteAction) {
+  if (aScene.empty()) {
+    const RoomInfo* lRoom = currentChapter->GetRoomInfo(CurrentRoomID());
+    aScene = lRoom ? lRoom->sceneName : currentChapter->DefaultScene();
+  }
+  if (const RoomID lRoom = currentChapter->TryGetRoomIdForScene(aScene); lRoom != RoomID::None) SetCurrentRoom(lRoom);
+  if (aScene == currentStoryScene) return aOnCompleteAction();
+
+  screens->dialogueDisplay->Close();
+  loadingScene = true;
+  stateManager->Play("Loading");
+  StartRoutine(SwapScene(std::move(aScene), std::move(aOnCompleteAction)));
+}
+
+Routine StoryController::SwapScene(std::string aScene, Callback<> aOnCompleteAction) {
+  LoadingController::Lock lLock("Loading story scene: " + aScene);
+  lLock.Take();
+  LoadingController::Instance()->TryShowLoadingAnimation();
+  co_await Until([] { return LoadingController::Instance()->ScreenCovered(); });
+  if (!currentStoryScene.empty()) {
+    co_await Scenes::Unload(currentStoryScene);
+    currentStoryScene.clear();
+    Assets::ReleaseUnused();
+  }
+  co_await NextFrame();
+  co_await SwapBundles();
+  co_await Scenes::Load(aScene, SceneMode::Additive);
+
+  currentStoryScene = aScene;
+  UpdateEventTargets();
+  UpdateMannequinTransformsForSceneLoad();
+  cameraHandler->CheckForScreenAspectOverride(aScene);
+  loadingScene = false;
+  StageLineBeingShown();
+  lLock.Release();
+  aOnCompleteAction();
+}
+
+// The first chapter is part of the base content.
+std::vector<std::string> StoryController::NeededBundles() const {
+  std::vector<std::string> lNeeded;
+  const int lIndex = storyData->GetChapterIndex(*currentChapter);
+  if (lIndex > 0) AddWithScenes(lNeeded, fmt::format("chapter_{}", lIndex + 1));
+  if (currentChatterbox) AddWithScenes(lNeeded, "chatterboxes");
+  return lNeeded;
+}
+
+// A bundle that someone else has loaded is used, and left to them.
+Routine StoryController::SwapBundles() {
+  const Ref<AssetBundleManager> lManager = AssetBundleManager::Instance();
+  const std::vector<std::string> lNeeded = NeededBundles();
+  std::erase_if(loadedStoryBundles, [&](const std::string& aName) {
+    if (std::ranges::count(lNeeded, aName) > 0) return false;
+    if (lManager->IsBundleLoaded(aName) && lManager->UnloadBundle(aName)) Log::Info("UNLOADED Bundle: {}", aName);
+    return true;
+  });
+  for (const std::string& lName : lNeeded) {
+    if (lManager->IsBundleLoaded(lName)) continue;
+    co_await lManager->LoadAssetBundle(lName, {}, true);
+    Log::Info("LOADED Bundle: {}", lName);
+    loadedStoryBundles.push_back(lName);
+  }
+}
+
+void StoryController::ReleaseStoryBundles() {
+  const Ref<AssetBundleManager> lManager = AssetBundleManager::Instance();
+  if (!lManager) return;
+  for (const std::string& lName : std::exchange(loadedStoryBundles, {})) {
+    if (lManager->IsBundleLoaded(lName)) lManager->UnloadBundle(lName);
+    Log::Info("Unloaded Bundle: {}", lName);
+  }
+}
+
+}  // namespace zyla
