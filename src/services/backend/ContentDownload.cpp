@@ -8,8 +8,6 @@
 namespace zyla::ContentDownload {
 namespace {
 
-constexpr float kTimeoutSeconds = 60;
-
 struct Downloads {
   std::vector<std::shared_ptr<HttpRequest>> requests;
 };
@@ -26,11 +24,11 @@ void AnswerLater(const Callback<const HttpResponse&>& aOnDone, HttpResponse aRes
 
 }  // namespace
 
-void Fetch(const std::string& aUrl, Callback<const HttpResponse&> aOnDone) {
+void Fetch(const std::string& aUrl, Callback<const HttpResponse&> aOnDone, float aTimeoutSeconds) {
   if (aUrl.starts_with(kEmbeddedScheme)) return AnswerLater(aOnDone, Serve(aUrl.substr(kEmbeddedScheme.size())));
   auto& lRequests = RunState<Downloads>().requests;
   std::erase_if(lRequests, [](const auto& aOld) { return aOld->IsDone(); });
-  lRequests.push_back(HttpRequest::Send({.url = aUrl, .timeoutSeconds = kTimeoutSeconds},
+  lRequests.push_back(HttpRequest::Send({.url = aUrl, .timeoutSeconds = aTimeoutSeconds},
                                         {Owner::Run(), [aOnDone](const HttpResponse& a) { AnswerLater(aOnDone, a); }}));
 }
 

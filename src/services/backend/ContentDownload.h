@@ -10,6 +10,6 @@ namespace zyla::ContentDownload {
 inline constexpr std::string_view kEmbeddedScheme = "embedded:";
 
 // Answers on a later frame. The request needs no handle.
-void Fetch(const std::string& aUrl, Callback<const HttpResponse&> aOnDone);
+void Fetch(const std::string& aUrl, Callback<const HttpResponse&> aOnDone, float aTimeoutSeconds = 60);
 
 }  // namespace zyla::ContentDownload

@@ -3,6 +3,7 @@
 #include "engine/base/Strings.h"
 #include "engine/platform/Environment.h"
 #include "engine/platform/Sha256.h"
+#include "services/TitleContent.h"
 #include "services/backend/EmbeddedCalls.h"
 #include "services/signin/GamesSignIn.h"
 
@@ -29,7 +30,9 @@ Identity GoogleOf(const EmbeddedCall& aCall) {
 }
 
 std::string AccountOf(Database& aDatabase, const Identity& aIdentity) {
-  return aDatabase.Value("SELECT account FROM identities WHERE provider = ? AND hash = ?", {aIdentity.provider, aIdentity.hash}).AsString();
+  return aDatabase
+      .Value("SELECT account FROM identities WHERE provider = ? AND hash = ?", {aIdentity.provider, aIdentity.hash})
+      .AsString();
 }
 
 void Attach(Database& aDatabase, const Identity& aIdentity, const std::string& aAccount) {
@@ -37,11 +40,20 @@ void Attach(Database& aDatabase, const Identity& aIdentity, const std::string& a
 }
 
 // The id is not left to chance, since some of the game's draws are seeded with it.
+void GiveStartingData(Database& aDatabase, const std::string& aAccount) {
+  const Json lData = TitleContent::ReadFolder("new_player");
+  for (const auto& [lKey, lValue] : lData.Members()) {
+    aDatabase.Run("INSERT INTO user_data VALUES(?, ?, ?, 0)",
+                  {aAccount, lKey, TitleContent::Publish(lValue, Device::UtcNow())});
+  }
+}
+
 std::string CreateAccount(Database& aDatabase, const Identity& aIdentity) {
   const int lCount = aDatabase.Value("SELECT count(*) FROM accounts").AsInt();
   const std::string lId = ToUpper(Sha256Hex(aIdentity.hash + std::to_string(lCount)).substr(0, 16));
   aDatabase.Run("INSERT INTO accounts(id, created) VALUES(?, ?)", {lId, Device::UtcNow().ToIso()});
   Attach(aDatabase, aIdentity, lId);
+  GiveStartingData(aDatabase, lId);
   return lId;
 }
 
@@ -54,7 +66,8 @@ std::string OpenSession(Database& aDatabase, const std::string& aAccount) {
 
 Json ProfileOf(const EmbeddedCall& aCall) {
   const Json lName = aCall.database.Value("SELECT name FROM accounts WHERE id = ?", {aCall.player});
-  const auto lLinks = aCall.database.Run("SELECT DISTINCT provider AS Platform FROM identities WHERE account = ?", {aCall.player});
+  const auto lLinks =
+      aCall.database.Run("SELECT DISTINCT provider AS Platform FROM identities WHERE account = ?", {aCall.player});
   return Json::Object({{"PlayerId", aCall.player}, {"DisplayName", lName}, {"LinkedAccounts", Json::Array(lLinks)}});
 }
 
@@ -91,12 +104,15 @@ Json Link(const EmbeddedCall& aCall, const Identity& aIdentity) {
 }
 
 bool DropGoogle(const EmbeddedCall& aCall) {
-  return !aCall.database.Run("DELETE FROM identities WHERE provider = ? AND account = ? RETURNING 1", {kGoogle, aCall.player}).empty();
+  return !aCall.database
+              .Run("DELETE FROM identities WHERE provider = ? AND account = ? RETURNING 1", {kGoogle, aCall.player})
+              .empty();
 }
 
 // An account may have many devices but only one games account.
 Json LinkGoogle(const EmbeddedCall& aCall) {
-  if (DropGoogle(aCall) && !aCall.request["ForceLink"].AsBool()) throw Refusal(AccountAlreadyLinked, "The account is linked already");
+  if (DropGoogle(aCall) && !aCall.request["ForceLink"].AsBool())
+    throw Refusal(AccountAlreadyLinked, "The account is linked already");
   return Link(aCall, GoogleOf(aCall));
 }
 

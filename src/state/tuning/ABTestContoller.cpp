@@ -91,21 +91,26 @@ const std::vector<Self::Key>& ABTestContoller::Keys() {
       {"PetOverride", Both, Into<&Self::abPetData>, "Pet override payload"},
       {"ZidovevuvidOverride", Both, Into<&Self::ParseZidovevuvidPayload>, "Zidovevuvid override payload"},
       {"RewardedVideoFormatOverride", Both, Into<&Self::useOldRewardedVideoFormat>, nullptr},
-      {"RoomCustomizationOverride", Both, Into<&Self::abRoomCustomizationPayload>, "Room Customization override payload"},
+      {"RoomCustomizationOverride", Both, Into<&Self::abRoomCustomizationPayload>,
+       "Room Customization override payload"},
       {"ServerFlashSaleData", Both, Into<&Self::flashSaleServerData>, "Flash sale server data"},
       {"DoubleHCOverride", RemoteOnly, Into<&Self::allowDoubleHCRewards>, "Double HC override payload"},
       {"NotificationOverride", RemoteOnly, Into<&Self::useOldNotifications>, "Notification override payload"},
       {"AgeGateOverride", RemoteOnly, Into<&Self::showAgeGate>, "Age gate override payload"},
       {"DailyRewardOverride", RemoteOnly, Into<&Self::useOldDailyRewardFlow>, "Daily Reward override payload"},
-      {"MatchThreeBannerAdOverride", RemoteOnly, Into<&Self::showBannerAdsInMatch3>, "Match 3 banner ad override payload"},
+      {"MatchThreeBannerAdOverride", RemoteOnly, Into<&Self::showBannerAdsInMatch3>,
+       "Match 3 banner ad override payload"},
       {"ServerCalendarRewardData", RemoteOnly, Into<&Self::calendarRewardServerData>, "Calendar reward server data"},
       {"ThreeCardMonteOverride", RemoteOnly, Into<&Self::abThreeCardMonteData>, "Three card monte data"},
-      {"StoreDailyDoublerOverride", RemoteOnly, Into<&Self::useStoreDailyDoubler>, "Store Daily Reward Doubler override payload"},
+      {"StoreDailyDoublerOverride", RemoteOnly, Into<&Self::useStoreDailyDoubler>,
+       "Store Daily Reward Doubler override payload"},
       {"PriceSegmentationGroupData", Both, Into<&Self::abPriceSegmentationGroupData>, "Price segmentation group data"},
       {"LossAversionOverride", Both, Into<&Self::abLossAversionData>, "Loss Aversion Stack data"},
       {"PiggyBankOverride", Both, Into<&Self::aBPiggyBankData>, "Piggy Bank data"},
-      {"HomeSceenOfferOverride", RemoteOnly, Into<&Self::showHomeScreenOffers>, R"("Home Screen Offer Merchandising" override payload)"},
-      {"DialogueNotificationOverride", RemoteOnly, Into<&Self::useDialogueNotifications>, R"("Dialogue Notifications" override payload)"},
+      {"HomeSceenOfferOverride", RemoteOnly, Into<&Self::showHomeScreenOffers>,
+       R"("Home Screen Offer Merchandising" override payload)"},
+      {"DialogueNotificationOverride", RemoteOnly, Into<&Self::useDialogueNotifications>,
+       R"("Dialogue Notifications" override payload)"},
   };
   return kKeys;
 }
@@ -205,7 +210,11 @@ void ABTestContoller::ParseAdvertisementPayload(const std::string& aText) {
 }
 
 void ABTestContoller::ParseZidovevuvidPayload(const std::string& aText) {
-  Store(abZidovevuvidData, aText);
+  zyla::ABZidovevuvidData lEvent;
+  Store(lEvent, aText);
+  const bool lHasDates = DateTime::Parse(lEvent.startDateUtc) && DateTime::Parse(lEvent.endDateUtc);
+  if (!lEvent.title.empty() && !lHasDates) throw Error("The event's dates can't be read");
+  abZidovevuvidData = std::move(lEvent);
   if (zidovevuvidRecipeDataContainer) zidovevuvidRecipeDataContainer->recipes = abZidovevuvidData.recipes;
 }
 
@@ -213,17 +222,25 @@ const InterstitialAdData* ABTestContoller::ABInterstitalAdData() const {
   return abInterstitialAdPayload.empty() ? nullptr : &abInterstitialAdPayload.front();
 }
 
-const ABMatch3Data* ABTestContoller::AbMatch3Data() const { return abMatch3Data.empty() ? nullptr : &abMatch3Data.front(); }
+const ABMatch3Data* ABTestContoller::AbMatch3Data() const {
+  return abMatch3Data.empty() ? nullptr : &abMatch3Data.front();
+}
 
-const ThreeCardMonteData* ABTestContoller::ThreeCardMonteData() const { return abThreeCardMonteData ? &*abThreeCardMonteData : nullptr; }
+const ThreeCardMonteData* ABTestContoller::ThreeCardMonteData() const {
+  return abThreeCardMonteData ? &*abThreeCardMonteData : nullptr;
+}
 
-const ABZazudedazudeData* ABTestContoller::ABZazudedazudeData() const { return aBZazudedazudeData ? &*aBZazudedazudeData : nullptr; }
+const ABZazudedazudeData* ABTestContoller::ABZazudedazudeData() const {
+  return aBZazudedazudeData ? &*aBZazudedazudeData : nullptr;
+}
 
 const ABProgressionChestData* ABTestContoller::ABProgressionChestData() const {
   return abProgressionChestData.rewardTiers.empty() ? nullptr : &abProgressionChestData;
 }
 
-const ABZidovevuvidData* ABTestContoller::ABZidovevuvidData() const { return abZidovevuvidData.title.empty() ? nullptr : &abZidovevuvidData; }
+const ABZidovevuvidData* ABTestContoller::ABZidovevuvidData() const {
+  return abZidovevuvidData.title.empty() ? nullptr : &abZidovevuvidData;
+}
 
 void ABTestContoller::GenerateJSONTemplates() {
   const ABPurchaseData lProduct{.rewardSegments = {{.rewards = {{}, {}}}}};

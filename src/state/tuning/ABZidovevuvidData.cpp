@@ -24,7 +24,12 @@ void ZidovevuvidRecipe::Describe(Type<ZidovevuvidRecipe> aType) {
   aType.Field("collectibleIds", &ZidovevuvidRecipe::collectibleIds).Field("reward", &ZidovevuvidRecipe::reward);
 }
 
-Asset<Sprite> ZidovevuvidRecipe::TryGetCollectibleSprite(const SpriteLookupSO& aCollectibleSpriteLookup, int aIndex) const {
+bool ZidovevuvidRecipe::CanBeClaimedWith(OrderedMap<std::string, int> aInventory) const {
+  return TryTake(*this, aInventory);
+}
+
+Asset<Sprite> ZidovevuvidRecipe::TryGetCollectibleSprite(const SpriteLookupSO& aCollectibleSpriteLookup,
+                                                         int aIndex) const {
   if (aIndex >= 0 && aIndex < std::ssize(collectibleIds)) return aCollectibleSpriteLookup.Find(collectibleIds[aIndex]);
   Log::Error("Index out of range: ({}) Make sure the there are the correct number of collectibles specified.", aIndex);
   return nullptr;
@@ -39,7 +44,12 @@ void ABZidovevuvidData::CollectibleProbability::Describe(Type<CollectibleProbabi
 }
 
 void ABZidovevuvidData::Describe(Type<ABZidovevuvidData> aType) {
-  aType.Field("title", &ABZidovevuvidData::title).Field("startDateUtc", &ABZidovevuvidData::startDateUtc).Field("endDateUtc", &ABZidovevuvidData::endDateUtc).Field("maxLevelToBegin", &ABZidovevuvidData::maxLevelToBegin).Field("recipes", &ABZidovevuvidData::recipes).Field("probabilities", &ABZidovevuvidData::probabilities);
+  aType.Field("title", &ABZidovevuvidData::title)
+      .Field("startDateUtc", &ABZidovevuvidData::startDateUtc)
+      .Field("endDateUtc", &ABZidovevuvidData::endDateUtc)
+      .Field("maxLevelToBegin", &ABZidovevuvidData::maxLevelToBegin)
+      .Field("recipes", &ABZidovevuvidData::recipes)
+      .Field("probabilities", &ABZidovevuvidData::probabilities);
 }
 
 ABZidovevuvidData ABZidovevuvidData::CreateTemplate() {
@@ -56,7 +66,9 @@ ABZidovevuvidData ABZidovevuvidData::CreateTemplate() {
   lAddRecipe({"Sunglasses", "Lipstick"}, {{BOOSTER_CAMERAS, 1}, {BOOSTER_CARPET, 1}, {BOOSTER_LIPSTICK, 1}});
   lAddRecipe({"Scarf", "Purse", "HighHeels"}, {{BOOSTER_LIPSTICK, 1}, {BOOSTER_GLITTERBOMB, 1}});
   lAddRecipe({"DiamondRing", "HeartNecklace", "Mannequin"}, {{BOOSTER_GLITTERBOMB, 1}, {INFINITE_LIVES, 3600}});
-  lData.probabilities = {{"LipGloss", 12.5F}, {"CompactMirror", 12.5F}, {"Sunglasses", 12.5F}, {"Lipstick", 12.5F}, {"Scarf", 10}, {"Purse", 10}, {"HighHeels", 10}, {"DiamondRing", 10}, {"HeartNecklace", 5}, {"Mannequin", 5}};
+  lData.probabilities = {
+      {"LipGloss", 12.5F}, {"CompactMirror", 12.5F}, {"Sunglasses", 12.5F}, {"Lipstick", 12.5F},  {"Scarf", 10},
+      {"Purse", 10},       {"HighHeels", 10},        {"DiamondRing", 10},   {"HeartNecklace", 5}, {"Mannequin", 5}};
   return lData;
 }
 

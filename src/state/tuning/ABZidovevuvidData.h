@@ -18,6 +18,8 @@ struct ZidovevuvidRecipe {
   static void Describe(Type<ZidovevuvidRecipe> aType);
 
   bool operator==(const ZidovevuvidRecipe& aOther) const { return collectibleIds == aOther.collectibleIds; }
+  // Never true of a recipe without collectibles.
+  bool CanBeClaimedWith(OrderedMap<std::string, int> aInventory) const;
   // Null when the index or the collectible is unknown.
   Asset<Sprite> TryGetCollectibleSprite(const SpriteLookupSO& aCollectibleSpriteLookup, int aIndex) const;
 

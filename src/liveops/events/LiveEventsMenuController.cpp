@@ -1,0 +1,60 @@
+#include "liveops/events/LiveEventsMenuController.h"
+
+#include "engine/Engine.h"
+#include "engine/platform/Environment.h"
+#include "engine/render/Text.h"
+#include "liveops/events/LiveEventManager.h"
+#include "shell/localization/LocalizationManager.h"
+
+namespace zyla {
+namespace {
+
+std::string DayText(DateTime aDate) {
+  constexpr const char* kDays[] = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
+  const std::string lMonth = ToUpper(DateTime::MonthName(aDate.Month()).substr(0, 3));
+  return fmt::format("{} {}. {:02}", kDays[aDate.DayOfWeek()], lMonth, aDate.Day());
+}
+
+}  // namespace
+
+void LiveEventsMenuController::Describe(Type<LiveEventsMenuController> aType) {
+  PopupMenuController::Describe(aType);
+  aType.Field("dateText", &LiveEventsMenuController::dateText)
+      .Field("picturePerfectEventEntry", &LiveEventsMenuController::picturePerfectEventEntry)
+      .Field("picturePerfectDateText", &LiveEventsMenuController::picturePerfectDateText);
+}
+
+std::string LiveEventsMenuController::GetDateText(DateTime aStartDate, std::optional<DateTime> aEndDate) {
+  return aEndDate ? DayText(aStartDate) + " - " + DayText(*aEndDate) : DayText(aStartDate);
+}
+
+void LiveEventsMenuController::OnCreate() {
+  PopupMenuController::OnCreate();
+  if (const auto lLanguages = LocalizationManager::Instance()) {
+    lLanguages->OnLanguageChange.Add(this, &LiveEventsMenuController::ShowDates);
+  }
+}
+
+void LiveEventsMenuController::PrepareOpen() {
+  PopupMenuController::PrepareOpen();
+  ShowDates();
+}
+
+void LiveEventsMenuController::FinalizeClose() {
+  PopupMenuController::FinalizeClose();
+  if (!IsOpening()) SetActive(false);
+}
+
+void LiveEventsMenuController::ShowDates() const {
+  dateText->SetText(GetDateText(Device::UtcNow() + Device::UtcOffset()));
+  AssemblePicturePerfectEvent();
+}
+
+void LiveEventsMenuController::AssemblePicturePerfectEvent() const {
+  const auto lEvent = LiveEventManager::PicturePerfectEvent();
+  if (!lEvent) return;
+  picturePerfectEventEntry->SetActive(true);
+  picturePerfectDateText->SetText(GetDateText(lEvent->StartTime(), lEvent->ExpireTime()));
+}
+
+}  // namespace zyla

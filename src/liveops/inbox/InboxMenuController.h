@@ -1,0 +1,70 @@
+// The home screen's list of gifts by mail, from three sources: the title data, the player's user data and the save.
+// It is built on every visit, so that its badge is right before it is opened.
+//
+// A player's own message is paid only once the backend has let go of it, and stays in the cache until then: a failed
+// write loses nothing.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "liveops/inbox/InboxMessage.h"
+#include "shell/panels/PopupMenuController.h"
+#include "state/backend/PlayFabModels.h"
+
+namespace zyla {
+
+class Template;
+
+class InboxMenuController : public PopupMenuController {
+ public:
+  static void Describe(Type<InboxMenuController> aType);
+
+  // Asks the backend for the player's messages, and then builds the rows.
+  void Initialize();
+  // Does nothing while that message's claim is under way.
+  void Claim(const InboxMessage& aRow, Callback<> aOnRewardClaimed = {});
+  // From the top, one after another, until one fails.
+  void CollectAllRewards();
+
+ private:
+  using Origin = InboxMessage::MessageOrigin;
+  enum class Verdict { Show, Withhold, Discard };
+
+  void OnCreate() override;
+  void OnEndOfFrame() override;
+  void PrepareOpen() override;
+  void FinalizeClose() override;
+
+  void ReceiveUserData(const BackendData& aData);
+  void Rebuild();
+  void ReadCatalogueAndBuild();
+  void BuildRows();
+  void AddRows(std::vector<InboxMessageData> aMessages, Origin aOrigin);
+  Verdict Judge(const InboxMessageData& aMessage) const;
+  void RemoveFromSource(const std::string& aMessageId, Origin aOrigin);
+  void RefreshFrame() const;
+
+  void ClaimFromBackend(const InboxReward& aReward, const Callback<>& aOnRewardClaimed);
+  void HandleWriteFailed(const std::string& aMessageId, const std::string& aReport);
+  void FinishClaim(const std::string& aMessageId, Origin aOrigin);
+  void RemoveMessage(const Ref<InboxMessage>& aRow);
+  Ref<InboxMessage> FindRow(const std::string& aMessageId) const;
+
+  Ref<Object> content;
+  Asset<Template> messageTemplate;
+  Ref<Object> collectAllButton;
+  Ref<Object> inboxNotification;
+  Ref<Object> inboxEmptyTextContainer;
+  Ref<Object> claimEffect;
+
+  std::vector<Ref<InboxMessage>> messages;
+  OrderedSet<std::string> pendingWrites;
+  std::optional<InboxPayload> inboxCache;
+  std::optional<InboxPayload> titleInboxCache;
+  ItemCatalogue masterInventory;
+  bool wasInitialized = false;
+  bool isDirty = false;
+};
+
+}  // namespace zyla
