@@ -40,6 +40,13 @@ void LogStreetGoalEnd(const StreetGoalDataSO& aStreetGoal) {
   LogEvent("streetgoal_end", std::move(lParameters));
 }
 
+void ShowOnHomeScreen(const Ref<OpenCloseComponentBase>& aPopup) {
+  const Ref<IHomeScreen> lHome = IHomeScreen::Find();
+  if (!lHome) return aPopup->Open();
+  lHome->GetMenuStack().SetStackActive(true);
+  lHome->GetMenuStack().Push(aPopup);
+}
+
 // Answers whether anything was paid.
 bool CompleteAndPayOnce(const StoryEditorAssetBaseSO& aModule, const GoalRewardsData& aRewards) {
   if (!Game().StoryData().SetModuleCompleted(aModule.id)) return false;
@@ -144,9 +151,7 @@ void StoryController::HandleChapterComplete(const ChapterDataSO& aChapter) {
   lPopup->OnCloseStart.AddOnce(this, &StoryController::HandleChapterPopupClosing);
   lPopup->OnCloseComplete.AddOnce(this, [lPopup] { lPopup->GetObject().Destroy(); });
   lPopup->Initialize(*storyData);
-  MenuStack& lStack = screens->locationSceneController->GetMenuStack();
-  lStack.SetStackActive(true);
-  lStack.Push(lPopup);
+  ShowOnHomeScreen(lPopup);
   LogEvent("chapter_end", SceneName(*currentChapter));
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "foundation/widgets/ButtonWidgets.h"
-#include "shell/IHomeScreen.h"
 #include "story/chapters/UIChapterRoomSelector.h"
 #include "story/chapters/UIChapterSelectPopup.h"
 #include "story/customize/SoftDressUpController.h"
@@ -27,7 +26,6 @@ void StoryScreens::Describe(Type<StoryScreens> aType) {
       .Field("socialMediaPopup", &StoryScreens::socialMediaPopup)
       .Field("socialMediaPhotoPopup", &StoryScreens::socialMediaPhotoPopup)
       .Field("streetGoalsPhotoPopup", &StoryScreens::streetGoalsPhotoPopup)
-      .Field("locationSceneController", &StoryScreens::locationSceneController)
       .Field("locationCanvas", &StoryScreens::locationCanvas)
       .Field("roomSelector", &StoryScreens::roomSelector)
       .Field("goalsButton", &StoryScreens::goalsButton)

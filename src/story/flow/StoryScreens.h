@@ -6,7 +6,6 @@
 
 namespace zyla {
 
-class IHomeScreen;
 class OpenCloseComponentBase;
 class SoftDressUpController;
 class Template;
@@ -37,7 +36,6 @@ class StoryScreens : public Component {
   Ref<UISocialMediaPhotoPopup> socialMediaPhotoPopup;
   Ref<UIStreetGoalsPhotoPopup> streetGoalsPhotoPopup;
 
-  Ref<IHomeScreen> locationSceneController;
   Ref<OpenCloseComponentBase> locationCanvas;
   Ref<UIChapterRoomSelector> roomSelector;
   Ref<UIButtonAnimated> goalsButton;

@@ -162,13 +162,13 @@ void StoryController::EnterIdle() {
   ShowIdleUI();
   const Ref<IStoryTutorial> lTutorial = Scenes::FindOfType<IStoryTutorial>();
   if (lTutorial) lTutorial->CheckForTutorial();
-  IHomeScreen& lHome = *screens->locationSceneController;
-  lTutorial && lTutorial->IsTutorialSpawnedAndActive() ? lHome.OnTutorialActive() : lHome.OnStoryIdle();
+  const Ref<IHomeScreen> lHome = IHomeScreen::Find();
+  if (lHome) lTutorial && lTutorial->IsTutorialSpawnedAndActive() ? lHome->OnTutorialActive() : lHome->OnStoryIdle();
 }
 
 void StoryController::ExitIdle() {
   HideIdleUI();
-  screens->locationSceneController->OnStoryActive();
+  if (const Ref<IHomeScreen> lHome = IHomeScreen::Find()) lHome->OnStoryActive();
 }
 
 bool StoryController::PlayCutsceneIfAvailable() {
