@@ -11,7 +11,8 @@ set(ZYLA_ENGINE_FLAGS "" CACHE STRING "Extra compiler flags for the engine alone
 # The standard library of Debian 12 trips the deprecation warning in its own stable_sort.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-deprecated-declarations)
 add_compile_options(-ffp-contract=off) # A seed plays out the same on every processor.
-add_link_options(-fuse-ld=mold)
+# With the C++ library named first, what shared libraries need of it does not drag unrelated objects out of our archives.
+add_link_options(-fuse-ld=mold -lstdc++)
 
 # Thin archives only point at their objects, so a one-file change copies nothing.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcsT <TARGET> <OBJECTS>")
