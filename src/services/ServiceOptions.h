@@ -29,6 +29,8 @@ struct ServiceFaults {
   bool remoteConfigDefaults = false;
   bool remoteConfigFetch = false;
   bool gamesSignIn = false;
+  bool purchasingStart = false;
+  bool payment = false;  // every one is declined
   bool adLoad = false;  // no ad ever becomes ready
   bool adShow = false;
   bool eventFiles = false;  // analytics and attribution

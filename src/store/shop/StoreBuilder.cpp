@@ -1,0 +1,63 @@
+#include "store/shop/StoreBuilder.h"
+
+#include "engine/Engine.h"
+#include "shell/agegate/AgeGateMenuController.h"
+#include "state/tuning/ABTestContoller.h"
+#include "store/shop/IAPProductCard.h"
+#include "story/rewards/UIChatterboxRewardsPopup.h"
+
+namespace zyla {
+
+void StoreLayout::Describe(Type<StoreLayout> aType) { StoreLayoutData::Describe(aType); }
+
+void StoreBuilder::CardKind::Describe(Type<CardKind> aType) {
+  aType.Field("card", &CardKind::card).Field("row", &CardKind::row).Field("cardsInARow", &CardKind::cardsInARow);
+}
+
+void StoreBuilder::Describe(Type<StoreBuilder> aType) {
+  aType.Field("rewardPopup", &StoreBuilder::rewardPopup).Field("ageGate", &StoreBuilder::ageGate).Field("bucks", &StoreBuilder::bucks)
+      .Field("bundles", &StoreBuilder::bundles).Field("storeContent", &StoreBuilder::storeContent)
+      .Field("defaultStoreLayoutData", &StoreBuilder::defaultStoreLayoutData).Field("buildAtStart", &StoreBuilder::buildAtStart);
+}
+
+void StoreBuilder::Start() {
+  if (buildAtStart) Build();
+}
+
+const std::vector<ProductListing>& StoreBuilder::Products() const {
+  const auto lTuning = ABTestContoller::Instance();
+  return lTuning && !lTuning->ABStoreListings().empty() ? lTuning->ABStoreListings() : defaultStoreLayoutData->productListings;
+}
+
+void StoreBuilder::Build() {
+  Clear();
+  for (const ProductListing& lListing : Products()) {
+    if (const CardKind* lKind = KindOf(lListing.productName)) AddCard(lListing.productName, *lKind);
+  }
+}
+
+void StoreBuilder::Clear() {
+  for (const Ref<Object>& lRow : std::exchange(rows, {})) lRow->Destroy();
+  lastKind = nullptr;
+}
+
+const StoreBuilder::CardKind* StoreBuilder::KindOf(const std::string& aProductName) const {
+  IAPManager& lStore = *IAPManager::Instance();
+  const PurchaseInfo* lListing = lStore.FindListing(aProductName);
+  const InAppPurchaseData* lData = lListing ? lStore.FindDefinition(*lListing) : nullptr;
+  if (!lData) return nullptr;
+  const std::vector<RewardGroup> lRewards = lData->GetRewardsBySegment(lStore.GetPriceSegment());
+  return lRewards.size() == 1 && lRewards.front().rewardType == Currencies::ZYLA_BUCKS ? &bucks : &bundles;
+}
+
+void StoreBuilder::AddCard(const std::string& aProductName, const CardKind& aKind) {
+  if (lastKind != &aKind || rows.back()->ChildCount() >= aKind.cardsInARow) rows.push_back(aKind.row->Instantiate(storeContent));
+  lastKind = &aKind;
+  const Ref<IAPProductCard> lCard = aKind.card->Instantiate<IAPProductCard>(rows.back());
+  lCard->GetObject().SetName(aProductName + " Card");
+  lCard->rewardPopup = rewardPopup;
+  lCard->ageGate = ageGate;
+  lCard->Initialize(aProductName);
+}
+
+}  // namespace zyla
