@@ -8,6 +8,7 @@
 #include "state/PersistentGameData.h"
 #include "state/backend/PlayFabManager.h"
 #include "state/tuning/ABTestContoller.h"
+#include "store/purchasing/IAPManager.h"
 
 namespace zyla {
 namespace {
@@ -88,7 +89,14 @@ void DailyPerk(Notification& aNotification, Result& aResult) {
   RemindDailyOrAtMidnight(Game().dailyLoginRewardClaimedToday, aNotification, aResult);
 }
 
-bool IsSaleRunning() { return false; }
+bool IsSaleRunning() {
+  const auto lStore = IAPManager::Instance();
+  return lStore && std::ranges::any_of(lStore->SpecialOffersById(), [](const auto& aEntry) {
+           const auto& [lId, lOffer] = aEntry;
+           return lOffer.offerType != SpecialOffer::OfferType::SpecialOffer &&
+                  Game().SpecialOfferData().IsOfferActive(lId);
+         });
+}
 
 void SaleAvailable(Notification& aNotification, Result& aResult) {
   if (aNotification.HasRecord()) {
