@@ -124,6 +124,7 @@ class Match3GameBoard : public Component {
 
   // Match3GameBoardAssembly.cpp
   std::optional<std::string> FindFaultIn(const Match3LevelData& aLevel) const;
+  void LayOutLevel();
   void AllowColors();
   void EnableBoardModifiersOf(const std::vector<std::string>& aGuids);
   void DisableAllBoardModifiers();
@@ -151,9 +152,11 @@ class Match3GameBoard : public Component {
   void InitiateGroupTileMove(const std::vector<Vec2Int>& aSources, const std::vector<Vec2Int>& aTargets);
   bool AdvanceSwap();
   void ResolveSwap();
+  void TakeSwapBack();
   bool FireOrMatch(Vec2Int aCell, Vec2Int aSwapCell);
 
   // Match3GameBoardBoosters.cpp
+  bool HoldsPlainTile(Vec2Int aCell) const;
   Vec2Int GetRandomTileCoords();
   void ChooseBonusBoosterCells();
   bool LaunchBooster(int aKind, Vec2 aLaunchPoint, int aPlaceInLine, const Callback<>& aOnLaunch);

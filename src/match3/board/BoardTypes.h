@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zyla {
+
+void RegisterBoardTypes();
+
+}  // namespace zyla
