@@ -1,6 +1,7 @@
 // The list of converters, and those that only copy.
 
 #include "packer/Build.h"
+#include "packer/Levels.h"
 #include "packer/Pictures.h"
 #include "packer/Sounds.h"
 
@@ -33,7 +34,7 @@ constexpr void (*kConverters[])(Build&) = {
     CopyText,
     CopyFonts,
     ConvertPictures,
-    ConvertSounds,
+    ConvertSounds, ConvertLevels,
 };
 
 }  // namespace

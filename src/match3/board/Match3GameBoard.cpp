@@ -14,7 +14,7 @@ void Match3GameBoard::Tick() {
   if (eliteBoosterController) eliteBoosterController->Tick();
   flights->Tick();
   const bool lCanShuffle = currentBoardState == State::WaitingOnInput || currentBoardState == State::Cascading;
-  if (Input::WasKeyPressed(Key::S) && lCanShuffle && IsDevEnvironment()) BeginShuffle();
+  if (Input::WasKeyPressed(Key::S) && lCanShuffle && PlayFabManager::IsDevEnvironment()) BeginShuffle();
   TickState();
 }
 

@@ -7,7 +7,7 @@
 namespace zyla {
 namespace {
 
-int SeedFromClock() { return static_cast<int>(UtcNow().ToUnixSeconds()); }
+int SeedFromClock() { return static_cast<int>(Device::UtcNow().ToUnixSeconds()); }
 
 template <class Find>
 std::optional<std::string> FindUnknown(const std::vector<std::string>& aGuids, Find aFind) {

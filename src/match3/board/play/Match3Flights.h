@@ -1,6 +1,8 @@
 // Flies tiles onto the board. A marker follows a curve to a cell, where the tile replaces whatever stands there.
 #pragma once
 
+#include <optional>
+
 #include "foundation/motion/CurveController.h"
 
 namespace zyla {
