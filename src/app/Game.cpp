@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "foundation/FoundationTypes.h"
+#include "match3/board/BoardTypes.h"
 #include "shell/ShellTypes.h"
 #include "state/StateTypes.h"
 
@@ -11,6 +12,7 @@ void RegisterTypes() {
   RegisterFoundationTypes();
   RegisterStateTypes();
   RegisterShellTypes();
+  RegisterBoardTypes();
 }
 
 void Start() {

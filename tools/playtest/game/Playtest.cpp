@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "engine/base/Error.h"
+#include "playtest/game/BoardCommands.h"
 #include "playtest/game/PreparedSave.h"
 #include "playtest/game/ShellCommands.h"
 
@@ -35,6 +36,7 @@ Playtest::Playtest(const PlaytestOptions& aOptions) : Driver(Prepare(aOptions)) 
   ServiceOptions::Current() = aOptions.services;
   AddAction("net", SetNetwork);
   AddShellCommands(*this);
+  AddBoardCommands(*this);
   Game::Start();
   StepWithoutTime();
 }
