@@ -8,10 +8,15 @@ namespace zyla {
 
 void Match3ClothesRackGridModifier::Describe(Type<Match3ClothesRackGridModifier> aType) {
   Match3Piece::Describe(aType);
-  aType.Field("carriage", &Match3ClothesRackGridModifier::carriage).Field("hangerAnchor", &Match3ClothesRackGridModifier::hangerAnchor).Field("ends", &Match3ClothesRackGridModifier::ends);
+  aType.Field("carriage", &Match3ClothesRackGridModifier::carriage)
+      .Field("hangerAnchor", &Match3ClothesRackGridModifier::hangerAnchor)
+      .Field("arrow", &Match3ClothesRackGridModifier::arrow)
+      .Field("ends", &Match3ClothesRackGridModifier::ends);
 }
 
-std::string Match3ClothesRackGridModifier::ToLowerName(LaneDirection aDirection) { return ToLower(EnumName(aDirection)); }
+std::string Match3ClothesRackGridModifier::ToLowerName(LaneDirection aDirection) {
+  return ToLower(EnumName(aDirection));
+}
 
 void Match3ClothesRackGridModifier::SetMetadata(const std::string& aText) {
   direction = ParseEnum<LaneDirection>(ToUpper(aText)).value_or(LaneDirection::RIGHT);
@@ -39,12 +44,11 @@ Ref<Match3Tile> Match3ClothesRackGridModifier::UnattachTile() {
   return std::exchange(attachedTile, nullptr);
 }
 
-void Match3ClothesRackGridModifier::DisableEnd() const {
-  for (const Ref<Object>& lEnd : ends) lEnd->SetActive(false);
-}
-
-void Match3ClothesRackGridModifier::EnableEnd(LaneDirection aSide) const {
-  ends.at(static_cast<size_t>(aSide))->SetActive(true);
+void Match3ClothesRackGridModifier::ShowEnds(bool aRear, bool aFront) const {
+  for (const LaneDirection lSide : EnumValues<LaneDirection>()) {
+    ends.at(static_cast<size_t>(lSide))->SetActive(lSide == direction ? aFront : aRear && lSide == Opposite(direction));
+  }
+  arrow->SetActive(!aFront);
 }
 
 void Match3ClothesRackGridModifier::ScaleInAnim(Vec2Int aCell) const {
@@ -58,7 +62,10 @@ void Match3ClothesRackGridModifier::TriggerIdleAnim() const {
 }
 
 void Match3ClothesRackBoardModifier::Describe(Type<Match3ClothesRackBoardModifier> aType) {
-  aType.Field("preAnimTime", &Match3ClothesRackBoardModifier::preAnimTime).Field("animTime", &Match3ClothesRackBoardModifier::animTime).Field("scaleTime", &Match3ClothesRackBoardModifier::scaleTime).Field("postAnimTime", &Match3ClothesRackBoardModifier::postAnimTime);
+  aType.Field("preAnimTime", &Match3ClothesRackBoardModifier::preAnimTime)
+      .Field("animTime", &Match3ClothesRackBoardModifier::animTime)
+      .Field("scaleTime", &Match3ClothesRackBoardModifier::scaleTime)
+      .Field("postAnimTime", &Match3ClothesRackBoardModifier::postAnimTime);
 }
 
 void Match3ClothesRackBoardModifier::OnBoardCleared() {
@@ -71,9 +78,9 @@ void Match3ClothesRackBoardModifier::OnBoardCleared() {
 void Match3ClothesRackBoardModifier::OnBoardPopulated(const LevelDefinition& aLevel) {
   sequences = FindLanes<Match3ClothesRackGridModifier>(*grid, aLevel.gridModifierCoords);
   for (const ClothesRackSequence& lRack : sequences) {
-    for (const auto& lPiece : lRack.sequence) lPiece.modifier->DisableEnd();
-    lRack.sequence.back().modifier->EnableEnd(lRack.direction);
-    lRack.sequence.front().modifier->EnableEnd(Opposite(lRack.direction));
+    for (const auto& lPiece : lRack.sequence) {
+      lPiece.modifier->ShowEnds(&lPiece == &lRack.sequence.front(), &lPiece == &lRack.sequence.back());
+    }
   }
 }
 

@@ -1,4 +1,5 @@
-// Clothes racks: after each move the tiles on a rack are hung up and carried one cell along, the last back to the first.
+// Clothes racks: after each move the tiles on a rack are hung up and carried one cell along, the last back to the
+// first.
 #pragma once
 
 #include "match3/board/rules/Lanes.h"
@@ -18,8 +19,8 @@ class Match3ClothesRackGridModifier : public Match3GridModifier {
   bool AttachTile(const Ref<Match3Tile>& aTile);
   Ref<Match3Tile> UnattachTile();
 
-  void DisableEnd() const;
-  void EnableEnd(LaneDirection aSide) const;
+  // The arrow points on to the next cell, so the front of a rack has none.
+  void ShowEnds(bool aRear, bool aFront) const;
 
   void TriggerSlideAnim() const { SetTrigger("Slide"); }
   void ScaleOutAnim() const { SetTrigger("ScaleOut"); }
@@ -32,6 +33,7 @@ class Match3ClothesRackGridModifier : public Match3GridModifier {
 
   Ref<Object> carriage;  // holds the anchor, and is moved only here
   Ref<Object> hangerAnchor;
+  Ref<Object> arrow;
   std::vector<Ref<Object>> ends;  // in the order of LaneDirection
   LaneDirection direction = LaneDirection::RIGHT;
   Ref<Match3Tile> attachedTile;

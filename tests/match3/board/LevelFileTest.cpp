@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include "match3/board/levelfile/LevelFile.h"
+
+namespace zyla {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* kLevel = R"(moves 12
+goals shoe 1, paper 2
+colors heart, gem 3
+seeds 4, -5
+boosters all
+carry camera
+elite jet
+walls 1 1 4
+
+tiles
+# h S
+_ - .
+. . .
+
+covers
+# 2 .
+. o .
+. . .
+
+layers
+#  b  .
+>1 >1 3
+.  B  <
+)";
+
+TEST(LevelFileTest, ReadsEveryListAndWritesTheSameText) {
+  const LevelDefinition lLevel = LevelFile::Read(kLevel);
+  EXPECT_EQ(lLevel.gridCoords.size(), 8U);
+  EXPECT_THAT(lLevel.availableTileWeight, ElementsAre(1, 3));
+  EXPECT_THAT(lLevel.existingTileIds, ElementsAre("heart", "carpet-horizontal"));
+  EXPECT_THAT(lLevel.extraTileCoords, ElementsAre(Vec2Int{2, 0}));
+  EXPECT_THAT(lLevel.gridModifierMetadata, ElementsAre("1|1", "0|1", "0|1", "", "1|0", "left"));
+  EXPECT_THAT(lLevel.allowedEliteBoosters, ElementsAre(0, 1));
+  EXPECT_THAT(lLevel.spawnCoords, ElementsAre(Vec2Int{2, 0}, Vec2Int{0, 1}, Vec2Int{0, 2}, Vec2Int{1, 2}));
+  EXPECT_EQ(LevelFile::Write(lLevel), kLevel);
+
+  LevelDefinition lOwnSpawns = lLevel;
+  lOwnSpawns.spawnCoords = lOwnSpawns.reverseSpawnCoords = {{2, 2}};
+  EXPECT_EQ(LevelFile::Read(LevelFile::Write(lOwnSpawns)), lOwnSpawns);
+}
+
+TEST(LevelFileTest, RefusesAMalformedLevelWithLineAndReason) {
+  const std::tuple<const char*, int, const char*> kCases[] = {
+      {"colors heart\ntiles\n. .\n. . .", 4, "3 marks, not 2"},
+      {"colors heart\ntiles\n. z", 3, "no mark"},
+      {"colors heart\ntiles\n. #\ncovers\n. 1", 5, "off the board"},
+      {"colors heart\ntiles\n.\n.\nlayers\n1", 6, "1 rows, not 2"},
+      {"colors teal", 1, "no colour"},
+      {"goals heart", 1, "id and a count"},
+      {"moves many", 1, "not a number"},
+      {"lives 3", 1, "no setting"},
+      {"tiles\n. .", 0, "no colours"},
+      {"colors heart\ntiles\n. . . . . . . . . . . . .", 0, "at most 12"},
+  };
+  for (const auto& [lText, lLine, lReason] : kCases) {
+    try {
+      LevelFile::Read(lText);
+      ADD_FAILURE() << lText;
+    } catch (const LevelFileError& lError) {
+      EXPECT_EQ(lError.line, lLine) << lText;
+      EXPECT_THAT(lError.what(), testing::HasSubstr(lReason));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zyla
