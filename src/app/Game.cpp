@@ -1,5 +1,9 @@
 #include "app/Game.h"
 
+#include "app/boot/ConsentMenuController.h"
+#include "app/boot/PlayFabLoginController.h"
+#include "app/boot/TitleController.h"
+#include "engine/data/Type.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/FoundationTypes.h"
 #include "match3/board/BoardTypes.h"
@@ -7,8 +11,14 @@
 #include "state/StateTypes.h"
 
 namespace zyla::Game {
+namespace {
+
+void RegisterAppTypes() { Types::Register<PlayFabLoginController, ConsentMenuController, TitleController>(); }
+
+}  // namespace
 
 void RegisterTypes() {
+  RegisterAppTypes();
   RegisterFoundationTypes();
   RegisterStateTypes();
   RegisterShellTypes();

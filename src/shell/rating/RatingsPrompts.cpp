@@ -1,0 +1,88 @@
+#include "shell/rating/RatingsPrompts.h"
+
+#include <cctype>
+
+#include "engine/Engine.h"
+#include "engine/platform/Environment.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
+#include "shell/panels/AndroidBackButtonController.h"
+#include "shell/settings/WebLinks.h"
+
+namespace zyla {
+namespace {
+
+constexpr int ALREADY_RATED_VALUE = 999;
+constexpr const char* HAS_RATED_PREF_NAME = "HasRated";
+
+void NeverAskAgain() {
+  Preferences::SetInt(HAS_RATED_PREF_NAME, ALREADY_RATED_VALUE);
+  Preferences::Save();
+}
+
+}  // namespace
+
+void RatingsPrompts::Describe(Type<RatingsPrompts> aType) {
+  aType.Field("Prompt", &RatingsPrompts::Prompt)
+      .Field("EmailForm", &RatingsPrompts::EmailForm)
+      .Field("DontAsk", &RatingsPrompts::DontAsk)
+      .Field("EmailBody", &RatingsPrompts::EmailBody)
+      .Action("Yes_Enjoying", &RatingsPrompts::Yes_Enjoying)
+      .Action("Not_Enjoying", &RatingsPrompts::Not_Enjoying)
+      .Action("SendEmail", &RatingsPrompts::SendEmail)
+      .Action("CloseEmailCanvas", &RatingsPrompts::ClosePrompt)
+      .Action("ClosePrompt", &RatingsPrompts::ClosePrompt);
+}
+
+bool RatingsPrompts::CheckHasAlreadyRated() {
+  return Preferences::GetInt(HAS_RATED_PREF_NAME, -1) == ALREADY_RATED_VALUE;
+}
+
+std::string RatingsPrompts::MyEscapeURL(std::string_view aText) {
+  std::string lEscaped;
+  for (const char c : aText) {
+    const auto lByte = static_cast<unsigned char>(c);
+    const bool lIsPlain = (lByte < 0x80 && std::isalnum(lByte)) || Contains("-_.", {&c, 1});
+    lEscaped += lIsPlain ? std::string(1, c) : fmt::format("%{:02X}", lByte);
+  }
+  return lEscaped;
+}
+
+void RatingsPrompts::Start() {
+  if (CheckHasAlreadyRated()) return GetObject().Destroy();
+  Prompt->SetActive(true);
+  if (const auto lBackKey = AndroidBackButtonController::Instance())
+    lBackKey->Hold(*this, {this, &RatingsPrompts::ClosePrompt});
+}
+
+void RatingsPrompts::Yes_Enjoying() {
+  WebLinks::Open(&WebLinks::storePage);
+  Log::Info("WORKS");
+  NeverAskAgain();
+  ClosePrompt();
+}
+
+void RatingsPrompts::Not_Enjoying() {
+  CloseAllPanels();
+  EmailForm->SetActive(true);
+}
+
+void RatingsPrompts::SendEmail() {
+  Device::OpenUrl("mailto:" + WebLinks::Load()->supportMail + "?subject=" + MyEscapeURL("Zyla_Feedback") +
+                  "&body=" + MyEscapeURL(EmailBody->GetText()));
+  ClosePrompt();
+}
+
+void RatingsPrompts::ClosePrompt() {
+  CloseAllPanels();
+  GetObject().Destroy();
+}
+
+void RatingsPrompts::CloseAllPanels() {
+  if (DontAsk->IsOn()) NeverAskAgain();
+  Prompt->SetActive(false);
+  EmailForm->SetActive(false);
+}
+
+}  // namespace zyla
