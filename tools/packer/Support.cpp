@@ -42,7 +42,7 @@ std::vector<Path> FilesUnder(const Path& aFolder, std::string_view aExtension) {
   for (const auto& lEntry : fs::recursive_directory_iterator(aFolder)) {
     const Path& lFile = lEntry.path();
     if (!lEntry.is_regular_file() || lFile.filename().string().starts_with('.')) continue;
-    if (aExtension.empty() ? lFile.extension() != ".pending" : lFile.extension() == aExtension) lFiles.push_back(lFile);
+    if (aExtension.empty() || lFile.extension() == aExtension) lFiles.push_back(lFile);
   }
   std::ranges::sort(lFiles);
   return lFiles;

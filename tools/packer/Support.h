@@ -22,7 +22,7 @@ class ContentError : public std::runtime_error {
 std::string ReadFile(const Path& aFile);
 void WriteFile(const Path& aFile, std::string_view aBytes);
 
-// The files in and below a folder, sorted, without hidden and "*.pending" ones. A missing folder has none.
+// The files in and below a folder, sorted, without hidden ones. A missing folder has none.
 std::vector<Path> FilesUnder(const Path& aFolder, std::string_view aExtension = {});
 
 // "icons/life" for "<aFolder>/icons/life.svg".

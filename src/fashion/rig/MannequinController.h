@@ -87,6 +87,7 @@ class MannequinController : public Mannequin, public RigAnchors {
 
   Outfit& WornList();
   Outfit* SavedList() const;
+  void ShareOutfit(Outfit& aSaved);
   void ForgetOutfit();
   void LoadClothing();
   void LoadClothingFromPlayerData();

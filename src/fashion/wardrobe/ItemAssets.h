@@ -18,5 +18,7 @@ Routine LoadWardrobe();
 
 // Null while the item's bundle is not loaded.
 Asset<Sprite> LoadItemIcon(const UnlockableContent& aItem);
+// The translation, or else the item's displayName.
+std::string ItemName(const UnlockableContent& aItem);
 
 }  // namespace zyla

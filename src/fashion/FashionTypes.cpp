@@ -1,0 +1,16 @@
+#include "fashion/FashionTypes.h"
+
+#include "engine/data/Type.h"
+#include "fashion/characters/CustomSpringBone.h"
+#include "fashion/rig/CharacterSpriteManager.h"
+#include "fashion/rig/MannequinController.h"
+#include "fashion/wardrobe/DressUpHandler.h"
+
+namespace zyla {
+
+void RegisterFashionTypes() {
+  Types::Register<MannequinController, MannequinControllerNPC, MannequinMainIdleState, CustomSpringBone,
+                  SpriteAssetPayload, CharacterSpriteManager, DressUpHandler>();
+}
+
+}  // namespace zyla
