@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/FoundationTypes.h"
 #include "match3/board/BoardTypes.h"
+#include "match3/level/LevelTypes.h"
 #include "shell/ShellTypes.h"
 #include "state/StateTypes.h"
 
@@ -23,6 +24,7 @@ void RegisterTypes() {
   RegisterStateTypes();
   RegisterShellTypes();
   RegisterBoardTypes();
+  RegisterLevelTypes();
 }
 
 void Start() {

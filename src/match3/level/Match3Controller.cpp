@@ -1,6 +1,8 @@
 #include "match3/level/Match3Controller.h"
 
 #include "engine/Engine.h"
+#include "fashion/rig/CharacterSpriteManager.h"
+#include "fashion/wardrobe/ItemAssets.h"
 #include "foundation/values/SpriteLookupSO.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/data/BoosterRewards.h"
@@ -42,7 +44,10 @@ void Match3Controller::OnCreate() {
 
 // Not at creation, when the rest of the scene has yet to wake.
 void Match3Controller::Start() {
-  if (!isEditor) InitAssetBundleManager();
+  if (isEditor) return;
+  InitAssetBundleManager();
+  // For the figure on the win screen. The home screen has usually seen to it.
+  if (!CharacterSpriteManager::IsReady()) StartRoutine(LoadWardrobe());
 }
 
 void Match3Controller::Update() {

@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "engine/base/Error.h"
 #include "playtest/game/BoardCommands.h"
+#include "playtest/game/LevelCommands.h"
 #include "playtest/game/PreparedSave.h"
 #include "playtest/game/ShellCommands.h"
 
@@ -37,6 +38,7 @@ Playtest::Playtest(const PlaytestOptions& aOptions) : Driver(Prepare(aOptions)) 
   AddAction("net", SetNetwork);
   AddShellCommands(*this);
   AddBoardCommands(*this);
+  AddLevelCommands(*this);
   Game::Start();
   StepWithoutTime();
 }

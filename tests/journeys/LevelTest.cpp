@@ -1,0 +1,331 @@
+// Playing a level through real input, on small boards whose outcome is known.
+#include <gmock/gmock.h>
+
+#include "engine/Engine.h"
+#include "engine/ui/Dropdown.h"
+#include "match3/board/Match3GameBoard.h"
+#include "match3/board/grid/Match3Grid.h"
+#include "match3/board/tiles/Match3Tile.h"
+
+#include "match3/level/Match3Controller.h"
+#include "playtest/game/Playtest.h"
+#include "shell/bundles/AssetBundleManager.h"
+#include "shell/loading/LoadingController.h"
+#include "state/PersistentGameData.h"
+#include "state/tuning/ABTestContoller.h"
+#include "support/TempFolder.h"
+
+namespace zyla {
+namespace {
+
+using Outcome = Match3Controller::Outcome;
+
+// Moving (1, 0) down matches three hearts.
+constexpr const char* kBoard = R"(
+colors heart, star, bag, gem, bow, perfume
+seeds 1, 2
+carry all
+elite all
+tiles
+s h b g w
+h g h s p
+b w p b g
+g s w p s
+p b g w b
+)";
+
+class LevelJourney : public testing::Test, public Owner {
+ protected:
+  void SetUp() override { Boot("{}"); }
+  void TearDown() override { EXPECT_THAT(game->TakeErrors(), testing::IsEmpty()); }
+
+  static PersistentGameData& State() { return *PersistentGameData::Instance(); }
+  static Match3Controller& Level() { return *Scenes::FindOfType<Match3Controller>(); }
+  static int Bucks() { return State().ZylaBucks().Value(); }
+  static int Lives() { return State().Lives().Value(); }
+
+  void Boot(const std::string& aSave = "") {
+    if (game) EXPECT_THAT(game->TakeErrors(), testing::IsEmpty());
+    game.reset();
+    game.emplace(PlaytestOptions{.data = data.Path(), .save = aSave});
+    game->Settle();
+    if (aSave.empty()) return;
+    State().ZylaBucks().SetValue(0);
+    State().Coins().SetValue(0);
+  }
+
+  // Past the teaching levels, so that no tutorial takes over.
+  void Enter(int aIndex = 30) {
+    State().match3Level = aIndex;
+    LoadingController::Instance()->StartLoadToScene("Match3");
+    game->Settle();
+  }
+
+  void Deal(int aMoves, int aHearts) {
+    const std::string lText = fmt::format("moves {}\ngoals heart {}{}", aMoves, aHearts, kBoard);
+    Level().InitializeExternalLevel(Match3LevelData::Parse(lText), 0, true);
+    game->Settle();
+  }
+
+  void Swap(Vec2Int aFrom, Vec2Int aTo) {
+    const Match3GameBoard& lBoard = *Level().GetGameBoard();
+    game->Drag(lBoard.ScreenPositionOf(aFrom), lBoard.ScreenPositionOf(aTo));
+  }
+
+  void Press(std::string_view aName) {
+    game->Tap(aName);
+    game->Settle();
+  }
+
+  void Back() {
+    game->Back();
+    game->Settle();
+  }
+
+  void WinWithSevenToSpare() {
+    Deal(8, 3);
+    Swap({1, 0}, {1, 1});
+    ASSERT_TRUE(game->WaitUntil([] { return Level().CurrentOutcome() == Outcome::Won; }));
+  }
+
+  // A swap that matches nothing is free, so trying them all spends every move.
+  void UseUpMoves() {
+    for (int i = 0; i < 400 && Level().CurrentOutcome() == Outcome::Undecided; ++i) {
+      const Vec2Int lCell{i / 2 % 5, i / 10 % 5};
+      const Vec2Int lOther = lCell + (i % 2 == 0 ? Vec2Int{0, 1} : Vec2Int{1, 0});
+      if (lOther.x < 5 && lOther.y < 5) Swap(lCell, lOther);
+      if (i % 50 == 49) game->Seconds(3);  // time for a board without a move to be dealt again
+      game->Settle();
+    }
+    ASSERT_EQ(Level().CurrentOutcome(), Outcome::Lost);
+  }
+
+  void Lose() {
+    Deal(1, 999);
+    UseUpMoves();
+  }
+
+  static int CountOnBoard(std::string_view aGuidStart) {
+    int lCount = 0;
+    for (int i = 0; i < 25; ++i) {
+      const Ref<Match3Tile> lTile = Level().GetGameBoard()->GetGrid().GetTileOnGrid({i % 5, i / 5});
+      if (lTile && lTile->Guid().starts_with(aGuidStart)) ++lCount;
+    }
+    return lCount;
+  }
+
+  TempFolder data;
+  std::optional<Playtest> game;
+};
+
+TEST_F(LevelJourney, TheStandardClaimPaysAndAdvancesForGood) {
+  Enter();
+  WinWithSevenToSpare();
+  game->Settle();
+  EXPECT_EQ(Bucks(), 0);
+  Press("Standard Claim Button");
+  EXPECT_TRUE(game->CanTap("Continue Button"));
+
+  Boot();
+  EXPECT_EQ(Bucks(), 17);
+  EXPECT_EQ(State().Coins().Value(), 100);
+  EXPECT_EQ(State().match3Level, 31);
+  EXPECT_EQ(State().winStreak, 1);
+}
+
+TEST_F(LevelJourney, ClosingTheWindowOnAnUnclaimedWinStillPaysAndScoresIt) {
+  Enter();
+  int lAnnounced = 0;
+  Match3Controller::OnLevelWin().Add(this, [&] { ++lAnnounced; });
+  WinWithSevenToSpare();
+  EXPECT_EQ(lAnnounced, 0);
+
+  Boot();
+  EXPECT_EQ(lAnnounced, 1);
+  EXPECT_EQ(Bucks(), 17);
+  EXPECT_EQ(State().Coins().Value(), 100);
+  EXPECT_EQ(State().match3Level, 31);
+  EXPECT_EQ(Lives(), 5);
+}
+
+TEST_F(LevelJourney, OnlyTheFirstClaimCountsAndAnUntunedNeedleStillMoves) {
+  Enter();
+  ABTestContoller::Instance()->Apply("ZazudedazudeOverride", R"({"payload": [{"numNeedleJumps": 3, "adDelayMS": 900, "standardClaimDelayMS": 0, "needleSpeedMultiplier": 0}]})");
+  WinWithSevenToSpare();
+  ASSERT_TRUE(game->WaitUntil([&] { return game->Shows("CLAIM x5"); }));
+  game->Tap("Claim Button");
+  game->Tap("Standard Claim Button");
+  game->Seconds(3);
+  EXPECT_EQ(Bucks(), 85);
+}
+
+TEST_F(LevelJourney, AStreetGoalsLevelPaysNothingAndKeepsTheStreak) {
+  State().winStreak = 2;
+  State().match3Level = 40;
+  State().SetMatch3LevelForStreetGoal(30, 0);
+  Enter();
+  WinWithSevenToSpare();
+  game->Settle();
+  EXPECT_TRUE(game->CanTap("Continue Button"));
+  EXPECT_EQ(Bucks(), 0);
+  EXPECT_EQ(State().match3Level, 40);
+  EXPECT_EQ(State().winStreak, 2);
+}
+
+TEST_F(LevelJourney, TheFirstRequestToLeaveTheTenthLevelAsksForARating) {
+  Enter(9);
+  WinWithSevenToSpare();
+  game->Settle();
+  Press("Standard Claim Button");
+  Back();
+  EXPECT_TRUE(game->CanTap("Yes Button"));
+  EXPECT_EQ(Scenes::ActiveName(), "Match3");
+}
+
+TEST_F(LevelJourney, ContinuesRiseInPriceEvenAcrossARetry) {
+  State().ZylaBucks().SetValue(300);
+  Enter();
+  Lose();
+  for (const int lLeft : {250, 175}) {
+    Press("Buy Moves Button");
+    EXPECT_EQ(Bucks(), lLeft);
+    EXPECT_EQ(Level().SwapsRemaining(), 5);
+    UseUpMoves();
+  }
+  Back();
+  EXPECT_EQ(Lives(), 4);
+  Press("Retry Button");
+  Back();
+  Press("Stay Button");
+  UseUpMoves();
+  Press("Buy Moves Button");
+  EXPECT_EQ(Bucks(), 75);
+}
+
+TEST_F(LevelJourney, AContinueAddsToTheMovesLeftAfterAnEscape) {
+  State().ZylaBucks().SetValue(50);
+  Enter();
+  Level().InitializeExternalLevel(Match3LevelData::Parse(ReplaceAll(fmt::format("moves 9\ngoals heart 99{}", kBoard), "s h b g w", "s h b g K")), 0, true);
+  game->Settle();
+  UseUpMoves();
+  const int lLeft = Level().SwapsRemaining();
+  ASSERT_GT(lLeft, 0);
+  Press("Buy Moves Button");
+  EXPECT_EQ(Level().SwapsRemaining(), lLeft + 5);
+}
+
+TEST_F(LevelJourney, GivingUpWarnsOfTheStreakAndCostsOneLifeOnce) {
+  Enter();
+  Deal(1, 999);
+  State().winStreak = 2;
+  UseUpMoves();
+  Back();
+  EXPECT_TRUE(game->Shows("lose your win streak"));
+  EXPECT_EQ(Lives(), 5);
+  Back();
+  EXPECT_TRUE(game->CanTap("Retry Button"));
+
+  Boot();
+  EXPECT_EQ(Lives(), 4);
+  EXPECT_EQ(State().winStreak, 0);
+}
+
+TEST_F(LevelJourney, ClosingTheWindowMidLevelCostsALifeThatReturnsInHalfAnHour) {
+  State().winStreak = 1;
+  Enter();
+  Boot();
+  EXPECT_EQ(Lives(), 4);
+  EXPECT_EQ(State().winStreak, 0);
+  game->Skip(1780);
+  game->Frames(2);
+  EXPECT_EQ(Lives(), 4);
+  game->Skip(20);
+  game->Frames(2);
+  EXPECT_EQ(Lives(), 5);
+}
+
+TEST_F(LevelJourney, UnlimitedLivesSpareTheLifeButNotTheStreak) {
+  Enter();
+  State().Lives().InfiniteLives().SetValue(5400);
+  game->Frames(1);
+  EXPECT_TRUE(game->Shows("∞"));
+  EXPECT_TRUE(game->Shows("1h, 30m"));
+  Lose();
+  State().winStreak = 3;
+  Back();
+  EXPECT_EQ(Lives(), 5);
+  EXPECT_EQ(State().winStreak, 0);
+}
+
+TEST_F(LevelJourney, TheLastLifeCanBeEarnedBackOnceInTwoHours) {
+  State().isKid = true;
+  State().Lives().SetValue(1);
+  Enter();
+  Lose();
+  Back();
+  Press("Life Ad Button");
+  EXPECT_EQ(Lives(), 1);
+  Press("Retry Button");
+  UseUpMoves();
+  Back();
+  EXPECT_TRUE(game->Shows("01:59:"));
+  EXPECT_FALSE(game->CanTap("Life Ad Button"));
+}
+
+TEST_F(LevelJourney, TheStoreBehindTheAgeGateReturnsToTheMenuBefore) {
+  State().isKid = true;
+  Enter();
+  Lose();
+  Press("Buy Moves Button");
+  EXPECT_TRUE(game->CanTap("Confirm Age"));
+  Scenes::Find("Age Gate")->Descendant("Year")->Get<Dropdown>()->SetValue(40);
+  Press("Confirm Age");
+  EXPECT_FALSE(game->CanTap("Buy Moves Button"));
+  Back();
+  EXPECT_TRUE(game->CanTap("Buy Moves Button"));
+  EXPECT_EQ(Lives(), 5);
+}
+
+TEST_F(LevelJourney, StreaksBringTheirBoostersAndMoves) {
+  Enter();
+  for (const auto [lStreak, lCarpets, lLipsticks, lMoves] : {std::array{0, 0, 0, 8}, {1, 1, 0, 8}, {2, 1, 1, 8}, {3, 1, 1, 11}}) {
+    SCOPED_TRACE(lStreak);
+    State().winStreak = lStreak;
+    Deal(8, 99);
+    game->Seconds(6);
+    EXPECT_EQ(CountOnBoard("carpet"), lCarpets);
+    EXPECT_EQ(CountOnBoard("lipstick"), lLipsticks);
+    EXPECT_EQ(Level().SwapsRemaining(), lMoves);
+  }
+}
+
+TEST_F(LevelJourney, ABoosterIsBoughtChosenPaidAtTheStartAndPlaced) {
+  State().ZylaBucks().SetValue(1000);
+  Enter();
+  Lose();
+  Back();
+  Press("Setup Camera");
+  Press("Buy Booster Button");
+  const int lOwned = State().BoosterCameras().Value();
+  EXPECT_GT(lOwned, 0);
+  EXPECT_LT(Bucks(), 1000);
+  Press("Setup Camera");
+  EXPECT_EQ(State().BoosterCameras().Value(), lOwned);
+  Press("Retry Button");
+  EXPECT_EQ(State().BoosterCameras().Value(), lOwned - 1);
+  EXPECT_EQ(CountOnBoard("camera"), 1);
+}
+
+TEST_F(LevelJourney, AMissingLevelFailsCleanlyAndTheNextOneLoads) {
+  Enter(9999);
+  EXPECT_EQ(Level().CurrentLoadingState(), Match3Controller::LoadingState::Failed);
+  EXPECT_FALSE(AssetBundleManager::Instance()->IsBundleLoaded("level_organizer"));
+  EXPECT_TRUE(game->CanTap("Home Button"));
+  State().match3Level = 0;
+  Level().LoadCurrentLevelFromSave();
+  game->Settle();
+  EXPECT_EQ(Level().CurrentLoadingState(), Match3Controller::LoadingState::Success);
+}
+
+}  // namespace
+}  // namespace zyla
