@@ -5,11 +5,13 @@
 #include "app/boot/TitleController.h"
 #include "engine/data/Type.h"
 #include "engine/scene/Scenes.h"
+#include "fashion/FashionTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "match3/board/BoardTypes.h"
 #include "match3/level/LevelTypes.h"
 #include "shell/ShellTypes.h"
 #include "state/StateTypes.h"
+#include "story/StoryTypes.h"
 
 namespace zyla::Game {
 namespace {
@@ -25,6 +27,8 @@ void RegisterTypes() {
   RegisterShellTypes();
   RegisterBoardTypes();
   RegisterLevelTypes();
+  RegisterFashionTypes();
+  RegisterStoryTypes();
 }
 
 void Start() {

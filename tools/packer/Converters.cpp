@@ -4,6 +4,7 @@
 #include "packer/Levels.h"
 #include "packer/Pictures.h"
 #include "packer/Sounds.h"
+#include "packer/Story.h"
 
 namespace zyla::packer {
 namespace {
@@ -35,6 +36,7 @@ constexpr void (*kConverters[])(Build&) = {
     CopyFonts,
     ConvertPictures,
     ConvertSounds, ConvertLevels,
+    CopyText, CopyFonts, ConvertPictures, ConvertSounds, ConvertStory,
 };
 
 }  // namespace

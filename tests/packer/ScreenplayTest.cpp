@@ -1,0 +1,83 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "engine/platform/Xml.h"
+#include "packer/Build.h"
+#include "support/TempFolder.h"
+
+namespace zyla::packer {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* kOpening = "CHAPTER One\nROOM A Shop\nBATCH First\nGOAL 1 Zyla's Key\nTavi: Hello!\n";
+
+class ScreenplayTest : public testing::Test {
+ protected:
+  std::vector<std::string> Pack(const std::string& aFirst, const std::string& aSecond = "") const {
+    for (const char* lScene : {"Shop", "Hall"}) folder.Write(fmt::format("content/scenes/{}.xml", lScene), "<Scene/>");
+    folder.Write("content/story/chapter1.story", kOpening + aFirst);
+    folder.Write("content/story/chapter2.story", aSecond);
+    Build lBuild(folder / "content", folder / "cache");
+    lBuild.Run(folder / "out");
+    const auto& lEntries = lBuild.Base().Entries();
+    if (lEntries.contains("data/story/Story.xml"))
+      story = *XmlElement::Parse(lEntries.at("data/story/Story.xml").bytes, "");
+    return lBuild.Errors();
+  }
+
+  const XmlElement& FirstGoal() const {
+    return story.Child("chapters")->children[0].Child("submodules")->children[0].Child("goals")->children[0];
+  }
+
+  TempFolder folder;
+  mutable XmlElement story;
+};
+
+TEST_F(ScreenplayTest, DerivesIdsAndPutsSpeakersOnTheirSides) {
+  ASSERT_THAT(Pack("Player (Sad): Hi.\nRennie (left): Me too.\nTavi (alone): Just me.\nNarrator: Later.\nTavi: Again!\n"
+                   "CLEAN junk dust\nTavi: Done."),
+              testing::IsEmpty());
+  std::vector<std::string> lIds;
+  for (const XmlElement& lEvent : FirstGoal().Child("eventSequence")->children)
+    lIds.push_back(lEvent.AttributeOr("id"));
+  EXPECT_THAT(lIds, ElementsAre("chapter1.zylas-key.talk1", "chapter1.clean.junk", "chapter1.zylas-key.talk2"));
+
+  std::vector<std::string> lSides;
+  for (const XmlElement& lLine : FirstGoal().Child("eventSequence")->children[0].Child("lines")->children) {
+    lSides.push_back(lLine.Child("characterLeft")->AttributeOr("id") +
+                     (lLine.AttributeOr("speaker") == "Left" ? "<" : ">") +
+                     lLine.Child("characterRight")->AttributeOr("id"));
+  }
+  EXPECT_THAT(lSides, ElementsAre(">Tavi", "Player<Tavi", "Rennie<Tavi", ">Tavi", "Narrator<", ">Tavi"));
+}
+
+TEST_F(ScreenplayTest, RefusesWhatCouldNotBePlayedAndSaysWhere) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"GOAL 2 Zyla's key\nTavi: Hi.", "story:6: the id \"chapter1.zylas-key\" is used twice"},
+      {"GOAL 1 Other\nTavi: Hi.", "story:6: the task number 1 is used twice"},
+      {"BATCH Second\nGOAL 2 Extra\noptional\nTavi: Hi.", "story:6: a batch needs a required goal"},
+      {"GOAL 2 Nothing", "story:6: the goal is empty"},
+      {"CUTSCENE Silence", "story:6: the dialogue is empty"},
+      {"cost 7", "no goal can cost 7"},
+      {"colour red", "story:6: GOAL has no property"},
+      {"DECORATE sofa", "story:6: DECORATE takes one target"},
+      {"PHOTO front back", "story:6: PHOTO takes one target"},
+      {"Zyla: Surprise!", "story:6: unknown speaker \"Zyla\""},
+      {"Tavi: Hi, [NAME].", "story:6: unknown text variable \"NAME\""},
+      {"> Tavi@left", "story:6: staging must be followed by a speech"},
+      {"CHATTERBOX Chat\nTavi: Hi.", "story:6: a chatterbox needs a scene"},
+      {"CHATTERBOX Chat\nscene Shop\nTavi: Hi.", "story:7: a chatterbox can't be set in a room"},
+      {"CUTSCENE Away\nscene Hall\nTavi: Hi.", "story:7: a cutscene can't be set in another chapter's room"},
+      {"CUTSCENE Lost\nscene Moon\nTavi: Hi.", "story:7: there is no scene \"Moon\""},
+      {"DRESS Quenna quick", "story:6: Quenna can't be dressed"},
+      {"DRESS Tavi closet", "story:6: Tavi can't be dressed"},
+  };
+  for (const auto& [lText, lMessage] : kCases) {
+    EXPECT_THAT(Pack(lText, "CHAPTER Two\nROOM A Hall"), ElementsAre(HasSubstr(lMessage)));
+  }
+}
+
+}  // namespace
+}  // namespace zyla::packer

@@ -1,0 +1,184 @@
+#include "engine/data/XmlFields.h"
+#include "engine/platform/Random.h"
+#include "story/support/StoryTest.h"
+#include "story/text/StoryLocalizationManager.h"
+
+namespace zyla {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using ZylaCharacter::ID;
+using Ids = std::vector<std::string>;
+
+template <class T>
+Asset<T> Read(const std::string& aXml) {
+  return std::dynamic_pointer_cast<T>(ReadDataAsset(ParseContent(aXml), {}));
+}
+
+std::string Talk(const std::string& aId, const std::string& aLine, const std::string& aTarget = "") {
+  return fmt::format(
+      R"(<DialogueSequenceEventDataSO id="{}.talk"><lines><item {}><mannequinTargets>{}</mannequinTargets>
+                        </item></lines></DialogueSequenceEventDataSO>)",
+      aId, aLine, aTarget);
+}
+
+std::string Cutscene(const std::string& aId, const std::string& aScene, const std::string& aLine,
+                     const std::string& aWho) {
+  return fmt::format(
+      R"(<CutsceneDataSO id="{}" sceneName="{}"><dialogueSequence>{}</dialogueSequence></CutsceneDataSO>)", aId, aScene,
+      Talk(aId, aLine, fmt::format(R"(<item characterId="{}" targetId="{}"/>)", aWho, aId)));
+}
+
+template <class M>
+Ids IdsOf(const std::vector<Asset<M>>& aModules) {
+  Ids lIds;
+  for (const auto& lModule : aModules) lIds.push_back(lModule->id);
+  return lIds;
+}
+
+class StoryDataTest : public StoryTest {
+ protected:
+  static Asset<ChapterDataSO> Chapter() {
+    return Read<ChapterDataSO>(
+        R"(<ChapterDataSO id="chapter">
+      <rooms>
+        <item roomID="A" sceneName="Shop"><mannequinTargets><item characterId="Player" targetId="door"/></mannequinTargets></item>
+        <item roomID="B" sceneName="Attic"><mannequinTargets><item characterId="Tavi" targetId="stairs"/></mannequinTargets></item>
+      </rooms>
+      <submodules>
+        <GoalBatchDataSO id="b1"><goals>
+          <GoalDataSO id="g1" isRequired="true" roomID="B"><eventSequence>)" +
+        Talk("g1", R"(mannequinClearMode="All")", R"(<item characterId="Rennie" targetId="g1"/>)") +
+        R"(</eventSequence></GoalDataSO><GoalDataSO id="g2"/></goals></GoalBatchDataSO>)" +
+        Cutscene("c1", "Shop", "", "Belva") + Cutscene("c2", "Shop", R"(hiddenCharacters="Player")", "Dorra") +
+        Cutscene("c3", "Lane", R"(mannequinClearMode="All")", "Corin") + R"(
+        <GoalBatchDataSO id="b2"><goals><GoalDataSO id="g3" isRequired="true"/><GoalDataSO id="g4"/></goals></GoalBatchDataSO>
+        <GoalBatchDataSO id="b3"><goals><GoalDataSO id="g5" isRequired="true"/></goals></GoalBatchDataSO>
+      </submodules></ChapterDataSO>)");
+  }
+};
+
+TEST_F(StoryDataTest, ShowsGoalsUpToTheFirstBatchThatStillNeedsOne) {
+  const struct {
+    Ids done;
+    int limit;
+    Ids visible;
+    bool allRequiredDone;
+  } kCases[] = {
+      {{}, 3, {"g1", "g2"}, false},
+      {{"g1"}, 3, {"g2", "g3", "g4"}, false},
+      {{"g1"}, 2, {"g2", "g3"}, false},
+      {{"g1", "g3", "g5"}, 3, {"g2", "g4"}, true},
+      {{}, 0, {}, true},
+  };
+  const auto lChapter = Chapter();
+  for (const auto& lCase : kCases) {
+    bool lAllDone = !lCase.allRequiredDone;
+    lChapter->maxVisibleGoals = lCase.limit;
+    EXPECT_EQ(IdsOf(lChapter->GetAvailableGoals(CompletedIds(lCase.done), &lAllDone)), lCase.visible);
+    EXPECT_EQ(lAllDone, lCase.allRequiredDone);
+  }
+}
+
+TEST_F(StoryDataTest, AChapterNeedsItsRequiredGoalsAndCutscenes) {
+  const auto lChapter = Chapter();
+  CompletedIds lDone(Ids{"g1", "g3", "g5", "c1", "c2"});
+  EXPECT_FALSE(lChapter->CheckIsComplete(lDone));
+  lDone.Add("c3");
+  EXPECT_TRUE(lChapter->CheckIsComplete(lDone));
+  EXPECT_FLOAT_EQ(lChapter->GetPercentComplete(lDone), 0.6F);
+  EXPECT_FALSE(lChapter->HasBeenStarted({}));
+  EXPECT_TRUE(lChapter->HasBeenStarted(CompletedIds(Ids{"g1.talk"})));
+}
+
+TEST_F(StoryDataTest, ACutsceneWaitsForItsBatchAndASkipStopsAtAnotherScene) {
+  const auto lChapter = Chapter();
+  const auto lOptional = lChapter->Goals()[1];
+  EXPECT_EQ(lChapter->TryGetNextPlayableCutscene(*lOptional, {}), nullptr);
+  EXPECT_EQ(lChapter->TryGetNextPlayableCutscene(*lOptional, CompletedIds(Ids{"g1", "c1"}))->id, "c2");
+
+  CompletedIds lDone;
+  CharacterPlacement lStage{{ID::Player, "door"}};
+  EXPECT_TRUE(lChapter->SkipRemainingCutsceneChain(*ModuleAs<CutsceneDataSO>(lChapter->submodules[1]), lStage,
+                                                   [&](const std::string& aId) { return lDone.Add(aId); }));
+  EXPECT_THAT(lDone.ToVector(), ElementsAre("c1", "c2"));
+  EXPECT_THAT(lStage.Keys(), ElementsAre(ID::Dorra));
+}
+
+TEST_F(StoryDataTest, ReplaysCompletedDialoguesInTheirOwnRooms) {
+  using At = MannequinTargetSettings;
+  const auto lChapter = Chapter();
+  EXPECT_THAT(lChapter->CalculateCurrentMannequinPositions({})[RoomID::B].values, ElementsAre(At{"stairs", ID::Tavi}));
+  EXPECT_THAT(lChapter->VisitedRooms(State().StoryData()), ElementsAre(RoomID::A));
+
+  State().StoryData().SetModulesCompleted({"g1", "c2", "c3"});
+  lChapter->SetAllRoomDataForChapter(State().StoryData());
+  EXPECT_THAT(State().StoryData().GetRoomSaveData("chapter", RoomID::A)->mannequinTargets,
+              ElementsAre(At{"c2", ID::Dorra}));
+  EXPECT_THAT(State().StoryData().GetRoomSaveData("chapter", RoomID::B)->mannequinTargets,
+              ElementsAre(At{"g1", ID::Rennie}));
+  EXPECT_THAT(lChapter->VisitedRooms(State().StoryData()), ElementsAre(RoomID::B, RoomID::A));
+}
+
+TEST_F(StoryDataTest, MissingEventsAreDroppedInOrderAndRepeatedIdsAreReported) {
+  const auto lStory = Read<StoryDataSO>(R"(<StoryDataSO><chapters><ChapterDataSO id="c"><submodules>
+    <GoalBatchDataSO id="b"><goals><GoalDataSO id="g"><eventSequence>
+      <DialogueSequenceEventDataSO id="talk"/><item value="none"/><SocialMediaEventDataSO id="photo"/><CleanRoomEventDataSO id="g"/>
+    </eventSequence></GoalDataSO></goals></GoalBatchDataSO></submodules></ChapterDataSO></chapters></StoryDataSO>)");
+  const auto lGoal = lStory->chapters[0]->Goals()[0];
+  EXPECT_THAT(IdsOf(lGoal->eventSequence), ElementsAre("talk", "photo", "g"));
+  EXPECT_EQ(lGoal->DetermineGoalType(), GoalType::SocialMedia);
+  EXPECT_EQ(lStory->TryGetModuleById("talk"), nullptr);
+  EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("Error initializing story modules lookup:")));
+}
+
+TEST_F(StoryDataTest, StreetGoalsAreDrawnByRankAndSeedWithoutTouchingTheSharedGenerator) {
+  std::string lGoals;
+  for (const char* lRank : {"E", "c", "?", "D", "B", ""}) {
+    lGoals += fmt::format(R"(<StreetGoalDataSO id="s{0}"><dependencies rankLetter="{0}"/></StreetGoalDataSO>)", lRank);
+  }
+  const auto lStory = Read<StoryDataSO>("<StoryDataSO><streetGoals>" + lGoals + "</streetGoals></StoryDataSO>");
+  State().Followers().SetCurrentRankIndex(2);
+  const Random lBefore = Random::Shared();
+  const Ids lDraw = IdsOf(lStory->GetRandomStreetGoals(7, 9));
+  EXPECT_THAT(lDraw, testing::UnorderedElementsAre("sE", "sc", "s?", "sD", "s"));
+  EXPECT_EQ(IdsOf(lStory->GetRandomStreetGoals(7, 2)), Ids(lDraw.begin(), lDraw.begin() + 2));
+  EXPECT_NE(IdsOf(lStory->GetRandomStreetGoals(8, 9)), lDraw);
+  EXPECT_EQ(Random::Shared(), lBefore);
+}
+
+TEST_F(StoryDataTest, EveryLineOfTheGamesStoryHasItsText) {
+  const auto lDialogues = StoryDataSO::Load()->GetModulesOfType<DialogueSequenceEventDataSO>();
+  ASSERT_FALSE(lDialogues.empty());
+  for (const auto& lDialogue : lDialogues) {
+    for (const LineData& lLine : lDialogue->lines) {
+      const std::string lKey = Loc_Dialogue::GetLineKey(*lDialogue, lLine);
+      EXPECT_EQ(StoryLocalizationManager::GetTextForStoryModuleField(*lDialogue, lKey), lLine.text);
+    }
+  }
+}
+
+TEST_F(StoryDataTest, ASequencePlayerReportsEachStep) {
+  const std::string lLetters = "abc";
+  std::string lHeard;
+  const auto lPlayer = std::make_shared<SequencePlayer<char>>(lLetters);
+  lPlayer->onSequenceStart = {Me(), [&] { lHeard += '['; }};
+  lPlayer->onElementStart = {Me(), [&](char c) { lHeard += c; }};
+  lPlayer->onElementComplete = {Me(), [&] { lHeard += '.'; }};
+  lPlayer->onSequenceComplete = {Me(), [&] { lHeard += ']'; }};
+
+  lPlayer->Play();
+  for (int i = 0; i < 4; ++i) lPlayer->Next();
+  EXPECT_EQ(std::exchange(lHeard, ""), "[a.b.c.]");
+  lPlayer->PlayFrom('b', false);
+  lPlayer->Stop(CompleteHandlerType::ElementAndSequence);
+  EXPECT_EQ(std::exchange(lHeard, ""), "b.]");
+  lPlayer->PlayAfter('c', true);
+  lPlayer->PlayFrom('x', false);
+  EXPECT_EQ(lHeard, "[]]");
+  EXPECT_FALSE(lPlayer->IsPlaying());
+}
+
+}  // namespace
+}  // namespace zyla

@@ -1,0 +1,134 @@
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "shell/bundles/AssetBundleManager.h"
+#include "state/analytics/AnalyticsManager.h"
+#include "story/support/StoryTest.h"
+
+namespace zyla {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using ZylaCharacter::ID;
+
+constexpr const char* kFirstGoal = "819cad25-ec76-48a7-8eb3-9a3099849c9c";
+
+class StoryFlowTest : public StoryTest {
+ protected:
+  void OpenAt(const std::string& aModuleId) {
+    CompleteUpTo(aModuleId);
+    State().Coins().AddValue(1000 - State().Coins().Value());
+    OpenHome();
+  }
+
+  static void StartModule(const std::string& aId) { StoryController::Instance()->HandleStoryModuleStart(Module(aId)); }
+  static bool IsShown(const char* aPath) { return static_cast<bool>(Scenes::Find(aPath)); }
+  static std::vector<ID> OnStage() { return StoryController::Mannequins()->ActiveTargets().Keys(); }
+  void PlayTo(const std::string& aState) {
+    Player().PlayUntil([&] { return StoryPlayer::State() == aState; });
+  }
+};
+
+TEST_F(StoryFlowTest, ANewGameOpensOnTheCutsceneAndASkipEndsInTheFirstRoom) {
+  std::vector<std::string> lEvents;
+  AnalyticsManager::OnEventLogged().Add(Me(),
+                                        [&](const AnalyticsEvent& aEvent) { lEvents.push_back(aEvent.eventName); });
+  OpenHome();
+  EXPECT_TRUE(Scenes::IsLoaded("Chapter1Lane"));
+  EXPECT_TRUE(State().IsFileWriteLocked());
+
+  Game().Tap("Skip Button");
+  Player().PlayUntilRest();
+  EXPECT_THAT(lEvents, ElementsAre("cutscene_start", "cutscene_skipped", "cutscene_end"));
+  EXPECT_TRUE(IsComplete("chapter1.the-zyla-pack"));
+  EXPECT_TRUE(Scenes::IsLoaded("Chapter1Boutique"));
+  EXPECT_FALSE(Scenes::IsLoaded("Chapter1Lane"));
+  EXPECT_THAT(OnStage(), testing::UnorderedElementsAre(ID::Player, ID::Mirelle));
+  EXPECT_FALSE(State().IsFileWriteLocked());
+  AnalyticsManager::OnEventLogged().Remove(Me());
+}
+
+TEST_F(StoryFlowTest, AGoalIsPaidForOnceAndCleansAllItsTargetsForGood) {
+  OpenAt(kFirstGoal);
+  Player().StartNextGoal();
+  StartModule(kFirstGoal);
+  EXPECT_EQ(State().Coins().Value(), 900);
+
+  Player().PlayUntil([] { return !IsShown("junk/Dirty"); });
+  EXPECT_FALSE(IsShown("cobwebs/Dirty"));
+  EXPECT_GT(Scenes::Find("Clouds")->Get<ParticleSystem>()->ParticleCount(), 0);
+  Player().PlayUntilRest();
+  EXPECT_EQ(State().Followers().Value(), 10);
+
+  Restart();
+  OpenHome();
+  EXPECT_FALSE(IsShown("junk/Dirty"));
+  EXPECT_TRUE(IsShown("boards/Dirty"));
+  EXPECT_EQ(State().Coins().Value(), 900);
+}
+
+TEST_F(StoryFlowTest, AnInterruptedGoalIsAsIfNeverBegun) {
+  OpenAt(kFirstGoal);
+  Player().StartNextGoal();
+  Player().PlayUntil([] { return IsComplete("chapter1.clean.junk"); });
+  Restart();
+  OpenHome();
+  EXPECT_EQ(State().Coins().Value(), 1000);
+  EXPECT_TRUE(IsShown("junk/Dirty"));
+}
+
+TEST_F(StoryFlowTest, AnEventWithoutItsTargetIsReportedAndPassedOver) {
+  OpenAt("chapter1.find-a-seat");
+  Scenes::Find("sofa")->Destroy();
+  Player().PlayNextGoal();
+  EXPECT_TRUE(IsComplete("chapter1.find-a-seat"));
+  EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("chapter1.decorate.sofa")));
+}
+
+TEST_F(StoryFlowTest, AGoalThatEndsOnAPhotoPostsItAndTheChapterEndsInChapterSelect) {
+  OpenAt("chapter1.open-the-doors");
+  Player().StartNextGoal();
+  PlayTo("SkinDecoMenu");
+  Game().Seconds(1);
+  EXPECT_FLOAT_EQ(Camera::Main()->orthographicSize, 260);
+
+  PlayTo("ChapterEnd");
+  EXPECT_TRUE(IsShown("showpiece/Look 1"));
+  ASSERT_EQ(State().StoryData().SocialMediaPosts().size(), 1U);
+  EXPECT_EQ(State().StoryData().SocialMediaPosts()[0].goalId, "chapter1.open-the-doors");
+  EXPECT_EQ(State().StoryData().SocialMediaPosts()[0].socialMediaEventId, "chapter1.photo.opening");
+  EXPECT_TRUE(IsComplete("chapter1.the-review"));
+
+  Game().Tap("Continue Button");
+  Game().Seconds(2);
+  EXPECT_EQ(StoryPlayer::State(), "ChapterSelect");
+}
+
+TEST_F(StoryFlowTest, AChatterboxLeavesTheRoomAsItWasAndPaysOnce) {
+  OpenAt("chapter1.find-a-seat");
+  const int lBucks = State().ZylaBucks().Value();
+  Game().Tap("Chapters Button");
+  for (const bool lFirstTime : {true, false}) {
+    Game().Settle();
+    StartModule("chatterbox.cupcake-213");
+    Game().Settle();
+    EXPECT_THAT(OnStage(), testing::UnorderedElementsAre(ID::Player, ID::Corin));
+    PlayTo("ChapterSelect");
+    Game().Seconds(2);
+    ASSERT_EQ(Game().CanTap("Collect Button"), lFirstTime);
+    if (lFirstTime) Game().Tap("Collect Button");
+    EXPECT_EQ(State().ZylaBucks().Value(), lBucks + 5);
+    EXPECT_THAT(OnStage(), testing::UnorderedElementsAre(ID::Player, ID::Mirelle));
+    EXPECT_FALSE(AssetBundleManager::Instance()->IsBundleLoaded("chatterboxes"));
+  }
+}
+
+TEST_F(StoryFlowTest, ANarrowScreenShowsTheRoomsWholeWidth) {
+  screenSize = {1024, 768};
+  Restart();
+  OpenAt(kFirstGoal);
+  EXPECT_FLOAT_EQ(Camera::Main()->WorldRect().size.x, 1280);
+}
+
+}  // namespace
+}  // namespace zyla

@@ -1,0 +1,24 @@
+// ShellTest with the story and its screens running, without the rest of the home screen.
+#pragma once
+
+#include "shell/support/ShellTest.h"
+#include "story/flow/StoryController.h"
+#include "story/support/StoryPlayer.h"
+
+namespace zyla {
+
+class StoryTest : public ShellTest {
+ protected:
+  void OnLaunch() override;
+
+  // Steps until the story has loaded its scene and shown its first screen.
+  void OpenHome();
+  // Marks all that comes before that module as played.
+  static void CompleteUpTo(const std::string& aModuleId);
+  static bool IsComplete(const std::string& aModuleId);
+  static StoryModule Module(const std::string& aId) { return StoryDataSO::Load()->TryGetModuleById(aId); }
+
+  StoryPlayer Player() { return StoryPlayer(Game()); }
+};
+
+}  // namespace zyla
