@@ -3,10 +3,13 @@
 #include "app/boot/ConsentMenuController.h"
 #include "app/boot/PlayFabLoginController.h"
 #include "app/boot/TitleController.h"
+#include "app/home/HomeHud.h"
+#include "app/home/LocationSceneController.h"
 #include "engine/data/Type.h"
 #include "engine/scene/Scenes.h"
 #include "fashion/FashionTypes.h"
 #include "foundation/FoundationTypes.h"
+#include "liveops/LiveOpsTypes.h"
 #include "match3/board/BoardTypes.h"
 #include "match3/level/LevelTypes.h"
 #include "shell/ShellTypes.h"
@@ -16,19 +19,23 @@
 namespace zyla::Game {
 namespace {
 
-void RegisterAppTypes() { Types::Register<PlayFabLoginController, ConsentMenuController, TitleController>(); }
+void RegisterAppTypes() {
+  Types::Register<PlayFabLoginController, ConsentMenuController, TitleController>();
+  Types::Register<LocationSceneController, HomeHud>();
+}
 
 }  // namespace
 
 void RegisterTypes() {
-  RegisterAppTypes();
   RegisterFoundationTypes();
   RegisterStateTypes();
   RegisterShellTypes();
   RegisterBoardTypes();
-  RegisterLevelTypes();
   RegisterFashionTypes();
+  RegisterLevelTypes();
   RegisterStoryTypes();
+  RegisterLiveOpsTypes();
+  RegisterAppTypes();
 }
 
 void Start() {

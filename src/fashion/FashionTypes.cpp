@@ -4,6 +4,7 @@
 #include "fashion/characters/CustomSpringBone.h"
 #include "fashion/rig/CharacterSpriteManager.h"
 #include "fashion/rig/MannequinController.h"
+#include "fashion/show/DailyFashionShowMenuController.h"
 #include "fashion/wardrobe/DressUpHandler.h"
 
 namespace zyla {
@@ -11,6 +12,7 @@ namespace zyla {
 void RegisterFashionTypes() {
   Types::Register<MannequinController, MannequinControllerNPC, MannequinMainIdleState, CustomSpringBone,
                   SpriteAssetPayload, CharacterSpriteManager, DressUpHandler>();
+  Types::Register<DailyFashionShowMenuController, StyleRewardUIPair>();
 }
 
 }  // namespace zyla

@@ -10,6 +10,7 @@
 #include "liveops/news/NewsFeedMenuController.h"
 #include "liveops/news/NewsFeedMessage.h"
 #include "liveops/notifications/NotificationController.h"
+#include "liveops/rank/RankIncreasePopupController.h"
 #include "liveops/zidovevuvid/EventCountdown.h"
 #include "liveops/zidovevuvid/UIZidovevuvidButton.h"
 #include "liveops/zidovevuvid/UIZidovevuvidCollectiblePreview.h"
@@ -18,7 +19,7 @@
 namespace zyla {
 
 void RegisterLiveOpsTypes() {
-  Types::Register<HomeEvents, NotificationController>();
+  Types::Register<HomeEvents, NotificationController, RankIncreasePopupController>();
   Types::Register<InboxMenuController, InboxMessage, NewsFeedMenuController, NewsFeedMessage>();
   Types::Register<FacebookController, FacebookFriendsListMenuController, FacebookFriendInstanceController>();
   Types::Register<LiveEventManager, LiveEventDataList, MultiplayerLiveEventData, SinglePlayerLiveEventData,

@@ -32,11 +32,7 @@ void CopyFonts(Build& aBuild) {
 }
 
 constexpr void (*kConverters[])(Build&) = {
-    CopyText,
-    CopyFonts,
-    ConvertPictures,
-    ConvertSounds, ConvertLevels,
-    CopyText, CopyFonts, ConvertPictures, ConvertSounds, ConvertStory,
+    CopyText, CopyFonts, ConvertPictures, ConvertSounds, ConvertLevels, ConvertStory,
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "match3/board/BareBoard.h"
 #include "match3/board/grid/Match3Grid.h"
 #include "playtest/Driver.h"
+#include "playtest/game/LevelCommands.h"
 
 namespace zyla {
 namespace {
@@ -45,6 +46,7 @@ Json DescribeBoard(std::string_view /*aArguments*/) {
   Json lCells = Json::Array();
   for (const Vec2Int lCell : lBoard.CurrentLevel()->gridCoords) lCells.Append(DescribeCell(lBoard, lCell));
   Json lAnswer = Json::Object({{"state", EnumName(lBoard.CurrentState())}, {"cells", lCells}});
+  DescribeLevel(lAnswer);
   return lAnswer;
 }
 

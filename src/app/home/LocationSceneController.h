@@ -1,0 +1,90 @@
+// The home screen. It owns the stack that all of the scene's popups are pushed on, preloads the next level and the
+// wardrobe, leads into match-3, and brings up the popups of a visit each time the story comes to rest.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "shell/IHomeScreen.h"
+#include "shell/panels/MenuStack.h"
+
+namespace zyla {
+
+class AgeGateMenuController;
+class AudioDatabase;
+class BoolValueSO;
+class DailyFashionShowMenuController;
+class HomeHud;
+class Match3DefaultLevelsMetaData;
+class UIAvatarPortrait;
+class UIChatterboxRewardsPopup;
+class UIStartMatch3Popup;
+
+class LocationSceneController : public Component, public IHomeScreen {
+ public:
+  static void Describe(Type<LocationSceneController> aType);
+
+  MenuStack& GetMenuStack() override { return menuStack; }
+  void RefreshUI() override;
+
+  void OnStoryIdle() override;
+  void OnStoryActive() override { menuStack.SetStackActive(false); }
+  void OnTutorialActive() override { menuStack.SetStackActive(true); }
+
+  void OpenMatch3Menu() override;
+  void OpenMatch3MenuForStreetGoal(Asset<Match3LevelData> aLevelData) override;
+  void GoToMatch3() override;
+
+  void OpenBankPopup() override;
+  void WatchAd(Callback<> aAction) override { aAction(); }
+  void OnWatchAdSuccess(const std::vector<RewardGroup>& aRewards) override;
+
+ private:
+  using Menu = MenuStack::Menu;
+
+  // Setting up.
+  void OnCreate() override;
+  void Listen();
+  void TakeOverBackKey();
+  Routine LoadAvatarBundles();
+
+  // Buttons and requests.
+  void OpenSettings() { OpenBehindAgeGate(settingsMenu); }
+  void OpenLivesMenu() { menuStack.Push(livesMenu); }
+  void OpenFashionShow();
+  void OpenBehindAgeGate(const Menu& aMenu);
+  void OpenSocialRankIncreaseMenu(const std::vector<std::string>& aRewardIds);
+  void HandleMatch3PopupOpenRequest(bool aRequested);
+  void GoToScene(const std::string& aSceneName);
+  Ref<UIStartMatch3Popup> Match3Popup() const;
+
+  // The visit.
+  void OnAccountMerged();
+  void ResumeFashionShow();
+
+  Ref<HomeHud> hud;
+  Ref<UIAvatarPortrait> avatarPortrait;
+  Ref<AgeGateMenuController> ageGate;
+  Menu settingsMenu;
+  Menu saveSyncMenu;
+  Menu exitMenu;
+  Ref<UIChatterboxRewardsPopup> rewardPopup;
+  Asset<AudioDatabase> audioDatabase;
+
+  Ref<UIStartMatch3Popup> match3PopupOriginal;
+  Ref<UIStartMatch3Popup> match3PopupLossAversion;
+  Menu comingSoonPopupMenu;
+  Menu livesMenu;
+  Asset<BoolValueSO> isMatch3PopupRequested;
+  Asset<Match3DefaultLevelsMetaData> defaultLevelsMetaData;
+  Asset<Match3LevelData> nextMatch3LevelData;  // null past the last level
+
+  Ref<Object> fashionShowButton;
+  Ref<DailyFashionShowMenuController> fashionShowMenu;
+  Menu rankIncreasePopup;
+
+  MenuStack menuStack;
+};
+
+}  // namespace zyla

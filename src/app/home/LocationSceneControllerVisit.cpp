@@ -1,0 +1,36 @@
+// What a visit to the home screen brings up. Each push covers the one before, so the player sees them last to first.
+#include "app/home/LocationSceneController.h"
+#include "engine/Engine.h"
+#include "fashion/show/DailyFashionShowMenuController.h"
+#include "shell/panels/AndroidBackButtonController.h"
+#include "state/PersistentGameData.h"
+#include "state/backend/PlayFabManager.h"
+#include "state/tuning/ABTestContoller.h"
+
+namespace zyla {
+
+void LocationSceneController::OnStoryIdle() {
+  PersistentGameData& lGame = *PersistentGameData::Instance();
+  OnAccountMerged();
+  if (PlayFabManager::ServerTime() > lGame.DailyResetTimestamp()) lGame.PerformDailyReset();
+  menuStack.SetStackActive(true);
+  if (const auto lBackKey = AndroidBackButtonController::Instance()) lBackKey->backButtonEnabled = true;
+
+  const bool lIsPastDayOne = lGame.Match3LevelProgress() >= ABTestContoller::Instance()->DayOnePopupsLevelThreshold();
+  fashionShowButton->SetActive(lIsPastDayOne);
+  if (!lIsPastDayOne) return;
+
+  ResumeFashionShow();
+}
+
+void LocationSceneController::OnAccountMerged() {
+  if (PersistentGameData::Instance()->MergedAccounts()) saveSyncMenu->Open();
+}
+
+void LocationSceneController::ResumeFashionShow() {
+  if (!PersistentGameData::Instance()->FashionShowData().fashionShowInSession) return;
+  menuStack.Push(fashionShowMenu);
+  fashionShowMenu->ToggleFashionShowMenu(FashionShowStatus::DURING);
+}
+
+}  // namespace zyla

@@ -1,0 +1,34 @@
+#include "liveops/rank/RankIncreasePopupController.h"
+
+#include "engine/Engine.h"
+#include "engine/render/Text.h"
+#include "shell/localization/MenuTranslator.h"
+#include "state/PersistentGameData.h"
+
+namespace zyla {
+
+void RankIncreasePopupController::Describe(Type<RankIncreasePopupController> aType) {
+  PopupMenuController::Describe(aType);
+  aType.Field("letterRankText", &RankIncreasePopupController::letterRankText)
+      .Field("titleRankText", &RankIncreasePopupController::titleRankText)
+      .Field("menuTranslator", &RankIncreasePopupController::menuTranslator);
+}
+
+void RankIncreasePopupController::PrepareOpen() {
+  PopupMenuController::PrepareOpen();
+  UpdateRankText();
+}
+
+void RankIncreasePopupController::UpdateRankText() {
+  ShowEntry(*letterRankText, "RankLetters", "LETTER");
+  ShowEntry(*titleRankText, "RankNames", "NAME");
+}
+
+void RankIncreasePopupController::ShowEntry(Text& aLabel, const std::string& aListKey, const char* aWhat) const {
+  const std::vector<std::string> lEntries = SplitTrimmed(menuTranslator->GetAltText(aListKey), '\n');
+  const auto lRank = static_cast<size_t>(PersistentGameData::Instance()->Followers().CurrentRankIndex());
+  if (lRank < lEntries.size()) return aLabel.SetText(lEntries[lRank]);
+  Log::Error("No translation found for rank {} at the given index: {}", aWhat, lRank);
+}
+
+}  // namespace zyla

@@ -1,0 +1,25 @@
+// Announces the social rank that the player has just reached, in the words of its translation file.
+#pragma once
+
+#include "shell/panels/PopupMenuController.h"
+
+namespace zyla {
+
+class MenuTranslator;
+class Text;
+
+class RankIncreasePopupController : public PopupMenuController {
+ public:
+  static void Describe(Type<RankIncreasePopupController> aType);
+
+ private:
+  void PrepareOpen() override;
+  void UpdateRankText();
+  void ShowEntry(Text& aLabel, const std::string& aListKey, const char* aWhat) const;
+
+  Ref<Text> letterRankText;
+  Ref<Text> titleRankText;
+  Ref<MenuTranslator> menuTranslator;
+};
+
+}  // namespace zyla
