@@ -3,6 +3,8 @@
 #include "app/boot/ConsentMenuController.h"
 #include "app/boot/PlayFabLoginController.h"
 #include "app/boot/TitleController.h"
+#include "app/home/DailyPrompts.h"
+#include "app/home/OfferSchedule.h"
 #include "app/home/HomeHud.h"
 #include "app/home/LocationSceneController.h"
 #include "engine/data/Type.h"
@@ -14,6 +16,7 @@
 #include "match3/level/LevelTypes.h"
 #include "shell/ShellTypes.h"
 #include "state/StateTypes.h"
+#include "store/StoreTypes.h"
 #include "story/StoryTypes.h"
 
 namespace zyla::Game {
@@ -21,7 +24,7 @@ namespace {
 
 void RegisterAppTypes() {
   Types::Register<PlayFabLoginController, ConsentMenuController, TitleController>();
-  Types::Register<LocationSceneController, HomeHud>();
+  Types::Register<LocationSceneController, HomeHud, DailyPrompts, OfferSchedule>();
 }
 
 }  // namespace
@@ -34,6 +37,7 @@ void RegisterTypes() {
   RegisterFashionTypes();
   RegisterLevelTypes();
   RegisterStoryTypes();
+  RegisterStoreTypes();
   RegisterLiveOpsTypes();
   RegisterAppTypes();
 }

@@ -11,6 +11,7 @@
 #include "state/backend/PlayFabManager.h"
 #include "state/tuning/ABTestContoller.h"
 #include "state/tuning/FirebaseController.h"
+#include "store/purchasing/IAPManager.h"
 
 namespace zyla::StartUp {
 namespace {
@@ -29,6 +30,7 @@ std::vector<int> VersionNumbers(const std::string& aVersion) {
 }
 
 void StartTunedServices() {
+  IAPManager::Instance()->Initialize();
   const ABTestContoller& lTuning = *ABTestContoller::Instance();
   if (lTuning.UsePiggyBank()) PersistentGameData::Instance()->Bank().SetMax(lTuning.ABPiggyBankData().maxValue);
 }

@@ -1,6 +1,8 @@
 #include "app/home/LocationSceneController.h"
 
+#include "app/home/DailyPrompts.h"
 #include "app/home/HomeHud.h"
+#include "app/home/OfferSchedule.h"
 #include "engine/Engine.h"
 #include "fashion/show/DailyFashionShowMenuController.h"
 #include "fashion/wardrobe/ItemAssets.h"
@@ -35,11 +37,16 @@ void LocationSceneController::Describe(Type<LocationSceneController> aType) {
       .Field("livesMenu", &Self::livesMenu)
       .Field("isMatch3PopupRequested", &Self::isMatch3PopupRequested)
       .Field("defaultLevelsMetaData", &Self::defaultLevelsMetaData)
+      .Field("dailyPrompts", &Self::dailyPrompts)
+      .Field("offerSchedule", &Self::offerSchedule)
+      .Field("bank", &Self::bank)
+      .Field("freeBucksAdMenu", &Self::freeBucksAdMenu)
       .Field("fashionShowButton", &Self::fashionShowButton)
       .Field("fashionShowMenu", &Self::fashionShowMenu)
       .Field("rankIncreasePopup", &Self::rankIncreasePopup)
       .Action("OpenSettings", &Self::OpenSettings)
       .Action("OpenLivesMenu", &Self::OpenLivesMenu)
+      .Action("OpenFreeBucksAd", &Self::OpenFreeBucksAd)
       .Action("OpenMatch3Menu", &Self::OpenMatch3Menu)
       .Action("OpenFashionShow", &Self::OpenFashionShow)
       .Action("GoToScene", &Self::GoToScene);
@@ -106,7 +113,10 @@ void LocationSceneController::GoToMatch3() {
   if (lTop.As<UIStartMatch3Popup>()) lTop->CloseWithCompleteAction({this, [this] { livesMenu->Open(); }});
 }
 
-void LocationSceneController::OpenBankPopup() {}
+void LocationSceneController::OpenBankPopup() {
+  const Ref<ABTestContoller> lTuning = ABTestContoller::Instance();
+  if (lTuning && lTuning->UsePiggyBank()) OpenBehindAgeGate(bank);
+}
 
 void LocationSceneController::OnWatchAdSuccess(const std::vector<RewardGroup>& aRewards) {
   rewardPopup->Initialize(aRewards, false);

@@ -15,8 +15,10 @@ class AgeGateMenuController;
 class AudioDatabase;
 class BoolValueSO;
 class DailyFashionShowMenuController;
+class DailyPrompts;
 class HomeHud;
 class Match3DefaultLevelsMetaData;
+class OfferSchedule;
 class UIAvatarPortrait;
 class UIChatterboxRewardsPopup;
 class UIStartMatch3Popup;
@@ -52,6 +54,7 @@ class LocationSceneController : public Component, public IHomeScreen {
   // Buttons and requests.
   void OpenSettings() { OpenBehindAgeGate(settingsMenu); }
   void OpenLivesMenu() { menuStack.Push(livesMenu); }
+  void OpenFreeBucksAd() { menuStack.Push(freeBucksAdMenu); }
   void OpenFashionShow();
   void OpenBehindAgeGate(const Menu& aMenu);
   void OpenSocialRankIncreaseMenu(const std::vector<std::string>& aRewardIds);
@@ -79,6 +82,11 @@ class LocationSceneController : public Component, public IHomeScreen {
   Asset<BoolValueSO> isMatch3PopupRequested;
   Asset<Match3DefaultLevelsMetaData> defaultLevelsMetaData;
   Asset<Match3LevelData> nextMatch3LevelData;  // null past the last level
+
+  Ref<DailyPrompts> dailyPrompts;
+  Ref<OfferSchedule> offerSchedule;
+  Menu bank;
+  Menu freeBucksAdMenu;
 
   Ref<Object> fashionShowButton;
   Ref<DailyFashionShowMenuController> fashionShowMenu;

@@ -1,5 +1,7 @@
 // What a visit to the home screen brings up. Each push covers the one before, so the player sees them last to first.
 #include "app/home/LocationSceneController.h"
+#include "app/home/DailyPrompts.h"
+#include "app/home/OfferSchedule.h"
 #include "engine/Engine.h"
 #include "fashion/show/DailyFashionShowMenuController.h"
 #include "shell/panels/AndroidBackButtonController.h"
@@ -20,6 +22,8 @@ void LocationSceneController::OnStoryIdle() {
   fashionShowButton->SetActive(lIsPastDayOne);
   if (!lIsPastDayOne) return;
 
+  dailyPrompts->Present(menuStack);
+  offerSchedule->SetOffers();
   ResumeFashionShow();
 }
 

@@ -15,9 +15,13 @@ void StoreBuilder::CardKind::Describe(Type<CardKind> aType) {
 }
 
 void StoreBuilder::Describe(Type<StoreBuilder> aType) {
-  aType.Field("rewardPopup", &StoreBuilder::rewardPopup).Field("ageGate", &StoreBuilder::ageGate).Field("bucks", &StoreBuilder::bucks)
-      .Field("bundles", &StoreBuilder::bundles).Field("storeContent", &StoreBuilder::storeContent)
-      .Field("defaultStoreLayoutData", &StoreBuilder::defaultStoreLayoutData).Field("buildAtStart", &StoreBuilder::buildAtStart);
+  aType.Field("rewardPopup", &StoreBuilder::rewardPopup)
+      .Field("ageGate", &StoreBuilder::ageGate)
+      .Field("bucks", &StoreBuilder::bucks)
+      .Field("bundles", &StoreBuilder::bundles)
+      .Field("storeContent", &StoreBuilder::storeContent)
+      .Field("defaultStoreLayoutData", &StoreBuilder::defaultStoreLayoutData)
+      .Field("buildAtStart", &StoreBuilder::buildAtStart);
 }
 
 void StoreBuilder::Start() {
@@ -26,11 +30,13 @@ void StoreBuilder::Start() {
 
 const std::vector<ProductListing>& StoreBuilder::Products() const {
   const auto lTuning = ABTestContoller::Instance();
-  return lTuning && !lTuning->ABStoreListings().empty() ? lTuning->ABStoreListings() : defaultStoreLayoutData->productListings;
+  return lTuning && !lTuning->ABStoreListings().empty() ? lTuning->ABStoreListings()
+                                                        : defaultStoreLayoutData->productListings;
 }
 
 void StoreBuilder::Build() {
   Clear();
+  if (!rewardPopup) rewardPopup = Scenes::FindOfType<UIChatterboxRewardsPopup>(Search::IncludeInactive);
   for (const ProductListing& lListing : Products()) {
     if (const CardKind* lKind = KindOf(lListing.productName)) AddCard(lListing.productName, *lKind);
   }
@@ -51,7 +57,8 @@ const StoreBuilder::CardKind* StoreBuilder::KindOf(const std::string& aProductNa
 }
 
 void StoreBuilder::AddCard(const std::string& aProductName, const CardKind& aKind) {
-  if (lastKind != &aKind || rows.back()->ChildCount() >= aKind.cardsInARow) rows.push_back(aKind.row->Instantiate(storeContent));
+  if (lastKind != &aKind || rows.back()->ChildCount() >= aKind.cardsInARow)
+    rows.push_back(aKind.row->Instantiate(storeContent));
   lastKind = &aKind;
   const Ref<IAPProductCard> lCard = aKind.card->Instantiate<IAPProductCard>(rows.back());
   lCard->GetObject().SetName(aProductName + " Card");

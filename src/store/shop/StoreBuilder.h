@@ -41,7 +41,7 @@ class StoreBuilder : public Component {
   const CardKind* KindOf(const std::string& aProductName) const;
   void AddCard(const std::string& aProductName, const CardKind& aKind);
 
-  Ref<UIChatterboxRewardsPopup> rewardPopup;
+  Ref<UIChatterboxRewardsPopup> rewardPopup;  // the scene's, unless authored
   Ref<AgeGateMenuController> ageGate;
   CardKind bucks;
   CardKind bundles;

@@ -1,0 +1,369 @@
+#include <gmock/gmock.h>
+
+#include "engine/Engine.h"
+#include "playtest/game/Playtest.h"
+#include "shell/IHomeScreen.h"
+#include "shell/audio/AudioManager.h"
+#include "state/PersistentGameData.h"
+#include "store/daily/CalendarRewardPopup.h"
+#include "store/daily/DailyLoginMenuController.h"
+#include "store/purchasing/IAPManager.h"
+#include "support/TempFolder.h"
+
+namespace zyla {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr double kHour = 3600;
+constexpr const char* kTweedJacket = "3747daa8-cd3f-52fc-8cfa-395afa883e0e";
+constexpr const char* kFlaredJeans = "14b2caee-9146-5550-ac25-186785f7b988";
+constexpr const char* kGoldSandals = "923d39dc-e41f-5209-9426-253dedaf4161";
+
+class StoreJourney : public testing::Test {
+ protected:
+  void TearDown() override { EXPECT_THAT(game->TakeErrors(), IsEmpty()); }
+
+  static PersistentGameData& State() { return *PersistentGameData::Instance(); }
+  static SpecialOfferSaveData& Offers() { return State().SpecialOfferData(); }
+  static int Bucks() { return State().ZylaBucks().Value(); }
+
+  // Up to the title, as a player at level 5 with nothing waiting at home.
+  void Launch(const std::string& aProfile = "default") {
+    game.emplace(PlaytestOptions{.data = folder.Path(), .save = "{}", .services = {.profile = aProfile}});
+    Log::SetPrintedLevel(LogLevel::Warning);
+    ASSERT_TRUE(game->WaitUntil([&] { return IAPManager::IsCatalogueBuilt() && game->CanTap("Start Button"); }));
+    State().PerformDailyReset();
+    State().match3Level = 4;
+    State().calendarRewardClaimedToday = true;
+    Offers().MarkOfferExpired(FlashSaleId());
+  }
+
+  static std::string FlashSaleId() {
+    for (const auto& [lId, lOffer] : IAPManager::Instance()->SpecialOffersById()) {
+      if (lOffer.offerType == SpecialOffer::OfferType::FashionOffer) return lId;
+    }
+    return {};
+  }
+
+  void Tap(const std::string& aName) {
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap(aName); }, 10)) << aName;
+    game->Tap(aName);
+    game->Settle();
+  }
+
+  void TapIn(const std::string& aOwner, const std::string& aName) {
+    Tap(Scenes::Find(aOwner)->Descendant(aName)->Path());
+  }
+  void GoHome() { Tap("Start Button"); }
+
+  void Visit() {
+    IHomeScreen::Find()->OnStoryIdle();
+    game->Settle();
+  }
+
+  void OpenStorePopup() {
+    Assets::Load<Template>("store/Popup")
+        ->Instantiate<OpenCloseComponentBase>(Scenes::Find("Dynamic Overlays"))
+        ->Open();
+    game->Settle();
+  }
+
+  void Pay() {
+    Tap("Confirm Purchase Button");
+    Tap("Collect Button");
+  }
+
+  void SitThroughAd() {
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("Skip Ad Button"); }, 5));
+    ASSERT_TRUE(game->WaitUntil([&] { return !game->Shows("Sandbox Ad"); }));
+    game->Settle();
+  }
+
+  TempFolder folder;
+  std::optional<Playtest> game;
+};
+
+TEST_F(StoreJourney, APackIsGrantedAndSavedAndACancelledOneChangesNothing) {
+  Launch();
+  State().IAPs().GetIAPData("bucks_pack_1")->ExpireDoubleCash();
+  GoHome();
+  Tap("Zyla Bucks Holder");
+  std::vector<int> lRows;
+  for (const Ref<Object>& lRow : Scenes::FindAll("Shelf(Clone)")) lRows.push_back(lRow->ChildCount());
+  EXPECT_THAT(lRows, ElementsAre(3, 1, 2, 1));
+
+  const int lBefore = Bucks();
+  TapIn("bucks_pack_1 Card", "Buy Button");
+  Tap("Cancel Purchase Button");
+  Tap("Purchase Failed Button");
+  EXPECT_THAT(game->TakeErrors(), ElementsAre(HasSubstr("UserCancelled")));
+  EXPECT_EQ(Bucks(), lBefore);
+
+  State().SetWriteLock();
+  TapIn("bucks_pack_1 Card", "Buy Button");
+  Pay();
+  State().SetLocalSave();
+  State().LoadLocalSave();
+  EXPECT_EQ(Bucks(), lBefore + 500);
+  game->Back();
+  game->Settle();
+  EXPECT_EQ(Scenes::ActiveName(), "Location");
+}
+
+TEST_F(StoreJourney, TheNewPlayerOfferOutlivesOtherPurchasesAndEndsWithItsOwn) {
+  Launch();
+  GoHome();
+  EXPECT_FALSE(Offers().IsOfferActiveOrExpired("new_player_offer"));
+  State().match3Level = 5;
+  Visit();
+  Tap("Offer Buy Button");
+  Tap("Cancel Purchase Button");
+  Tap("Purchase Failed Button");
+  game->TakeErrors();
+  IAPManager::Instance()->PurchaseProduct("bucks_pack_1");
+  Tap("Confirm Purchase Button");
+  EXPECT_TRUE(Offers().IsOfferActive("new_player_offer"));
+
+  Tap("Offer Button 1");
+  Tap("Offer Buy Button");
+  Pay();
+  Visit();
+  EXPECT_FALSE(Offers().IsOfferActive("new_player_offer"));
+  EXPECT_FALSE(game->CanTap("Offer Button 1"));
+
+  const int lBefore = Bucks();
+  State().match3GameLost = true;
+  Visit();
+  Tap("Offer Buy Button");
+  Pay();
+  EXPECT_EQ(Bucks(), lBefore + 400);
+}
+
+TEST_F(StoreJourney, APopupThatSawOneOfferExpireSellsTheNext) {
+  Launch();
+  State().match3Level = 5;
+  GoHome();
+  game->Skip(73 * kHour);
+  game->Settle();
+  EXPECT_TRUE(game->Shows("EXPIRED"));
+  EXPECT_FALSE(game->CanTap("Offer Buy Button"));
+  game->Back();
+  game->Settle();
+
+  State().match3GameLost = true;
+  Visit();
+  EXPECT_TRUE(Offers().IsOfferExpired("new_player_offer"));
+  EXPECT_TRUE(game->CanTap("Offer Buy Button"));
+}
+
+TEST_F(StoreJourney, EachChaptersSaleIsSpentByOneOfItsProducts) {
+  Launch();
+  GoHome();
+  for (const auto& [lChapter, lSale] : {std::pair{"3892ae60-623b-411a-be3c-d1975b0b8936", "stylish_sale"},
+                                        std::pair{"9bdc50da-ed66-4b5b-9a51-c3472a98323b", "sleek_sale"},
+                                        std::pair{"2abed860-e31f-473b-9b94-78ae60bc9406", "rockin_sale"},
+                                        std::pair{"aac97151-c13a-446d-ba3b-d31bdd25d02e", "insane_sale"}}) {
+    State().StoryData().SetModuleCompleted(lChapter);
+    Visit();
+    TapIn("Medium", "Buy Button");
+    Pay();
+    EXPECT_TRUE(Offers().IsOfferActive(lSale) && Offers().IsOfferExpired(lSale)) << lSale;
+    EXPECT_FALSE(game->CanTap("Offer Button 1"));
+  }
+}
+
+TEST_F(StoreJourney, AFlashSaleSellsOneItemForBucksAndRefundsItWithTheRest) {
+  Launch();
+  Offers().ClearData();
+  State().ZylaBucks().SetValue(40);
+  GoHome();
+  TapIn("Item 1", "Item Buy Button");
+  EXPECT_TRUE(game->CanTap("Upsell Store Button")) << "the jacket costs 45";
+  game->Back();
+  Tap("Offer Button 1");
+  TapIn("Item 3", "Item Buy Button");
+  Tap("Collect Button");
+  EXPECT_EQ(Bucks(), 40 - 37);
+
+  Tap("Offer Button 1");
+  Tap("Buy All Button");
+  Pay();
+  for (const char* lItem : {kTweedJacket, kFlaredJeans, kGoldSandals})
+    EXPECT_TRUE(State().UnlockableContent().Contains(lItem));
+  EXPECT_EQ(Bucks(), 40);
+  EXPECT_FALSE(game->CanTap("Offer Button 1"));
+}
+
+TEST_F(StoreJourney, AChildMeetsTheAgeGateBeforeEveryPayment) {
+  Launch();
+  Offers().ClearData();
+  State().isKid = true;
+  GoHome();
+  const auto lExpectGate = [&] {
+    EXPECT_TRUE(game->Shows("Grown-ups Only"));
+    EXPECT_FALSE(game->Shows("Sandbox Purchase"));
+    game->Back();
+    game->Settle();
+  };
+  Tap("Buy All Button");
+  lExpectGate();
+
+  State().StoryData().SetModuleCompleted("3892ae60-623b-411a-be3c-d1975b0b8936");
+  Visit();
+  TapIn("Small", "Buy Button");
+  lExpectGate();
+
+  OpenStorePopup();
+  TapIn("bucks_pack_1 Card", "Buy Button");
+  lExpectGate();
+
+  game->Execute("scene Store");
+  game->Settle();
+  lExpectGate();
+  EXPECT_EQ(Scenes::ActiveName(), "Location");
+}
+
+TEST_F(StoreJourney, TheStorePopupSellsOverTheStory) {
+  Launch();
+  GoHome();
+  const int lBefore = Bucks();
+  OpenStorePopup();
+  TapIn("bucks_pack_3 Card", "Buy Button");
+  Pay();
+  EXPECT_GE(Bucks(), lBefore + 3000);
+  game->Back();
+  game->Settle();
+  EXPECT_FALSE(Scenes::Find("bucks_pack_3 Card", Search::IncludeInactive));
+}
+
+TEST_F(StoreJourney, TheLoginStreakPaysOnceADayAndRestartsAfterAMissedOne) {
+  Launch("classic");
+  GoHome();
+  const auto lClaim = [&] {
+    const int lBefore = Bucks();
+    if (game->CanTap("Calendar Gift")) game->Back();
+    Tap("Claim Button");
+    Scenes::FindOfType<DailyLoginMenuController>()->ClaimReward();
+    return Bucks() - lBefore;
+  };
+  EXPECT_EQ(lClaim(), 25);
+  Visit();
+  EXPECT_FALSE(game->CanTap("Claim Button"));
+  game->Skip(24 * kHour);
+  Visit();
+  EXPECT_EQ(lClaim(), 50);
+  game->Skip(48 * kHour);
+  Visit();
+  EXPECT_EQ(lClaim(), 25);
+}
+
+TEST_F(StoreJourney, TheStoreGiftIsDoubledByAnAdAndThenCountsDown) {
+  Launch();
+  GoHome();
+  EXPECT_TRUE(Scenes::Find("Gift Badge"));
+  Tap("Store Button");
+  const int lBefore = Bucks();
+  Tap("Daily Gift Button");
+  Tap("Gift Box 1");
+  Tap("Double Button");
+  const int lDrawn = State().unclaimedStoreDailyReward;
+  SitThroughAd();
+  EXPECT_TRUE(lDrawn >= 100 && lDrawn <= 199) << lDrawn;
+  EXPECT_EQ(Bucks(), lBefore + 2 * lDrawn);
+  EXPECT_FALSE(game->CanTap("Daily Gift Button"));
+  EXPECT_TRUE(game->Shows("11:59:"));
+}
+
+TEST_F(StoreJourney, TheCalendarGiftPaysOnceAndWaitsIfLeftUnopened) {
+  Launch();
+  State().calendarRewardClaimedToday = false;
+  GoHome();
+  const int lBefore = State().BoosterCameras().Value();
+  Tap("Calendar Gift");
+  game->Back();
+  game->Seconds(4);
+  EXPECT_EQ(State().BoosterCameras().Value(), lBefore);
+
+  Visit();
+  Tap("Calendar Gift");
+  Tap("Calendar Gift");
+  Tap("Calendar Collect Button");
+  Scenes::FindOfType<CalendarRewardPopup>()->OpenGift();
+  game->Seconds(4);
+  EXPECT_EQ(State().BoosterCameras().Value(), lBefore + 1);
+}
+
+TEST_F(StoreJourney, TheBankSellsFromItsThresholdStopsAtItsMaximumAndEmpties) {
+  Launch();
+  State().Bank().SetValue(599);
+  GoHome();
+  Tap("Bank Holder");
+  Tap("Bank OK Button");
+  Tap("Bank Holder");
+  EXPECT_FALSE(game->CanTap("Bank Buy Button"));
+  game->Back();
+  State().Bank().AddValue(1000);
+  const int lBefore = Bucks();
+  Tap("Bank Holder");
+  Tap("Bank Buy Button");
+  Pay();
+  EXPECT_EQ(Bucks(), lBefore + 1200);
+  EXPECT_EQ(State().Bank().Value(), 0);
+}
+
+TEST_F(StoreJourney, AFreeBucksAdPaysOnlyWhenWatchedAndThenCoolsDown) {
+  Launch("classic");
+  State().dailyLoginRewardClaimedToday = true;
+  GoHome();
+  const int lBefore = Bucks();
+  const auto lIsMusicPaused = [] { return AudioManager::Instance()->Channels()["Music"].isPaused; };
+  Tap("Quick Ad Button");
+  EXPECT_TRUE(lIsMusicPaused());
+  Tap("Skip Ad Button");
+  EXPECT_FALSE(lIsMusicPaused());
+  EXPECT_EQ(Bucks(), lBefore);
+
+  Tap("Free Bucks Button");
+  Tap("Watch Ad Button");
+  SitThroughAd();
+  Tap("Collect Button");
+  EXPECT_EQ(Bucks(), lBefore + 10);
+  EXPECT_FALSE(game->Shows("Watch a short video"));
+  EXPECT_FALSE(game->CanTap("Quick Ad Button"));
+  game->Skip(2 * kHour);
+  game->Settle();
+  EXPECT_TRUE(game->CanTap("Quick Ad Button"));
+}
+
+TEST_F(StoreJourney, FiveMonteAdsLeadToTheClaimAndTheNextDayStartsAfresh) {
+  Launch();
+  GoHome();
+  Tap("Free Bucks Button");
+  Tap("Monte Ad Button");
+  for (int i = 0; i < 5; ++i) {
+    const int lBefore = Bucks();
+    Tap("Chest 2");
+    EXPECT_GE(Bucks(), lBefore + 10);
+    State().isKid = i >= 2;  // whose ads are over at once
+    Tap("Watch Again Button");
+  }
+  const int lBombs = State().BoosterGlitterBomb().Value();
+  Tap("Monte Claim Button");
+  Tap("Collect Button");
+  EXPECT_EQ(State().BoosterGlitterBomb().Value(), lBombs + 1);
+  Tap("Free Bucks Button");
+  EXPECT_TRUE(game->Shows("01:59:"));
+  game->Back();
+
+  game->Skip(24 * kHour);
+  Visit();
+  game->Back();
+  Tap("Free Bucks Button");
+  EXPECT_TRUE(game->CanTap("Monte Ad Button"));
+}
+
+}  // namespace
+}  // namespace zyla

@@ -1,0 +1,229 @@
+#include "services/ServiceOptions.h"
+#include "shell/support/ShellTest.h"
+#include "state/tuning/ABTestContoller.h"
+#include "store/StoreTypes.h"
+#include "store/offers/FashionOfferPopup.h"
+#include "store/offers/OfferRules.h"
+#include "store/purchasing/MasterInventory.h"
+#include "store/shop/IAPProductCard.h"
+
+namespace zyla {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr const char* kWrapDress = "851032d6-ea8d-51fe-8c2d-5117bf8445bf";
+
+class PurchasingTest : public ShellTest {
+ protected:
+  void OnLaunch() override {
+    ShellTest::OnLaunch();
+    RegisterStoreTypes();
+    Assets::Load<Template>("store/Managers")->Instantiate();
+  }
+  void TearDown() override {
+    EXPECT_THAT(Game().TakeErrors(), IsEmpty());
+    ShellTest::TearDown();
+  }
+
+  static IAPManager& Store() { return *IAPManager::Instance(); }
+  static int Bucks() { return State().ZylaBucks().Value(); }
+
+  void OpenForBusiness() {
+    Store().Initialize();
+    Game().Frames(2);
+  }
+
+  void Answer(const char* aButton) {
+    Game().Settle();
+    Game().Tap(aButton);
+    Game().Settle();
+  }
+
+  // Answers the bucks that it brought.
+  int Buy(const std::string& aClientId) {
+    const int lBefore = Bucks();
+    Store().PurchaseProduct(aClientId);
+    Answer("Confirm Purchase Button");
+    return Bucks() - lBefore;
+  }
+
+  static void ShowCard(const std::string& aProductName) {
+    const Ref<Object> lCanvas = Make(R"(<Canvas name="Cards"/>)");
+    Assets::Load<Template>("store/BucksCard")->Instantiate<IAPProductCard>(lCanvas)->Initialize(aProductName);
+  }
+};
+
+TEST_F(PurchasingTest, PaidItemsAreOnDiskBeforeTheServiceIsTold) {
+  OpenForBusiness();
+  ASSERT_FALSE(MasterInventory::IsLoaded());
+  State().SetWriteLock();
+  Store().PurchaseProduct("bundle_couture");
+  Purchasing::Current().Approve();
+  ASSERT_TRUE(Game().WaitUntil([] { return Purchasing::UnconfirmedPurchases().empty(); }));
+  const int lBucks = Bucks();
+
+  Restart();
+  EXPECT_TRUE(State().UnlockableContent().Contains(kWrapDress));
+  EXPECT_EQ(Bucks(), lBucks);
+  EXPECT_EQ(State().IAPs().GetIAPData("bundle_couture")->totalPurchases, 1);
+  OpenForBusiness();
+  EXPECT_EQ(Buy("bundle_couture"), 6000 + 75) << "the dress is refunded the second time";
+}
+
+TEST_F(PurchasingTest, APurchaseCutShortByQuittingArrivesOnceAtTheNextStart) {
+  OpenForBusiness();
+  const int lBefore = Bucks();
+  Store().PurchaseProduct("bucks_pack_3");
+  Purchasing::Current().Approve();
+  for (int i = 0; i < 2; ++i) {
+    Restart();
+    OpenForBusiness();
+    Game().Seconds(1);
+    EXPECT_EQ(Bucks(), lBefore + 3000);
+  }
+}
+
+TEST_F(PurchasingTest, OnlyANewPlayersFirstPackIsDoubledWhileTheSwitchStaysOn) {
+  ABTestContoller::Instance()->Apply("DoubleHCOverride", "true");
+  OpenForBusiness();
+  ShowCard("bucks_pack_1");
+  EXPECT_TRUE(Game().Shows("1000"));
+  EXPECT_EQ(Buy("bucks_pack_1"), 1000);
+  EXPECT_FALSE(Game().Shows("1000"));
+  EXPECT_EQ(Buy("bucks_pack_1"), 500);
+  EXPECT_EQ(Buy("bundle_night_out"), 1500);
+
+  Restart();
+  OpenForBusiness();
+  EXPECT_EQ(Buy("bucks_pack_3"), 3000);
+}
+
+TEST_F(PurchasingTest, APurchaseThatChangesTheSegmentStillPaysWhatWasSold) {
+  Tune("PriceSegmentationGroupData", R"({"segmentGroups": [{"productIds": []}, {"productIds": ["bucks_pack_1"]}]})");
+  Tune("ProductOverride", R"({"productName": "bucks_pack_1", "rewardSegments": [
+      {"segment": 0, "productIds": {"clientProductId": "bucks_pack_1"}, "rewards": [{"rewardID": "ZYLA_BUCKS", "value": 500}]},
+      {"segment": 1, "productIds": {"clientProductId": "bucks_pack_1_regular"}, "rewards": [{"rewardID": "ZYLA_BUCKS", "value": 800}]}]})");
+  OpenForBusiness();
+  ShowCard("bucks_pack_1");
+  EXPECT_TRUE(Game().Shows("$1.99"));
+  EXPECT_EQ(Buy("bucks_pack_1"), 500);
+  EXPECT_TRUE(Game().Shows("$2.99"));
+  EXPECT_EQ(Buy("bucks_pack_1"), 800);
+}
+
+TEST_F(PurchasingTest, ARepricedBankStillPaysOut) {
+  Tune("ProductOverride",
+       R"({"productName": "bank", "rewardSegments": [{"productIds": {"clientProductId": "bucks_pack_1_regular"}}]})");
+  OpenForBusiness();
+  State().Bank().SetValue(450);
+  EXPECT_EQ(Buy("bank"), 450);
+}
+
+TEST_F(PurchasingTest, WithoutTheServiceCardsHaveNoPriceAndBuyingFails) {
+  ServiceFaults::Current().purchasingStart = true;
+  OpenForBusiness();
+  ShowCard("bundle_weekend");
+  EXPECT_FALSE(Game().Shows("$"));
+  Answer("Buy Button");
+  EXPECT_TRUE(Game().CanTap("Purchase Failed Button"));
+  EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("initialization failed"), HasSubstr("PurchasingUnavailable")));
+}
+
+TEST_F(PurchasingTest, ARequestHearsOnlyOfItsOwnProductAndNothingAfterAFailure) {
+  OpenForBusiness();
+  PurchaseRequest lRequest;
+  int lHeard = 0;
+  ServiceFaults::Current().payment = true;
+  lRequest.Start("bucks_pack_1", {Me(), [&] { ++lHeard; }});
+  Answer("Confirm Purchase Button");
+  Answer("Purchase Failed Button");
+  EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("PaymentDeclined")));
+  ServiceFaults::Current().payment = false;
+  EXPECT_EQ(Buy("bucks_pack_1"), 500);
+
+  Store().PurchaseProduct("bucks_pack_3");
+  lRequest.Start("bucks_pack_1", {Me(), [&] { ++lHeard; }});
+  Answer("Confirm Purchase Button");
+  EXPECT_EQ(lHeard, 0);
+}
+
+TEST_F(PurchasingTest, PerksPayOnceADayAndAnItemOnceAMonth) {
+  const auto lItems = [] { return State().UnlockableContent().OwnedIds().size(); };
+  const int lBucks = Bucks();
+  const size_t lOwned = lItems();
+  State().OnPerksDue.Raise();
+  EXPECT_EQ(Bucks(), lBucks) << "no record, no perk";
+
+  State().Subscriptions().SetSubscriptionData({"zyla_pack", "01/03/2027 11:59:00 PM", "12/05/2026 1:00:00 AM"});
+  State().Subscriptions().SetSubscriptionData({"zyla_vip_annual", "", "12/04/2026 11:00:00 PM"});
+  for (int i = 0; i < 2; ++i) {
+    State().OnPerksDue.Raise();
+    Game().Seconds(1);
+    EXPECT_EQ(Bucks(), lBucks + 250 + 750);
+    EXPECT_EQ(lItems(), lOwned + 1);
+  }
+
+  ASSERT_TRUE(MasterInventory::IsLoaded());
+  Game().Skip(24 * 3600);
+  State().OnPerksDue.Raise();
+  EXPECT_EQ(lItems(), lOwned + 2) << "the item does not wait for a bundle that is loaded already";
+}
+
+TEST_F(PurchasingTest, FlashSalesThatCannotRunAreLeftOut) {
+  const auto lSale = [](const char* aId, const char* aMore) {
+    return fmt::format(R"({{"offerId": "{}", "offerStartDate": "01/01/2027 12:00:00 AM", {}}})", aId, aMore);
+  };
+  Tune(
+      "ServerFlashSaleData",
+      Join(
+          {lSale("good", R"("developmentOnly": false, "offerEndDate": "02/01/2027 12:00:00 AM")"),
+           lSale("for_testers", R"("developmentOnly": true, "offerEndDate": "02/01/2027 12:00:00 AM")"),
+           lSale(
+               "too_new",
+               R"("developmentOnly": false, "offerEndDate": "02/01/2027 12:00:00 AM", "minBundleDirectoryTerminator": 99)"),
+           lSale("undated", R"("developmentOnly": false, "offerEndDate": "soon")")},
+          ","));
+  OpenForBusiness();
+  EXPECT_TRUE(Store().FindOffer("good"));
+  for (const char* lId : {"for_testers", "too_new", "undated"}) EXPECT_FALSE(Store().FindOffer(lId)) << lId;
+}
+
+TEST_F(PurchasingTest, AnOfferRunsOutByDaysOrLevelsAndOnlyARepeatableOneMayReturn) {
+  SpecialOffer lOffer{.specialOfferId = "offer", .repeatable = true, .offerLengthInDays = 3, .offerLengthInLevels = 12};
+  SpecialOfferSaveData& lRecord = State().SpecialOfferData();
+  lRecord.TryAddOfferData({"offer", Now().AddDays(-3).AddSeconds(5)});
+  State().match3Level = 11;
+  EXPECT_FALSE(OfferRules::HasRunOut(lOffer));
+  State().match3Level = 12;
+  EXPECT_TRUE(OfferRules::HasRunOut(lOffer));
+  State().match3Level = 0;
+  Game().Seconds(6);
+  EXPECT_TRUE(OfferRules::HasRunOut(lOffer));
+
+  OfferRules::End(lOffer);
+  EXPECT_FALSE(lRecord.IsOfferActiveOrExpired("offer"));
+  lOffer.repeatable = false;
+  OfferRules::End(lOffer);
+  EXPECT_TRUE(lRecord.IsOfferExpired("offer"));
+}
+
+TEST(OfferNumbersTest, SalePricesRoundDown) {
+  EXPECT_EQ(SalePrice(75, 50), 37);
+  EXPECT_EQ(SalePrice(100, 30), 70);
+  EXPECT_EQ(SalePrice(50, 40), 30);
+}
+
+TEST(OfferNumbersTest, CountdownsShowTheirLargestUnitsAndStopAtZero) {
+  const TimeSpan lMinutes = TimeSpan::FromSeconds(3 * 60 + 9);
+  EXPECT_EQ(CountdownText(TimeSpan::FromHours(53) + lMinutes), "2.05:03:09");
+  EXPECT_EQ(ShortCountdownText(TimeSpan::FromHours(53) + lMinutes), "2d 5h");
+  EXPECT_EQ(ShortCountdownText(TimeSpan::FromHours(5) + lMinutes), "5h 3m");
+  EXPECT_EQ(ShortCountdownText(lMinutes), "3m 9s");
+  EXPECT_EQ(ShortCountdownText(TimeSpan() - lMinutes), "0m 0s");
+}
+
+}  // namespace
+}  // namespace zyla
