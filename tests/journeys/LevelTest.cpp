@@ -2,9 +2,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Dropdown.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/grid/Match3Grid.h"
+#include "match3/board/modifiers/Match3BubblePopTileModifier.h"
 #include "match3/board/tiles/Match3Tile.h"
 
 #include "match3/level/Match3Controller.h"
@@ -284,6 +286,52 @@ TEST_F(LevelJourney, TheStoreBehindTheAgeGateReturnsToTheMenuBefore) {
   Back();
   EXPECT_TRUE(game->CanTap("Buy Moves Button"));
   EXPECT_EQ(Lives(), 5);
+}
+
+TEST_F(LevelJourney, BucksBoughtInTheStorePayForMoreMoves) {
+  Enter();
+  Lose();
+  Press("Buy Moves Button");
+  Press(Scenes::Find("bucks_pack_1 Card")->Descendant("Buy Button")->Path());
+  Press("Confirm Purchase Button");
+  Press("Collect Button");
+  Back();
+  const int lBought = Bucks();
+  Press("Buy Moves Button");
+  EXPECT_EQ(Bucks(), lBought - 50);
+  EXPECT_EQ(Level().CurrentOutcome(), Outcome::Undecided);
+}
+
+TEST_F(LevelJourney, AWinDropsTwiceItsBucksIntoTheBank) {
+  Enter();
+  WinWithSevenToSpare();
+  game->Settle();
+  Press("Standard Claim Button");
+  EXPECT_TRUE(game->Shows("+34"));
+  Press("Continue Button");
+  EXPECT_EQ(State().Bank().Value(), 34);
+}
+
+TEST_F(LevelJourney, ABubblePopsForAnAdAndStaysWithoutOne) {
+  Enter();
+  Deal(8, 99);
+  Level().GetGameBoard()->SpawnBubblePop();
+  game->Settle();
+  const auto lBubble = Scenes::FindOfType<Match3BubblePopTileModifier>();
+  const auto lTapBubble = [&] {
+    game->Tap(Camera::Main()->WorldToScreen(lBubble->GetObject().WorldPosition()));
+    game->Seconds(1);
+  };
+  lTapBubble();
+  Press("Bubble Cancel Button");
+  ASSERT_TRUE(lBubble->IsIntact());
+
+  lTapBubble();
+  game->Tap("Bubble Ad Button");
+  game->Seconds(6);
+  EXPECT_FALSE(lBubble->IsInPlay());
+  EXPECT_FALSE(IBubblePopPrompt::Find()->IsPopupActive());
+  EXPECT_EQ(Level().SwapsRemaining(), 8);
 }
 
 TEST_F(LevelJourney, StreaksBringTheirBoostersAndMoves) {
