@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Strings.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 
 namespace zyla::TitleContent {
@@ -52,6 +53,7 @@ Json ReadFolder(const std::string& aFolder) {
 }
 
 std::optional<std::string> ReadContentFile(std::string_view aKey) {
+  if (aKey.starts_with("AssetBundles/")) return Files().Read(Assets::BundlePath(aKey.substr(aKey.rfind('/') + 1)));
   const std::string lName(aKey.substr(0, aKey.rfind('.')));
   if (auto lPicture = ReadPacked("art", "cdn/" + lName)) return lPicture;
   return ReadPacked(kFiles, "title/files/" + lName);

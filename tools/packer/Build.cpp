@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/platform/Sha256.h"
+#include "packer/HashFileGenerator.h"
 #include "packer/Manifest.h"
 
 namespace zyla::packer {
@@ -93,6 +94,7 @@ void Build::WritePacks(const Path& aOutput) {
     const bool lWanted = bundles.contains(lFile.filename()) || lFile == lManifestFile || lFile.filename() == kHashFile;
     if (!lWanted) fs::remove(lFile);
   }
+  if (written > 0 || !fs::exists(lFolder / kHashFile)) HashFileGenerator::Generate(lFolder, kPlatform);
 }
 
 }  // namespace zyla::packer

@@ -1,0 +1,158 @@
+// The home screen's own menus, the fashion show and the social rank.
+#include "engine/platform/Environment.h"
+#include "journeys/Journey.h"
+#include "services/signin/GamesSignIn.h"
+#include "shell/agegate/AgeGateMenuController.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/rating/RatingsPrompts.h"
+#include "state/backend/PlayFabManager.h"
+
+namespace zyla {
+namespace {
+
+class HomeJourney : public Journey {
+ protected:
+  void Arrive(const std::string& aSave) {
+    Boot(aSave);
+    EnterHome();
+  }
+
+  void TypeYear(std::string_view aDigits) {
+    for (const char lDigit : aDigits) game->Tap(std::string("Key ") + lDigit);
+    game->Settle();
+  }
+
+  void WalkTheCatwalk(std::string_view aButton) {
+    Press("Show Button");
+    Press(aButton);
+    ASSERT_EQ(Scenes::ActiveName(), "AvatarCreation");
+    Press("Confirm Button");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("Show Done Button"); }));
+  }
+};
+
+TEST_F(HomeJourney, AnAdultHasThreeTabsAndMusicSwitchedOffStaysOff) {
+  Arrive("{}");
+  Press("Settings Button");
+  EXPECT_TRUE(game->CanTap("Social Tab") && game->CanTap("More Games Tab"));
+  Press("Music Switch");
+  Press("Account Button");
+  Press(GamesSignIn::Accounts().front());
+  EXPECT_TRUE(game->WaitUntil([&] { return game->Shows("Sign out"); }, 2));
+
+  Boot();
+  EXPECT_TRUE(AudioManager::Instance()->IsChannelMuted("Music"));
+}
+
+TEST_F(HomeJourney, AChildMeetsTheGateAndSeesOneTab) {
+  Arrive(R"({"isKid": true})");
+  Press("Settings Button");
+  TypeYear("2020");
+  EXPECT_TRUE(game->CanTap("Settings Button"));
+
+  Press("Settings Button");
+  TypeYear("0000");
+  TypeYear("1980");
+  EXPECT_TRUE(game->CanTap("Settings Tab"));
+  EXPECT_FALSE(game->CanTap("Social Tab") || game->CanTap("Account Button"));
+}
+
+TEST_F(HomeJourney, TheDateGateRefusesAnImpossibleDateAndCountsWholeDays) {
+  Arrive(R"({"isKid": true})");
+  const auto lGate =
+      Assets::Load<Template>("menus/DateAgeGate")->Instantiate<AgeGateMenuController>(Scenes::Find("Home Popups"));
+  std::string lAnswers;
+  lGate->PrimeAgeGate({this, [&] { lAnswers += "adult "; }}, {this, [&] { lAnswers += "child "; }}, {}, true);
+  // The clock says 4 January 2027.
+  for (const auto& [lMonth, lDay] : {std::pair(2, 30), std::pair(1, 5), std::pair(1, 4)}) {
+    lGate->Open();
+    game->Settle();
+    Choose("Month", lMonth - 1);
+    Choose("Day", lDay - 1);
+    Choose("Year", 2020 - 2011);
+    Press("Confirm Age");
+  }
+  EXPECT_EQ(lAnswers, "child adult ");
+}
+
+TEST_F(HomeJourney, TheBackKeyAsksBeforeQuitting) {
+  Arrive("{}");
+  Back();
+  Press("Stay Button");
+  Back();
+  game->Back();
+  EXPECT_TRUE(game->HasQuit());
+}
+
+TEST_F(HomeJourney, AnotherDevicesSaveIsOfferedBesideThisOne) {
+  Arrive(R"({"coins": 70})");
+  SaveFile lOther = State().Snapshot();
+  lOther.deviceId = "tablet";
+  lOther.coins = 4321;
+  lOther.match3Level = 40;
+  lOther.cachedMatch3Level = 2;
+  game->Seconds(6);
+  State().SetWriteLock();
+  PlayFabManager::SetUserData("Save", lOther.ToText());
+  game->Frames(2);
+
+  Arrive("");
+  EXPECT_TRUE(game->Shows("4321") && game->Shows("Level 3"));
+  Press("Cloud Button");
+  EXPECT_EQ(State().Coins().Value(), 4321);
+  EXPECT_FALSE(State().MergedAccounts());
+}
+
+TEST_F(HomeJourney, FeedbackGoesByMailAndOnlyTheSwitchEndsThePrompts) {
+  Arrive("{}");
+  const auto lAsk = [&] {
+    Assets::Load<Template>("menus/RatingPrompt")->Instantiate();
+    game->Seconds(0.5F);
+  };
+  lAsk();
+  Press("No Button");
+  game->Seconds(0.5F);
+  Press("Email Body");
+  game->Type("More hats & a+");
+  Press("Send Button");
+  EXPECT_THAT(Environment::Current().openedUrls,
+              testing::ElementsAre("mailto:support@example.com?subject=Zyla_Feedback&body=More%20hats%20%26%20a%2B"));
+  EXPECT_FALSE(RatingsPrompts::CheckHasAlreadyRated());
+
+  lAsk();
+  Press("Dont Ask");
+  Back();
+  lAsk();
+  EXPECT_FALSE(game->CanTap("Yes Button"));
+}
+
+TEST_F(HomeJourney, ANewRankIsAnnouncedBeforeItsReward) {
+  Arrive("{}");
+  State().Followers().AddValue(State().Followers().NextFollowerThreshold());
+  game->Settle();
+  EXPECT_TRUE(game->Shows("Fresh Face"));
+  Press("Rank Button");
+  Press("Collect Button");
+  EXPECT_TRUE(State().UnlockableContent().Contains(State().Followers().CurrentRank().rewardItemId));
+}
+
+TEST_F(HomeJourney, TheFirstShowOfADayIsFreeAndTheNextCostsTwenty) {
+  Arrive(R"({"match3Level": 20, "zylaBucks": 19})");
+  WalkTheCatwalk("Enter Free");
+  EXPECT_EQ(State().Followers().Value(), 30);
+  ASSERT_EQ(State().FashionShowData().SocialMediaPosts().size(), 1U);
+  EXPECT_TRUE(State().FashionShowData().SocialMediaPosts()[0].LoadPhotoTexture());
+  Press("Show Done Button");
+  DismissPopups();
+
+  Press("Show Button");
+  Press("Enter Paid");
+  EXPECT_FALSE(State().isCreationSceneEntryOverrideActive);
+  Press("Show Close Button");
+  State().ZylaBucks().SetValue(20);
+  WalkTheCatwalk("Enter Paid");
+  EXPECT_EQ(State().ZylaBucks().Value(), 0);
+}
+
+}  // namespace
+}  // namespace zyla

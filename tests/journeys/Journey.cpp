@@ -1,0 +1,55 @@
+#include "journeys/Journey.h"
+
+#include "engine/ui/Dropdown.h"
+#include "shell/IHomeScreen.h"
+#include "shell/panels/MenuStack.h"
+#include "story/support/StoryPlayer.h"
+
+namespace zyla {
+
+void Journey::Boot(const std::string& aSave) {
+  Stop();
+  options.data = data.Path();
+  options.save = aSave;
+  game.emplace(options);
+  Log::SetPrintedLevel(LogLevel::Warning);
+  game->Settle();
+}
+
+void Journey::Stop() {
+  if (game) EXPECT_THAT(game->TakeErrors(), testing::IsEmpty());
+  game.reset();
+}
+
+void Journey::EnterHome() {
+  Press("Start Button");
+  StoryPlayer lPlayer(*game);
+  lPlayer.skipsDialogue = true;
+  lPlayer.PlayUntil([] { return StoryPlayer::State() == "Idle"; });
+  DismissPopups();
+}
+
+void Journey::DismissPopups() {
+  game->Seconds(1);
+  game->Settle();
+  while (const auto lMenu = IHomeScreen::Find()->GetMenuStack().Current()) {
+    lMenu->Close();
+    game->Settle();
+  }
+}
+
+void Journey::Press(std::string_view aName) {
+  game->Tap(aName);
+  game->Settle();
+}
+
+void Journey::Back() {
+  game->Back();
+  game->Settle();
+}
+
+void Journey::Choose(std::string_view aDropdown, int aIndex) {
+  Scenes::Find(aDropdown)->Get<Dropdown>()->SetValue(aIndex);
+}
+
+}  // namespace zyla

@@ -1,0 +1,38 @@
+// The whole game on a data folder of its own. The test fails if an error is logged that it did not take.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "engine/Engine.h"
+#include "playtest/game/Playtest.h"
+#include "state/PersistentGameData.h"
+#include "support/TempFolder.h"
+
+namespace zyla {
+
+class Journey : public testing::Test, public Owner {
+ protected:
+  void TearDown() override { Stop(); }
+
+  static PersistentGameData& State() { return *PersistentGameData::Instance(); }
+
+  // Starts the game, or starts it again, and waits for the title. aSave holds the keys of a prepared save.
+  void Boot(const std::string& aSave = "");
+  void Stop();
+  // From the title, past any cutscene and the visit's popups.
+  void EnterHome();
+  void DismissPopups();
+
+  void Press(std::string_view aName);
+  void Back();
+  // Sets a dropdown as a tap on that entry would, which saves scrolling to it.
+  static void Choose(std::string_view aDropdown, int aIndex);
+
+  TempFolder data;
+  PlaytestOptions options;
+  std::optional<Playtest> game;
+};
+
+}  // namespace zyla
