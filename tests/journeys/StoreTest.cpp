@@ -8,6 +8,7 @@
 #include "store/daily/CalendarRewardPopup.h"
 #include "store/daily/DailyLoginMenuController.h"
 #include "store/purchasing/IAPManager.h"
+#include "story/flow/StoryController.h"
 #include "support/TempFolder.h"
 
 namespace zyla {
@@ -34,7 +35,7 @@ class StoreJourney : public testing::Test {
   void Launch(const std::string& aProfile = "default") {
     game.emplace(PlaytestOptions{.data = folder.Path(), .save = "{}", .services = {.profile = aProfile}});
     Log::SetPrintedLevel(LogLevel::Warning);
-    ASSERT_TRUE(game->WaitUntil([&] { return IAPManager::IsCatalogueBuilt() && game->CanTap("Start Button"); }));
+    ASSERT_TRUE(game->WaitUntil([&] { return Purchasing::Current().IsInitialized() && game->CanTap("Start Button"); }));
     State().PerformDailyReset();
     State().match3Level = 4;
     State().calendarRewardClaimedToday = true;
@@ -57,7 +58,13 @@ class StoreJourney : public testing::Test {
   void TapIn(const std::string& aOwner, const std::string& aName) {
     Tap(Scenes::Find(aOwner)->Descendant(aName)->Path());
   }
-  void GoHome() { Tap("Start Button"); }
+
+  // Past the story's opening.
+  void GoHome() {
+    Tap("Start Button");
+    Tap("Skip Button");
+    game->Seconds(4);
+  }
 
   void Visit() {
     IHomeScreen::Find()->OnStoryIdle();
@@ -65,9 +72,8 @@ class StoreJourney : public testing::Test {
   }
 
   void OpenStorePopup() {
-    Assets::Load<Template>("store/Popup")
-        ->Instantiate<OpenCloseComponentBase>(Scenes::Find("Dynamic Overlays"))
-        ->Open();
+    StoryController::Instance()->OpenStorePopup();
+    ->Instantiate<OpenCloseComponentBase>(Scenes::Find("Dynamic Overlays"))->Open();
     game->Settle();
   }
 
@@ -88,7 +94,7 @@ class StoreJourney : public testing::Test {
 
 TEST_F(StoreJourney, APackIsGrantedAndSavedAndACancelledOneChangesNothing) {
   Launch();
-  State().IAPs().GetIAPData("bucks_pack_1")->ExpireDoubleCash();
+  State().IAPs().SetIAPData({"bucks_pack_1", DateTime(), false});
   GoHome();
   Tap("Zyla Bucks Holder");
   std::vector<int> lRows;
