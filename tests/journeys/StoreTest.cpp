@@ -73,7 +73,6 @@ class StoreJourney : public testing::Test {
 
   void OpenStorePopup() {
     StoryController::Instance()->OpenStorePopup();
-    ->Instantiate<OpenCloseComponentBase>(Scenes::Find("Dynamic Overlays"))->Open();
     game->Settle();
   }
 
