@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/Environment.h"
 #include "engine/platform/Preferences.h"
+#include "liveops/notifications/NotificationController.h"
 #include "shell/ads/AdManager.h"
 #include "shell/settings/SettingsPopupController.h"
 #include "state/PersistentGameData.h"
@@ -33,6 +34,7 @@ void StartTunedServices() {
   IAPManager::Instance()->Initialize();
   const ABTestContoller& lTuning = *ABTestContoller::Instance();
   if (lTuning.UsePiggyBank()) PersistentGameData::Instance()->Bank().SetMax(lTuning.ABPiggyBankData().maxValue);
+  NotificationController::Instance()->Initialize();
 }
 
 void ReportOnce(bool& aReported, std::string aEvent, AnalyticsParameter aParameter) {

@@ -7,6 +7,7 @@
 #include "fashion/show/DailyFashionShowMenuController.h"
 #include "fashion/wardrobe/ItemAssets.h"
 #include "foundation/values/ValueAssets.h"
+#include "liveops/HomeEvents.h"
 #include "match3/level/loading/LevelLoading.h"
 #include "match3/level/start/UIStartMatch3Popup.h"
 #include "shell/agegate/AgeGateMenuController.h"
@@ -44,6 +45,7 @@ void LocationSceneController::Describe(Type<LocationSceneController> aType) {
       .Field("fashionShowButton", &Self::fashionShowButton)
       .Field("fashionShowMenu", &Self::fashionShowMenu)
       .Field("rankIncreasePopup", &Self::rankIncreasePopup)
+      .Field("homeEvents", &Self::homeEvents)
       .Action("OpenSettings", &Self::OpenSettings)
       .Action("OpenLivesMenu", &Self::OpenLivesMenu)
       .Action("OpenFreeBucksAd", &Self::OpenFreeBucksAd)
@@ -54,6 +56,7 @@ void LocationSceneController::Describe(Type<LocationSceneController> aType) {
 
 void LocationSceneController::OnCreate() {
   AudioManager::Instance()->cachedDatabase = audioDatabase;
+  HomeEvents::SetUp();
   StartRoutine(PreloadLevel(PersistentGameData::Instance()->Match3LevelProgress(), defaultLevelsMetaData,
                             {this, [this](const Asset<Match3LevelData>& aLevel) { nextMatch3LevelData = aLevel; }}));
   StartRoutine(LoadAvatarBundles());

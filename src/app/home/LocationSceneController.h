@@ -16,6 +16,7 @@ class AudioDatabase;
 class BoolValueSO;
 class DailyFashionShowMenuController;
 class DailyPrompts;
+class HomeEvents;
 class HomeHud;
 class Match3DefaultLevelsMetaData;
 class OfferSchedule;
@@ -91,6 +92,7 @@ class LocationSceneController : public Component, public IHomeScreen {
   Ref<Object> fashionShowButton;
   Ref<DailyFashionShowMenuController> fashionShowMenu;
   Menu rankIncreasePopup;
+  Ref<HomeEvents> homeEvents;
 
   MenuStack menuStack;
 };

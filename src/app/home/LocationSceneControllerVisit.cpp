@@ -1,9 +1,10 @@
 // What a visit to the home screen brings up. Each push covers the one before, so the player sees them last to first.
-#include "app/home/LocationSceneController.h"
 #include "app/home/DailyPrompts.h"
+#include "app/home/LocationSceneController.h"
 #include "app/home/OfferSchedule.h"
 #include "engine/Engine.h"
 #include "fashion/show/DailyFashionShowMenuController.h"
+#include "liveops/HomeEvents.h"
 #include "shell/panels/AndroidBackButtonController.h"
 #include "state/PersistentGameData.h"
 #include "state/backend/PlayFabManager.h"
@@ -23,8 +24,10 @@ void LocationSceneController::OnStoryIdle() {
   if (!lIsPastDayOne) return;
 
   dailyPrompts->Present(menuStack);
+  homeEvents->PresentLiveEvent(rewardPopup);
   offerSchedule->SetOffers();
   ResumeFashionShow();
+  homeEvents->RefreshInbox();
 }
 
 void LocationSceneController::OnAccountMerged() {
