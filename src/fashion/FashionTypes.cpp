@@ -2,6 +2,16 @@
 
 #include "engine/data/Type.h"
 #include "fashion/characters/CustomSpringBone.h"
+#include "fashion/closet/AvatarCreationSceneController.h"
+#include "fashion/closet/InventoryItemInstance.h"
+#include "fashion/closet/InventoryMenuController.h"
+#include "fashion/closet/PurchaseOptionController.h"
+#include "fashion/closet/StyleStars.h"
+#include "fashion/closet/UIBulkOutfitPurchasePanel.h"
+#include "fashion/features/UIFeaturesButtons.h"
+#include "fashion/features/UIFeaturesMenuController.h"
+#include "fashion/name/BadWordFilter.h"
+#include "fashion/name/CharacterNameController.h"
 #include "fashion/rig/CharacterSpriteManager.h"
 #include "fashion/rig/MannequinController.h"
 #include "fashion/show/DailyFashionShowMenuController.h"
@@ -13,6 +23,12 @@ void RegisterFashionTypes() {
   Types::Register<MannequinController, MannequinControllerNPC, MannequinMainIdleState, CustomSpringBone,
                   SpriteAssetPayload, CharacterSpriteManager, DressUpHandler>();
   Types::Register<DailyFashionShowMenuController, StyleRewardUIPair>();
+  Types::Register<AvatarCreationSceneController, InventoryMenuController, InventoryItemInstance, InventoryItemStyle,
+                  InventoryStarScore, PurchaseOptionController, UIBulkOutfitPurchasePanel>();
+  Types::Register<UIFeaturesMenuController, UIFeaturesHairTypeButton, UIFeaturesHairColorButton,
+                  UIFeaturesEyebrowsButton, UIFeaturesEyeColorButton, UIFeaturesEyeShadowButton,
+                  UIFeaturesLipColorButton, UIFeaturesSkinButton, UIFeaturesPreview>();
+  Types::Register<BadWordFilter, CharacterNameController, UIPronounSelectPanel>();
 }
 
 }  // namespace zyla

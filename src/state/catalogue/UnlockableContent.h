@@ -43,6 +43,7 @@ class UnlockableContent {
   // Halved, rounding up, for two days after the item was worn in a fashion show.
   int GetCalculatedStarValue(Style aStyle) const;
   int TotalStarLevel() const;
+  bool WasWornRecently() const;
   std::string DisplayNameTranslationId() const { return translationBase + "_displayname"; }
 
   std::string myGuid;
@@ -60,7 +61,6 @@ class UnlockableContent {
 
  private:
   void ReportRepeatedStyles() const;
-  bool WasWornRecently() const;
 };
 
 using ItemCatalogue = OrderedMap<std::string, UnlockableContent>;

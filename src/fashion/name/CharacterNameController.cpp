@@ -1,0 +1,112 @@
+#include "fashion/name/CharacterNameController.h"
+
+#include "engine/Engine.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
+#include "fashion/name/BadWordFilter.h"
+#include "shell/localization/LocalizationManager.h"
+#include "state/PersistentGameData.h"
+#include "state/analytics/AnalyticsManager.h"
+#include "state/backend/PlayFabManager.h"
+
+namespace zyla {
+namespace {
+
+constexpr const char* kFallbackName = "PLAYER NAME";
+constexpr float kPronounOfferSeconds = 3;
+
+}  // namespace
+
+void UIPronounSelectPanel::Describe(Type<UIPronounSelectPanel> aType) {
+  OpenCloseComponentBase::Describe(aType);
+  aType.Field("toggleFemale", &UIPronounSelectPanel::toggleFemale)
+      .Field("toggleMale", &UIPronounSelectPanel::toggleMale)
+      .Field("toggleNonBinary", &UIPronounSelectPanel::toggleNonBinary);
+}
+
+void UIPronounSelectPanel::OnCreate() {
+  OpenCloseComponentBase::OnCreate();
+  for (const PronounType lPronouns : EnumValues<PronounType>()) {
+    ToggleOf(lPronouns)->onSelected.Add(this, [this, lPronouns] { OnPronounSelected.Raise(lPronouns); });
+  }
+}
+
+void UIPronounSelectPanel::UpdateDisplay(PronounType aPronounChoice) const {
+  if (const Ref<Toggle> lToggle = ToggleOf(aPronounChoice)) lToggle->SetOnWithoutNotify(true);
+}
+
+Ref<Toggle> UIPronounSelectPanel::ToggleOf(PronounType aPronouns) const {
+  switch (aPronouns) {
+    case PronounType::Female:
+      return toggleFemale;
+    case PronounType::NonBinary:
+      return toggleNonBinary;
+    case PronounType::Male:
+      return toggleMale;
+  }
+  return {};
+}
+
+void CharacterNameController::Describe(Type<CharacterNameController> aType) {
+  aType.Field("badWordFilter", &CharacterNameController::badWordFilter)
+      .Field("pronounSelectPanel", &CharacterNameController::pronounSelectPanel)
+      .Field("inputField", &CharacterNameController::inputField)
+      .Field("editButtonRaycastReceiver", &CharacterNameController::editButtonRaycastReceiver)
+      .Field("closePronounsWaitDuration", &CharacterNameController::closePronounsWaitDuration)
+      .Action("EditPlayerName", &CharacterNameController::EditPlayerName)
+      .Action("FinishEditPlayerName", &CharacterNameController::FinishEditPlayerName);
+}
+
+void CharacterNameController::OnCreate() {
+  pronounSelectPanel->OnPronounSelected.Add(this, &CharacterNameController::HandlePronounSelected);
+}
+
+void CharacterNameController::OnEnable() {
+  const std::string lSaved = PersistentGameData::Instance()->playerName;
+  const std::string lClean = badWordFilter->ReplaceAll(lSaved);
+  inputField->SetTextWithoutNotify(lClean);
+  if (lClean == lSaved) return;
+  Log::Info("<color=yellow>Filtered profane player name. Before: \"{}\" After: \"{}\"</color>", lSaved, lClean);
+  KeepName(lClean);
+}
+
+void CharacterNameController::KeepName(const std::string& aName) const {
+  inputField->SetTextWithoutNotify(aName);
+  PersistentGameData::Instance()->SetPlayerName(aName);
+  PlayFabManager::UpdateDisplayName(aName);
+}
+
+void CharacterNameController::EditPlayerName() {
+  editButtonRaycastReceiver->SetActive(false);
+  inputField->SetInteractable(true);
+  inputField->Activate();
+}
+
+void CharacterNameController::FinishEditPlayerName() {
+  const std::string lName = badWordFilter->ReplaceAll(inputField->GetText());
+  KeepName(Trim(lName).empty() ? kFallbackName : lName);
+  AnalyticsManager::LogEvent("changed_player_name");
+  if (IsActive()) StartRoutine(EndEditing());
+}
+
+Routine CharacterNameController::EndEditing() {
+  co_await EndOfFrame();
+  editButtonRaycastReceiver->SetActive(true);
+  inputField->SetInteractable(false);
+  if (LocalizationManager::CurrentLanguage() != Language::English) co_return;
+  pronounSelectPanel->Open();
+  pronounSelectPanel->UpdateDisplay(PersistentGameData::Instance()->pronounChoice);
+  ClosePronounsAfter(kPronounOfferSeconds);
+}
+
+void CharacterNameController::HandlePronounSelected(PronounType aPronounType) {
+  PersistentGameData::Instance()->SetPronounChoice(aPronounType);
+  ClosePronounsAfter(closePronounsWaitDuration);
+}
+
+void CharacterNameController::ClosePronounsAfter(float aSeconds) {
+  waitToClosePronounsCoroutine.Stop();
+  waitToClosePronounsCoroutine = After(aSeconds, {this, [this] { pronounSelectPanel->Close(); }});
+}
+
+}  // namespace zyla

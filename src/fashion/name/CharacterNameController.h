@@ -1,0 +1,58 @@
+// Shows and edits the player's name. A name is filtered before it is kept, and becomes the display name at the backend
+// too. In English, finishing an edit also offers the choice of pronouns for a moment.
+#pragma once
+
+#include <string>
+
+#include "engine/assets/Asset.h"
+#include "shell/panels/OpenCloseComponentBase.h"
+#include "state/records/Characters.h"
+
+namespace zyla {
+
+class BadWordFilter;
+class InputField;
+class Toggle;
+
+class UIPronounSelectPanel : public OpenCloseComponentBase {
+ public:
+  static void Describe(Type<UIPronounSelectPanel> aType);
+
+  void UpdateDisplay(PronounType aPronounChoice) const;
+
+  Event<PronounType> OnPronounSelected;
+
+ private:
+  void OnCreate() override;
+  Ref<Toggle> ToggleOf(PronounType aPronouns) const;
+
+  Ref<Toggle> toggleFemale;
+  Ref<Toggle> toggleMale;
+  Ref<Toggle> toggleNonBinary;
+};
+
+class CharacterNameController : public Component {
+ public:
+  static void Describe(Type<CharacterNameController> aType);
+
+  void EditPlayerName();
+  void FinishEditPlayerName();
+  void HandlePronounSelected(PronounType aPronounType);
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override;
+
+  void KeepName(const std::string& aName) const;
+  Routine EndEditing();
+  void ClosePronounsAfter(float aSeconds);
+
+  Asset<BadWordFilter> badWordFilter;
+  Ref<UIPronounSelectPanel> pronounSelectPanel;
+  Ref<InputField> inputField;
+  Ref<Object> editButtonRaycastReceiver;
+  float closePronounsWaitDuration = 1.5F;
+  RoutineHandle waitToClosePronounsCoroutine;
+};
+
+}  // namespace zyla
