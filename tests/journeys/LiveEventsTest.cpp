@@ -1,17 +1,14 @@
 // The two live events through the whole game: from the home screen into a level, and back with what was won.
-#include <gmock/gmock.h>
-
 #include "engine/Engine.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "foundation/values/SpriteLookupSO.h"
+#include "journeys/Journey.h"
 #include "liveops/events/LiveEventManager.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/level/Match3Controller.h"
-#include "playtest/game/Playtest.h"
 #include "services/notifications/LocalNotifications.h"
 #include "state/PersistentGameData.h"
-#include "support/TempFolder.h"
 
 namespace zyla {
 namespace {
@@ -29,49 +26,26 @@ g s w p s
 p b g w b
 )";
 
-class LiveEventsJourney : public testing::Test {
+class LiveEventsJourney : public Journey {
  protected:
-  void SetUp() override {
-    game.Settle();
-    Press("Start Button");
-  }
-  void TearDown() override { EXPECT_THAT(game.TakeErrors(), testing::IsEmpty()); }
-
   void Press(std::string_view aName) {
-    ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap(aName); })) << aName;
-    game.Tap(aName);
-    game.Settle();
-  }
-
-  // Closes the visit's other popups.
-  bool DismissUntil(const std::function<bool()>& aIsThere) {
-    for (int i = 0; i < 10; ++i) {
-      game.Seconds(1);
-      if (aIsThere()) return true;
-      game.Back();
-    }
-    return false;
-  }
-  void Reach(std::string_view aName) {
-    ASSERT_TRUE(DismissUntil([&] { return game.CanTap(aName); })) << aName;
-    Press(aName);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap(aName); })) << aName;
+    Journey::Press(aName);
   }
 
   void WinLevel() {
     const auto lLevel = Scenes::FindOfType<Match3Controller>();
     lLevel->InitializeExternalLevel(Match3LevelData::Parse(kEasyLevel), 0, true);
-    game.Settle();
-    game.Drag(lLevel->GetGameBoard()->ScreenPositionOf({1, 0}), lLevel->GetGameBoard()->ScreenPositionOf({1, 1}));
+    game->Settle();
+    game->Drag(lLevel->GetGameBoard()->ScreenPositionOf({1, 0}), lLevel->GetGameBoard()->ScreenPositionOf({1, 1}));
   }
-
-  TempFolder data;
-  Playtest game{{.data = data.Path(), .save = R"({"match3Level": 30})"}};
 };
 
 TEST_F(LiveEventsJourney, AWinBringsThePreviewedCollectibleAPlaceOnTheLeaderboardAndATier) {
+  Boot(R"({"match3Level": 30})");
+  EnterHome();
   EXPECT_THAT(LocalNotifications::Current().Scheduled(), testing::Not(testing::IsEmpty()));
-  Reach("Join Button");
-  Reach("Zidovevuvid Button");
+  Press("Zidovevuvid Button");
   Press("Zidovevuvid Play Button");
   const Asset<Sprite> lPreviewed = Scenes::Find("Collectible Preview")->Child("Collectible")->Get<Image>()->sprite;
   Press("Play Button (Loss Aversion)");
@@ -91,7 +65,7 @@ TEST_F(LiveEventsJourney, AWinBringsThePreviewedCollectibleAPlaceOnTheLeaderboar
 
   const int lCameras = PersistentGameData::Instance()->BoosterCameras().Value();
   Press("Leaderboard Continue");
-  game.Seconds(1);
+  game->Seconds(1);
   EXPECT_EQ(PersistentGameData::Instance()->BoosterCameras().Value(), lCameras + 1);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/base/Error.h"
 #include "playtest/game/BoardCommands.h"
 #include "playtest/game/LevelCommands.h"
+#include "playtest/game/Monkey.h"
 #include "playtest/game/PreparedSave.h"
 #include "playtest/game/ShellCommands.h"
 
@@ -39,6 +40,7 @@ Playtest::Playtest(const PlaytestOptions& aOptions) : Driver(Prepare(aOptions)) 
   AddShellCommands(*this);
   AddBoardCommands(*this);
   AddLevelCommands(*this);
+  AddSoakCommand(*this);
   Game::Start();
   StepWithoutTime();
 }
