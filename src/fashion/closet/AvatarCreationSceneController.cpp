@@ -259,8 +259,18 @@ void AvatarCreationSceneController::HandleSceneLoadStart(const std::string& /*aF
   Visit().equipmentCache.clear();
   if (aTo == kStoreScene) return PrepareReturnFromStore();
   if (!Mannequin().IsInitialized()) return;
-  if (DressUpHandler::Instance()->RemoveTriedOnClothes(Mannequin())) Mannequin().StoreClothingToGameData();
+  DropTriedOnClothes();
   if (!inventoryMenu->IsDressingNPC()) RestorePlayer();
+}
+
+void AvatarCreationSceneController::OnQuit() {
+  if (Mannequin().IsInitialized() && DropTriedOnClothes()) State().SaveImmediate();
+}
+
+bool AvatarCreationSceneController::DropTriedOnClothes() const {
+  if (!DressUpHandler::Instance()->RemoveTriedOnClothes(Mannequin())) return false;
+  Mannequin().StoreClothingToGameData();
+  return true;
 }
 
 void AvatarCreationSceneController::PrepareReturnFromStore() const {

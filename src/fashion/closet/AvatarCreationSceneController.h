@@ -56,6 +56,7 @@ class AvatarCreationSceneController : public Component {
   void OnEnable() override;
   void Start() override;
   void OnDisable() override;
+  void OnQuit() override;
 
   void TakeOverBackKey();
   void ApplyEntryOverride();
@@ -68,6 +69,7 @@ class AvatarCreationSceneController : public Component {
 
   void HandleSceneLoadStart(const std::string& aFrom, const std::string& aTo);
   void PrepareReturnFromStore() const;
+  bool DropTriedOnClothes() const;
   void RestorePlayer() const;
 
   Ref<InventoryMenuController> inventoryMenu;
