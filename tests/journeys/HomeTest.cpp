@@ -1,5 +1,7 @@
 // The home screen's own menus, the fashion show and the social rank.
+#include "engine/data/JsonFields.h"
 #include "engine/platform/Environment.h"
+#include "fashion/wardrobe/ItemAssets.h"
 #include "journeys/Journey.h"
 #include "services/signin/GamesSignIn.h"
 #include "shell/agegate/AgeGateMenuController.h"
@@ -152,6 +154,37 @@ TEST_F(HomeJourney, TheFirstShowOfADayIsFreeAndTheNextCostsTwenty) {
   State().ZylaBucks().SetValue(20);
   WalkTheCatwalk("Enter Paid");
   EXPECT_EQ(State().ZylaBucks().Value(), 0);
+}
+
+TEST_F(HomeJourney, TwentyStarsPayAndWornItemsCountHalfForTwoDays) {
+  Arrive(R"({"match3Level": 20})");
+  ItemCatalogue lCatalogue;
+  Scenes::Find("/Location")->Get<Component>()->StartRoutine(LoadItemCatalogue(lCatalogue));
+  ASSERT_TRUE(game->WaitUntil([&] { return !lCatalogue.IsEmpty(); }));
+  FromJsonText(R"({"styleRewardPairs": [{"style": 6, "reward": {"currency": 2, "amount": 100}}]})",
+               State().FashionShowData());
+  const auto lCoinsForShowIn = [&](const std::vector<std::string>& aItemNames) {
+    State().equippedClothingGuids.clear();
+    for (const auto& [lId, lItem] : lCatalogue) {
+      if (std::ranges::count(aItemNames, lItem.contentName) == 0) continue;
+      State().UnlockableContent().TryAddUnlockableContent({.id = lId});
+      State().equippedClothingGuids.push_back(lId);
+    }
+    State().Coins().SetValue(0);
+    State().FashionShowData().fashionShowInSession = true;
+    game->Execute("scene Location");
+    game->Settle();
+    EXPECT_TRUE(game->WaitUntil([&] { return game->CanTap("Show Done Button"); }));
+    return State().Coins().Value();
+  };
+
+  EXPECT_EQ(lCoinsForShowIn({"cupcake_dress", "berry_bag", "bunny_ears", "crystal_heels"}), 0);
+  EXPECT_EQ(lCoinsForShowIn({"sailor_top", "tutu", "mary_janes", "big_bow", "heart_shades"}), 100);
+
+  const UnlockableContent& lFiveStarDress = lCatalogue.At("1f169667-3cc6-5229-aff4-717ee148e167");
+  EXPECT_EQ(lFiveStarDress.GetCalculatedStarValue(Style::CUTE), 3);
+  game->Skip(TimeSpan::FromDays(2.1).TotalSeconds());
+  EXPECT_EQ(lFiveStarDress.GetCalculatedStarValue(Style::CUTE), 5);
 }
 
 }  // namespace

@@ -292,6 +292,7 @@ TEST_F(BundlesTest, WithoutAServerTheSavedBundlesOfThisVersionWillDo) {
 }
 
 TEST_F(BundlesTest, ARefusedAddressEndsTheUpdateUntilTheNextInitialization) {
+  Bundles().playfabDownloadDirectoryBase = "Nowhere";
   Bundles().playfabTestDirectoryTerminatorKey = "test";
   EXPECT_EQ(Initialize(ConnectionType::Playfab), InitializeResults::FailedUpdateRequired);
   EXPECT_EQ(Update(), UpdateResults::FailedHttpError);

@@ -3,9 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
+#include "bench/Support.h"
 #include "engine/Engine.h"
 #include "match3/level/Match3Controller.h"
 #include "playtest/game/Playtest.h"
@@ -35,10 +33,8 @@ void StartLevels(benchmark::State& aState, const std::string& aFolder) {
 }
 
 void LevelStart(benchmark::State& aState) {
-  std::string lFolder = std::filesystem::temp_directory_path() / "zyla-bench-XXXXXX";
-  if (!mkdtemp(lFolder.data())) return aState.SkipWithError("No temporary folder");
-  StartLevels(aState, lFolder);
-  std::filesystem::remove_all(lFolder);
+  const ScratchFolder lData;
+  StartLevels(aState, lData.path);
 }
 BENCHMARK(LevelStart)->Arg(0)->Arg(59)->Unit(benchmark::kMillisecond)->UseRealTime();
 

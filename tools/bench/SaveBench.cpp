@@ -2,10 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "app/Game.h"
+#include "bench/Support.h"
 #include "engine/Engine.h"
 #include "playtest/Driver.h"
 #include "state/PersistentGameData.h"
@@ -45,11 +43,9 @@ BENCHMARK(SaveSerialisation);
 void SaveDiskWrite(benchmark::State& aState) {
   const Driver lDriver;
   const std::string lText = MakeLateGame().Snapshot().ToText();
-  std::string lFolder = std::filesystem::temp_directory_path() / "zyla-bench-XXXXXX";
-  if (!mkdtemp(lFolder.data())) return aState.SkipWithError("No temporary folder");
+  const ScratchFolder lData;
   for ([[maybe_unused]] const auto lSave : aState)
-    FileUtilites::WriteAllTextSafe(lText, lFolder, PersistentGameData::FILE_NAME);
-  std::filesystem::remove_all(lFolder);
+    FileUtilites::WriteAllTextSafe(lText, lData.path, PersistentGameData::FILE_NAME);
 }
 BENCHMARK(SaveDiskWrite)->UseRealTime();
 

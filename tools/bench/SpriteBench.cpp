@@ -2,9 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "bench/Allocations.h"
+#include "bench/Support.h"
 #include "engine/Engine.h"
 #include "engine/platform/Random.h"
 #include "engine/render/DrawList.h"
@@ -47,14 +46,6 @@ void Populate(Driver& aDriver) {
     Screen::Draw();
     Screen::Present();
   }
-}
-
-template <class Work>
-double SecondsFor(Work aWork) {
-  const auto lStart = std::chrono::steady_clock::now();
-  aWork();
-  Screen::Present();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - lStart).count();
 }
 
 benchmark::Counter PerFrame(double aTotal) { return {aTotal, benchmark::Counter::kAvgIterations}; }

@@ -131,7 +131,7 @@ void DailyFashionShowMenuController::FinalizeClose() {
   OpenCloseComponentBase::FinalizeClose();
   SetActive(false);
   photoCapture->DisableCamera();
-  photoCapture->Release();
+  if (photoCapture->PhotoTexture()) photoCapture->Release();
   stage->SetActive(false);
   if (sceneMusic) sceneMusic->Play();
 }

@@ -1,0 +1,42 @@
+// Short runs of what tools/soak does at length.
+#include "journeys/Journey.h"
+#include "playtest/game/Monkey.h"
+
+namespace zyla {
+namespace {
+
+using SoakJourney = Journey;
+
+TEST_F(SoakJourney, RandomPlayLogsNoErrorAndAlwaysFindsTheWayHome) {
+  const std::pair<const char*, const char*> lRuns[] = {
+      {"default", R"({"match3Level": 12, "coins": 900, "zylaBucks": 300})"},
+      {"classic", R"({"match3Level": 55, "coins": 9000, "isKid": true})"}};
+  for (const auto& [lProfile, lSave] : lRuns) {
+    options.services.profile = lProfile;
+    Boot(lSave);
+    EXPECT_THAT(Monkey(*game, 1).Play(15000), testing::IsEmpty()) << lProfile;
+  }
+}
+
+TEST_F(SoakJourney, RoundTripsBetweenScenesLeaveNothingBehind) {
+  Boot(R"({"match3Level": 30})");
+  EnterHome();
+  const auto lCensusAfter = [&](int aTrips) {
+    for (int i = 0; i < aTrips; ++i) {
+      for (const char* lScene : {"AvatarCreation", "Store", "Match3", "Location"}) {
+        game->Execute(std::string("scene ") + lScene);
+        game->Settle();
+      }
+    }
+    DismissPopups();
+    return App::TakeCensus();
+  };
+  const App::Census lEarly = lCensusAfter(2);
+  const App::Census lLate = lCensusAfter(8);
+  EXPECT_LE(lLate.objects, lEarly.objects);
+  EXPECT_LE(lLate.routines, lEarly.routines);
+  EXPECT_LE(lLate.listeners, lEarly.listeners);
+}
+
+}  // namespace
+}  // namespace zyla
