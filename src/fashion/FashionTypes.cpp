@@ -8,6 +8,7 @@
 #include "fashion/closet/PurchaseOptionController.h"
 #include "fashion/closet/StyleStars.h"
 #include "fashion/closet/UIBulkOutfitPurchasePanel.h"
+#include "fashion/closet/UIInventoryItemBuyButton.h"
 #include "fashion/features/UIFeaturesButtons.h"
 #include "fashion/features/UIFeaturesMenuController.h"
 #include "fashion/name/BadWordFilter.h"
@@ -24,7 +25,7 @@ void RegisterFashionTypes() {
                   SpriteAssetPayload, CharacterSpriteManager, DressUpHandler>();
   Types::Register<DailyFashionShowMenuController, StyleRewardUIPair>();
   Types::Register<AvatarCreationSceneController, InventoryMenuController, InventoryItemInstance, InventoryItemStyle,
-                  InventoryStarScore, PurchaseOptionController, UIBulkOutfitPurchasePanel>();
+                  InventoryStarScore, PurchaseOptionController, UIBulkOutfitPurchasePanel, UIInventoryItemBuyButton>();
   Types::Register<UIFeaturesMenuController, UIFeaturesHairTypeButton, UIFeaturesHairColorButton,
                   UIFeaturesEyebrowsButton, UIFeaturesEyeColorButton, UIFeaturesEyeShadowButton,
                   UIFeaturesLipColorButton, UIFeaturesSkinButton, UIFeaturesPreview>();

@@ -121,6 +121,7 @@ TEST_F(RigTest, AStoredOutfitIsSharedUntilTheNextInitOrAnotherRigsStore) {
 }
 
 TEST_F(RigTest, TheCastWearTheirSavedOutfitOnlyInDressUpModeAndRefillFromTheirOwnDefaults) {
+  GrantItems({"sundress", "red_pumps"});
   State().npcQuennaEquippedClothingGuids = {GuidOf("sundress"), GuidOf("red_pumps")};
   Show("Quenna");
   EXPECT_EQ(rig->GetBodyAttributes().hairType, HairType::NPC_QUENNA);
@@ -132,9 +133,17 @@ TEST_F(RigTest, TheCastWearTheirSavedOutfitOnlyInDressUpModeAndRefillFromTheirOw
   EXPECT_THAT(Worn(), ElementsAre("breton_top", "blue_jeans", "rain_boots"));
 }
 
+TEST_F(RigTest, TheCastLeaveOffSavedClothesThatWereNeverBought) {
+  GrantItems({"red_pumps"});
+  State().npcQuennaEquippedClothingGuids = {GuidOf("sundress"), GuidOf("red_pumps")};
+  Show("Quenna");
+  EXPECT_THAT(Worn(), UnorderedElementsAre("red_pumps", "breton_top", "blue_jeans"));
+}
+
 TEST_F(RigTest, EveryCharacterHasATemplateThatPosesAndEveryRigIsDressed) {
   using ID = ZylaCharacter::ID;
-  for (const ID lId : ZylaCharacter::IterateCharacters(ID::All | ID::MallMannequinA | ID::MallMannequinB | ID::MallMannequinC)) {
+  for (const ID lId :
+       ZylaCharacter::IterateCharacters(ID::All | ID::MallMannequinA | ID::MallMannequinB | ID::MallMannequinC)) {
     if (lId == ID::Narrator) continue;
     SCOPED_TRACE(EnumName(lId));
     ZylaCharacterDisplayData lRecord;
@@ -145,7 +154,8 @@ TEST_F(RigTest, EveryCharacterHasATemplateThatPosesAndEveryRigIsDressed) {
     EXPECT_EQ(lRecord.container->ChildCount(), 1);
     for (const auto lPose : EnumValues<ZylaCharacter::Pose>()) EXPECT_TRUE(lRecord.Mannequin()->SetPose(lPose));
     EXPECT_FALSE(lRecord.Mannequin()->SetPose("Cartwheel"));
-    EXPECT_EQ(lRecord.Mannequin()->SetExpression(ZylaCharacter::Expression::Winking), ZylaCharacter::Includes(ID::All, lId));
+    EXPECT_EQ(lRecord.Mannequin()->SetExpression(ZylaCharacter::Expression::Winking),
+              ZylaCharacter::Includes(ID::All, lId));
     if (const auto lRig = lRecord.Mannequin().As<MannequinController>()) {
       EXPECT_EQ(lRig->EquippedClothingGuids().size(), 3U);
     }
@@ -177,7 +187,8 @@ TEST_F(RigTest, ASilhouetteFadesAndFinishesEvenIfHiddenMeanwhile) {
 }
 
 TEST_F(RigTest, ASpringBoneTrailsItsParentButSnapsWhenMirrored) {
-  const auto lParent = Make(R"(<Object name="Neck"><CustomSpringBone name="Bone" rotation="5" isSpringActive="true"/></Object>)");
+  const auto lParent =
+      Make(R"(<Object name="Neck"><CustomSpringBone name="Bone" rotation="5" isSpringActive="true"/></Object>)");
   Game().Frames(2);
   lParent->SetRotation(20);
   Game().Frames(1);
@@ -214,9 +225,9 @@ TEST_F(NameFilterTest, HidesBadWordsAndAddressesButSparesHonestNames) {
   for (const char* lName : {"Cassie Dickens", "Zoë", "J.Cole", "Dr. Hancock", "Essex 455a"}) {
     EXPECT_EQ(lFilter->ReplaceAll(lName), lName);
   }
-  const std::pair<const char*, const char*> lCases[] = {{"Damn Daniel", "**** Daniel"}, {"sh1t", "****"},
-                                                        {"ass1", "***1"},               {"MrBITCHy", "Mr*****y"},
-                                                        {"see Shop.COM", "see ********"}, {"www.x", "*****"}};
+  const std::pair<const char*, const char*> lCases[] = {
+      {"Damn Daniel", "**** Daniel"},   {"sh1t", "****"},  {"ass1", "***1"}, {"MrBITCHy", "Mr*****y"},
+      {"see Shop.COM", "see ********"}, {"www.x", "*****"}};
   for (const auto& [lName, lClean] : lCases) EXPECT_EQ(lFilter->ReplaceAll(lName), lClean);
 }
 

@@ -76,7 +76,8 @@ class ClosetJourney : public Journey {
 
   static ItemNames Listed(const std::string& aList = "Item List") {
     ItemNames lNames;
-    for (const auto& lCard : Scenes::Find(aList)->GetAllInChildren<InventoryItemInstance>()) lNames.push_back(lCard->Name());
+    for (const auto& lCard : Scenes::Find(aList)->GetAllInChildren<InventoryItemInstance>())
+      lNames.push_back(lCard->Name());
     return lNames;
   }
 
@@ -93,9 +94,9 @@ class ClosetJourney : public Journey {
 
 TEST_F(ClosetJourney, LooksNameAndPronounsAreThereAfterARestart) {
   Enter();
-  for (const char* lButton : {"Hair Style TWIN_BUNS", "Hair Color TEAL", "Category- Eyebrows", "Eyebrows THIN",
-                              "Category- Eyes", "Eye Color GREEN", "Eye Shadow PURPLE", "Category- Lips", "Lips VELORA_2",
-                              "Category- Skin", "Skin SKIN14"}) {
+  for (const char* lButton :
+       {"Hair Style TWIN_BUNS", "Hair Color TEAL", "Category- Eyebrows", "Eyebrows THIN", "Category- Eyes",
+        "Eye Color GREEN", "Eye Shadow PURPLE", "Category- Lips", "Lips VELORA_2", "Category- Skin", "Skin SKIN14"}) {
     Press(lButton);
   }
   Rename("Damn Robin");
@@ -125,12 +126,14 @@ TEST_F(ClosetJourney, ASavedNameIsCleanedAndABlankOneReplaced) {
 TEST_F(ClosetJourney, CardsSortAndFilter) {
   Enter(EntryMode::JUMP_TO_TOPS);
   const ItemNames lTops = Listed();
-  EXPECT_THAT(ItemNames(lTops.begin(), lTops.begin() + 4), ElementsAre("sports_top", "peasant_top", "heart_tee", "ribbed_tank"));
+  EXPECT_THAT(ItemNames(lTops.begin(), lTops.begin() + 4),
+              ElementsAre("sports_top", "peasant_top", "heart_tee", "ribbed_tank"));
   EXPECT_THAT(lTops, testing::Not(testing::Contains("sequin_bomber")));
 
   Press("Category- Dresses");
   Press("Style CUTE");
-  EXPECT_THAT(Listed(), ElementsAre("sundress", "dungarees", "swing_dress", "moon_dress", "cupcake_dress", "ball_gown"));
+  EXPECT_THAT(Listed(),
+              ElementsAre("sundress", "dungarees", "swing_dress", "moon_dress", "cupcake_dress", "ball_gown"));
   Press("Show Mine");
   EXPECT_TRUE(game->Shows("Nothing on this rail"));
   Press("Category- Dresses");
@@ -159,6 +162,21 @@ TEST_F(ClosetJourney, ACardSellsForBucksOrShakesItsTag) {
   Back();
   EXPECT_THAT(Saved(), UnorderedElementsAre("ribbed_tank", "blue_jeans", "canvas_sneakers"));
   EXPECT_EQ(Logged("changed_avatar_appearance"), 1);
+}
+
+TEST_F(ClosetJourney, TheBuyButtonIgnoresADoubleTapAndComesBackAfterAFilter) {
+  EnterWithBucks(12);
+  const Ref<InventoryItemInstance> lCard = Card("ribbed_tank")->Get<InventoryItemInstance>();
+  Scenes::Find("Item List")->Get<ScrollView>()->ScrollTo(lCard->GetObject());
+  const std::string lBuy = lCard->GetObject().Child("Buy Button")->Path();
+  lCard->OnItemSelected();
+  game->Frames(8);
+  EXPECT_FALSE(game->CanTap(lBuy));
+
+  Press("Category- Shoes");
+  Press("Category- Tops");
+  Press(lBuy);
+  EXPECT_EQ(Bucks(), 2);
 }
 
 TEST_F(ClosetJourney, AnAdItemIsBoughtWithAWholeAd) {
@@ -232,13 +250,15 @@ TEST_F(ClosetJourney, ATripToTheStoreKeepsTheOutfitAndTheCategory) {
 
 TEST_F(ClosetJourney, OneOfTheCastIsNotChargedForHerOwnClothesAndKeepsNoUnboughtOnes) {
   Enter(EntryMode::NORMAL_STYLES, ZylaCharacter::ID::Quenna);
-  for (const char* lHidden : {"Features", "Star Button", "Return Button", "Edit Name Button"}) EXPECT_FALSE(game->CanTap(lHidden));
+  for (const char* lHidden : {"Features", "Star Button", "Return Button", "Edit Name Button"})
+    EXPECT_FALSE(game->CanTap(lHidden));
   TryOn({"tutu"});
   Press("Confirm Button");
   EXPECT_THAT(Listed("Unowned Items"), ElementsAre("tutu"));
   Back();
   Back();
-  EXPECT_THAT(NamesOf(State().npcQuennaEquippedClothingGuids), UnorderedElementsAre("breton_top", "blue_jeans", "rain_boots"));
+  EXPECT_THAT(NamesOf(State().npcQuennaEquippedClothingGuids),
+              UnorderedElementsAre("breton_top", "blue_jeans", "rain_boots"));
 }
 
 TEST_F(ClosetJourney, QuittingKeepsNoUnboughtClothes) {
@@ -246,7 +266,8 @@ TEST_F(ClosetJourney, QuittingKeepsNoUnboughtClothes) {
   TryOn({"tutu"});
   const std::string lTutu = GuidOf("tutu");
   BootToTitle("");
-  EXPECT_THAT(State().npcQuennaEquippedClothingGuids, testing::AllOf(testing::SizeIs(3), testing::Not(testing::Contains(lTutu))));
+  EXPECT_THAT(State().npcQuennaEquippedClothingGuids,
+              testing::AllOf(testing::SizeIs(3), testing::Not(testing::Contains(lTutu))));
 }
 
 TEST_F(ClosetJourney, ACharacterWhoCannotBeDressedIsReportedAndThePlayerCanLeave) {

@@ -6,6 +6,7 @@
 #include "fashion/closet/AvatarCreationSceneController.h"
 #include "fashion/closet/InventoryMenuController.h"
 #include "fashion/closet/StyleStars.h"
+#include "fashion/closet/UIInventoryItemBuyButton.h"
 #include "fashion/rig/CharacterSpriteManager.h"
 #include "fashion/rig/MannequinController.h"
 #include "fashion/wardrobe/DressUpHandler.h"
@@ -105,8 +106,19 @@ void InventoryItemInstance::Refresh() {
   itemSellObj->SetActive(lStatus == ItemStatus::UNOWNED);
   newItemObj->SetActive(lStatus == ItemStatus::NEW);
   wornFrame->SetActive(lIsWorn);
-  buyButton->SetActive(parent->CheckItemIsUnownedAndEquipped(data.myGuid));
+  RefreshBuyButton();
   unequipButton->SetActive(lIsWorn && !DressUpHandler::Instance()->CheckClothingItemIsDefault(data.myGuid));
+}
+
+// A card that a filter hid has lost its open buy button.
+void InventoryItemInstance::OnEnable() {
+  if (parent) RefreshBuyButton();
+}
+
+void InventoryItemInstance::RefreshBuyButton() const {
+  if (!IsActive()) return;
+  if (parent->CheckItemIsUnownedAndEquipped(data.myGuid)) return buyButton->Open();
+  if (buyButton->IsActive()) buyButton->Close({}, {}, true);
 }
 
 void InventoryItemInstance::OnItemSelected() {

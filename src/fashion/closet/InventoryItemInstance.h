@@ -15,6 +15,7 @@ class InventoryMenuController;
 class SimpleAnimatorVFX;
 class Sprite;
 class Text;
+class UIInventoryItemBuyButton;
 
 class InventoryItemInstance : public Component {
  public:
@@ -42,6 +43,9 @@ class InventoryItemInstance : public Component {
   const Asset<Sprite>& ItemSprite() const;
 
  private:
+  void OnEnable() override;
+
+  void RefreshBuyButton() const;
   void ShowStyles() const;
   void Equip();
   bool TakeOwnership() const;
@@ -56,7 +60,7 @@ class InventoryItemInstance : public Component {
   Ref<Object> tagAdGroup;
   Ref<Object> starsObj;
   Ref<SimpleAnimatorVFX> priceTagVFX;
-  Ref<Object> buyButton;
+  Ref<UIInventoryItemBuyButton> buyButton;
   Ref<Object> unequipButton;
   Ref<Object> wornFrame;
   std::vector<Ref<InventoryItemStyle>> styles;

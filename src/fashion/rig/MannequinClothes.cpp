@@ -157,7 +157,8 @@ void MannequinController::LoadClothingFromPlayerData() {
   RemoveDuplicates(lState);
   Log::Info("Mannequin Control: Loading Clothing from player data");
   for (const std::string& lGuid : Outfit(lState.equippedClothingGuids)) {
-    if (lState.UnlockableContent().Contains(lGuid)) EquipClothingPayload(CharacterSpriteManager::FindPayload(lGuid), lGuid);
+    if (lState.UnlockableContent().Contains(lGuid))
+      EquipClothingPayload(CharacterSpriteManager::FindPayload(lGuid), lGuid);
   }
   if (const auto lHandler = DressUpHandler::Instance()) lHandler->CheckForEmptyClothingSlots(*this);
 }
@@ -174,7 +175,11 @@ void MannequinController::LoadClothingFromNPCData(MannequinNPCType aType) {
     Log::Info("Mannequin - We found default clothing for NPC:{}", aType);
     lOutfit = lHandler->DefaultOutfit(aType);
   }
+  // A game that ended in the middle of a fitting has left unbought clothes in the saved list.
+  const size_t lDropped =
+      std::erase_if(lOutfit, [&](const auto& aGuid) { return lHandler && !lHandler->MayKeep(*this, aGuid); });
   for (const std::string& lGuid : lOutfit) ForceEquipClothingGuid(lGuid);
+  if (lDropped > 0) lHandler->CheckForEmptyClothingSlots(*this);
 }
 
 Outfit* MannequinController::SavedList() const {

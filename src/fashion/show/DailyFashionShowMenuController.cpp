@@ -37,7 +37,7 @@ std::vector<int> JudgeOutfit(const ItemCatalogue& aCatalogue) {
   std::vector<int> lStars(lPairs.size());
   for (const std::string& lId : Game().equippedClothingGuids) {
     const UnlockableContent* lItem = aCatalogue.Find(lId);
-    if (!lItem) continue;
+    if (!lItem || !Game().UnlockableContent().Contains(lId)) continue;
     for (size_t i = 0; i < lPairs.size(); ++i) lStars[i] += lItem->GetCalculatedStarValue(lPairs[i].style);
     Game().UnlockableContent().SetContentLastUsedDate(lId, PlayFabManager::ServerTime());
   }

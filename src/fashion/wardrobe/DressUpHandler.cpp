@@ -52,7 +52,8 @@ void DressUpHandler::NPCClothingSelection::Describe(Type<NPCClothingSelection> a
 }
 
 bool DressUpHandler::NPCClothingSelection::IsAllowedClothing(const std::string& aGuid) const {
-  return Lists(topsList, aGuid) || Lists(bottomsList, aGuid) || Lists(shoesList, aGuid) || Lists(accessoriesList, aGuid);
+  return Lists(topsList, aGuid) || Lists(bottomsList, aGuid) || Lists(shoesList, aGuid) ||
+         Lists(accessoriesList, aGuid);
 }
 
 void DressUpHandler::Describe(Type<DressUpHandler> aType) {
@@ -106,7 +107,8 @@ void DressUpHandler::UnequipClothing(MannequinController& aMannequin, std::strin
 
 void DressUpHandler::CheckForEmptyClothingSlots(MannequinController& aMannequin) {
   using enum ClothingAnchorType;
-  const EmptySlots lEmpty{!IsFilled(aMannequin, TORSO), !IsFilled(aMannequin, BOTTOM), !IsFilled(aMannequin, SHOE_LEFT)};
+  const EmptySlots lEmpty{!IsFilled(aMannequin, TORSO), !IsFilled(aMannequin, BOTTOM),
+                          !IsFilled(aMannequin, SHOE_LEFT)};
   if (aMannequin.isThePlayerMannequin) RefillPlayer(aMannequin, lEmpty);
   if (aMannequin.isThisAnNpc) RefillNpc(aMannequin, lEmpty);
 }
@@ -156,8 +158,10 @@ bool DressUpHandler::RemoveTriedOnClothes(MannequinController& aMannequin) {
 }
 
 bool DressUpHandler::MayKeep(const MannequinController& aMannequin, const std::string& aGuid) const {
-  return PersistentGameData::Instance()->UnlockableContent().Contains(aGuid) ||
-         (aMannequin.isThisAnNpc && IsDefaultNpcClothing(aMannequin.selectedNPC, aGuid));
+  if (PersistentGameData::Instance()->UnlockableContent().Contains(aGuid)) return true;
+  if (!aMannequin.isThisAnNpc) return false;
+  const NPCClothingSelection* lChoices = GetNpcClothingSelection(aMannequin.selectedNPC);
+  return IsDefaultNpcClothing(aMannequin.selectedNPC, aGuid) || (lChoices && lChoices->IsAllowedClothing(aGuid));
 }
 
 bool DressUpHandler::CheckClothingItemIsDefault(const std::string& aGuid) const {

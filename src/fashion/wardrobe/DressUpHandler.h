@@ -51,7 +51,7 @@ class DressUpHandler : public Singleton<DressUpHandler>, public INpcWardrobe {
   void RemoveAndReplaceAllUnownedEquippedClothes(MannequinController& aMannequin);
   // Takes off what was only tried on, refills, and answers whether there was any.
   bool RemoveTriedOnClothes(MannequinController& aMannequin);
-  // Owned, or one of the default clothes of the NPC whom the rig shows.
+  // Owned, or among the default clothes or the free choices of the NPC whom the rig shows.
   bool MayKeep(const MannequinController& aMannequin, const std::string& aGuid) const;
 
   // One of the player's three.
