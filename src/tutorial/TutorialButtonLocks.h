@@ -1,0 +1,45 @@
+// The buttons that a tutorial has locked. They keep their colours meanwhile, and are given back as they were found.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+
+namespace zyla {
+
+class Button;
+
+class TutorialButtonLocks {
+ public:
+  // The last active button of that name, or else the first one inside the object of that name or path.
+  static Ref<Button> FindButton(const std::string& aName);
+
+  // It is unlocked later even when its screen had locked it already.
+  void DisableInteractableForTargetButton(const std::string& aName);
+  void ResetDisabledInteractableButton(const std::string& aName);
+
+  // The tester's buttons are spared too.
+  void DisableAllInteractableButtonsExceptForTarget(const Ref<Button>& aTarget);
+  // Undoes that, and leaves the locks by name.
+  void ResetOthers() { Reset(""); }
+
+  void ResetAllDisabledInteractableButtons();
+
+ private:
+  struct Lock {
+    void Undo() const;
+
+    std::string name;  // empty for one of "all the others"
+    Ref<Button> button;
+    Color disabledTint;
+  };
+
+  void Add(const std::string& aName, const Ref<Button>& aButton);
+  bool Reset(const std::string& aName);
+
+  std::vector<Lock> locks;
+};
+
+}  // namespace zyla

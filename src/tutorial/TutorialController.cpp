@@ -1,0 +1,160 @@
+#include "tutorial/TutorialController.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/HitTest.h"
+#include "engine/ui/Button.h"
+#include "shell/audio/PlaySound.h"
+#include "shell/loading/LoadingController.h"
+#include "state/tuning/ABTestContoller.h"
+#include "tutorial/TutorialHandControl.h"
+#include "tutorial/TutorialOverlay.h"
+
+namespace zyla {
+namespace {
+
+using enum TutorialAdvanceType;
+
+const std::string& ButtonOf(const TutorialSlideData& aSlide) {
+  const Ref<ABTestContoller> lTuning = ABTestContoller::Instance();
+  const bool lHasStreaks = lTuning && lTuning->UseLossAversionStack();
+  return lHasStreaks && !aSlide.lossAversionButton.empty() ? aSlide.lossAversionButton : aSlide.button;
+}
+
+bool IsWithinReach(const Ref<Button>& aButton) {
+  if (!aButton || !aButton->AcceptsInput()) return false;
+  const Ref<Graphic> lHit = HitTest::GraphicAt(HitTest::ScreenRect(aButton->GetObject()).Center());
+  return lHit && lHit->GetObject().IsWithin(aButton->GetObject());
+}
+
+}  // namespace
+
+void TutorialController::Describe(Type<TutorialController> aType) {
+  aType.Field("overlay", &TutorialController::overlay).Field("spacingThreshold", &TutorialController::spacingThreshold)
+      .Field("buttonPatience", &TutorialController::buttonPatience);
+}
+
+void TutorialController::StartTutorial(const TutorialData& aTutorial) {
+  Abandon();
+  tutorial = &aTutorial;
+  Log::Info("[Tutorial Controller] - Starting tutorial : {}", aTutorial.id);
+  slideRoutine = StartRoutine(RunSlide(0));
+}
+
+void TutorialController::Abandon() {
+  slideRoutine.Stop();
+  tutorial = nullptr;
+  thisAdvanceType = NONE;
+  spacingTimer = 0;
+  isInputBlockerEnabledInTutorial = false;
+  ForgetAdvanceButton();
+  locks.ResetAllDisabledInteractableButtons();
+  ReleaseBoard();
+  overlay->Hide();
+}
+
+const TutorialSlideData* TutorialController::WaitingSlide() const {
+  const bool lIsBoardMoving = thisAdvanceType == WAIT_FOR_MATCH3_TARGET && !overlay->Hand().IsActive();
+  return thisAdvanceType == NONE || spacingTimer > 0 || lIsBoardMoving || IsLevelPaused() ? nullptr : &Slide();
+}
+
+void TutorialController::Update() {
+  spacingTimer = std::max(spacingTimer - Time::Delta(), 0.0F);
+  if (tutorial && IsLevelDecided()) CompleteActiveTutorial();
+  if (thisAdvanceType == TAP_ANYWHERE && Input::WasPressed() && !IsLevelPaused()) TriggerAdvance();
+  if (thisAdvanceType == WAIT_FOR_MATCH3_TARGET) WatchBoard();
+  if (thisAdvanceType == WAIT_FOR_BUTTON && !Slide().pressElite) WatchAdvanceButton();
+
+  overlay->ShowTapToContinue(thisAdvanceType == TAP_ANYWHERE && spacingTimer <= 0);
+  overlay->ShowInputBlocker(spacingTimer > 0 || isInputBlockerEnabledInTutorial);
+  // The level's banner and menus have the screen to themselves.
+  GetObject().Get<Canvas>()->SetEnabled(!IsLevelPaused());
+}
+
+Routine TutorialController::RunSlide(size_t aIndex) {
+  slideIndex = aIndex;
+  thisAdvanceType = NONE;
+  if (aIndex == 0) co_await Until([this] { return IsScreenReady(); });
+  Log::Info("[Tutorial] - Running slide: {}", Slide().slide);
+  spacingTimer = spacingThreshold;
+  isInputBlockerEnabledInTutorial = true;
+  overlay->ShowInputBlocker(true);
+  if (Slide().wait > 0) {
+    overlay->Hide();
+    co_await Seconds(Slide().wait);
+  }
+  ShowSlide();
+}
+
+bool TutorialController::IsScreenReady() const {
+  return !LoadingController::IsBusy() && (tutorial->screen.empty() || Scenes::Find(tutorial->screen));
+}
+
+void TutorialController::ShowSlide() {
+  thisAdvanceType = Slide().AdvanceType();
+  isInputBlockerEnabledInTutorial = Slide().blocker;
+  overlay->Show(Slide(), match3GameBoard);
+  GateButtons();
+  RestrictBoard();
+}
+
+void TutorialController::GateButtons() {
+  for (const std::string& lName : Slide().lock) locks.DisableInteractableForTargetButton(lName);
+  for (const std::string& lName : Slide().unlock) locks.ResetDisabledInteractableButton(lName);
+  if (!Slide().button.empty()) SetAdvanceButton(ButtonOf(Slide()));
+  if (Slide().lockOthers) locks.DisableAllInteractableButtonsExceptForTarget(buttonToAttachAdvanceTrigger);
+}
+
+void TutorialController::SetAdvanceButton(const std::string& aName) {
+  const Ref<Button> lButton = TutorialButtonLocks::FindButton(aName);
+  if (!lButton) return FallBackToTap();
+  Log::Info("[Tutorial] - Attached trigger to : {}", lButton->Name());
+  lButton->onClick.Add(this, &TutorialController::TriggerAdvance);
+  buttonToAttachAdvanceTrigger = lButton;
+  secondsOutOfReach = 0;
+  overlay->PointHandAt(TutorialTarget{.object = aName});
+}
+
+// A popup may have opened over it, or its screen may have gone.
+void TutorialController::WatchAdvanceButton() {
+  secondsOutOfReach = spacingTimer > 0 || IsWithinReach(buttonToAttachAdvanceTrigger) ? 0 : secondsOutOfReach + Time::Delta();
+  if (secondsOutOfReach > buttonPatience) FallBackToTap();
+}
+
+void TutorialController::FallBackToTap() {
+  Log::Info("[Tutorial] - Could not find a button with this, defaulting to tap anywhere");
+  ForgetAdvanceButton();
+  overlay->PointHandAt({});
+  thisAdvanceType = TAP_ANYWHERE;
+}
+
+void TutorialController::ForgetAdvanceButton() {
+  const Ref<Button> lButton = std::exchange(buttonToAttachAdvanceTrigger, nullptr);
+  if (!lButton) return;
+  Log::Info("[Tutorial] - Removing trigger from button: {}", lButton->Name());
+  lButton->onClick.Remove(this);
+}
+
+void TutorialController::TriggerAdvance() {
+  if (spacingTimer > 0) return;
+  // A button makes its own sound.
+  if (thisAdvanceType != WAIT_FOR_BUTTON) PlayUiSound("Button");
+  ForgetAdvanceButton();
+  locks.ResetOthers();
+  if (slideIndex + 1 == tutorial->slides.size()) return CompleteActiveTutorial();
+  slideRoutine = StartRoutine(RunSlide(slideIndex + 1));
+}
+
+void TutorialController::CompleteActiveTutorial() {
+  const TutorialID lId = tutorial->id;
+  Log::Info("[Tutorial Controller] - Completing tutorial : {}", lId);
+  PlaceBonusBoosters();
+  Abandon();
+  onCompleted.Raise(lId);
+}
+
+}  // namespace zyla

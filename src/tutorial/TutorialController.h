@@ -1,0 +1,84 @@
+// Plays one tutorial at a time, slide by slide. Each slide ends on a tap, on the press of a button or when the board has
+// come to rest after an allowed move. None can trap the player: one whose button is out of reach takes a tap instead.
+#pragma once
+
+#include <string>
+
+#include "foundation/Singleton.h"
+#include "tutorial/TutorialButtonLocks.h"
+#include "tutorial/TutorialScript.h"
+
+namespace zyla {
+
+class Match3Controller;
+class Match3EliteBoosterController;
+class Match3GameBoard;
+class TutorialOverlay;
+
+class TutorialController : public Singleton<TutorialController> {
+ public:
+  static void Describe(Type<TutorialController> aType);
+
+  // The tutorial's data must outlive it. A level tutorial is then bound to its level.
+  void StartTutorial(const TutorialData& aTutorial);
+  void SetMatch3ControllerAndGameBoard(const Ref<Match3Controller>& aLevel);
+  // Gives back the screen and the board without completing anything.
+  void Abandon();
+
+  // The slide that waits for the player; null between slides and during a slide's spacing time.
+  const TutorialSlideData* WaitingSlide() const;
+  TutorialAdvanceType AdvanceType() const { return thisAdvanceType; }
+  const TutorialOverlay& Overlay() const { return *overlay; }
+
+  Event<TutorialID> onCompleted;
+
+ private:
+  // TutorialController.cpp
+  void Update() override;
+  const TutorialSlideData& Slide() const { return tutorial->slides[slideIndex]; }
+  Routine RunSlide(size_t aIndex);
+  bool IsScreenReady() const;
+  void ShowSlide();
+  void GateButtons();
+  void SetAdvanceButton(const std::string& aName);
+  void WatchAdvanceButton();
+  void FallBackToTap();
+  void ForgetAdvanceButton();
+  void TriggerAdvance();
+  void CompleteActiveTutorial();
+
+  // TutorialControllerBoard.cpp
+  void RestrictBoard();
+  void InterceptEliteBooster(int aSlot) const;
+  void WatchBoard();
+  bool IsLevelDecided() const;
+  bool IsLevelPaused() const;
+  void ReportValidSwipeMade();
+  void ReportEliteBoosterPressed();
+  void ReportBoardReachedEquilibrium();
+  void PlaceBonusBoosters() const;
+  void ReleaseBoard();
+
+  Ref<TutorialOverlay> overlay;
+  // A slide refuses to advance, and blocks the screen, for so many seconds.
+  float spacingThreshold = 1;
+  // How long a button may be out of reach before a tap will do.
+  float buttonPatience = 2;
+
+  const TutorialData* tutorial = nullptr;
+  size_t slideIndex = 0;
+  RoutineHandle slideRoutine;
+  TutorialAdvanceType thisAdvanceType = TutorialAdvanceType::NONE;
+  float spacingTimer = 0;
+  bool isInputBlockerEnabledInTutorial = false;
+  TutorialButtonLocks locks;
+  Ref<Button> buttonToAttachAdvanceTrigger;
+  float secondsOutOfReach = 0;
+
+  Ref<Match3Controller> match3Controller;
+  Ref<Match3GameBoard> match3GameBoard;
+  Ref<Match3EliteBoosterController> match3EliteBoosterController;
+  bool isWaitingForBoardClear = false;
+};
+
+}  // namespace zyla

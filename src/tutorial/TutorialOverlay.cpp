@@ -1,0 +1,95 @@
+#include "tutorial/TutorialOverlay.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/render/HitTest.h"
+#include "foundation/widgets/FXRectTransAnimation.h"
+#include "match3/board/Match3GameBoard.h"
+#include "shell/localization/LocalizationManager.h"
+#include "shell/localization/MenuTranslator.h"
+#include "tutorial/TutorialHandControl.h"
+#include "tutorial/TutorialPanel.h"
+
+namespace zyla {
+
+void TutorialOverlay::Describe(Type<TutorialOverlay> aType) {
+  using Self = TutorialOverlay;
+  aType.Field("menuTranslator", &Self::menuTranslator).Field("leftPanel", &Self::leftPanel).Field("rightPanel", &Self::rightPanel)
+      .Field("gradientAnimator", &Self::gradientAnimator).Field("keyholeRectTrans", &Self::keyholeRectTrans)
+      .Field("rimHighlightRectTransControl", &Self::rimHighlightRectTransControl).Field("handControl", &Self::handControl)
+      .Field("inputBlockerImage", &Self::inputBlockerImage).Field("tapToContinueText", &Self::tapToContinueText)
+      .Field("keyholeBorderOffset", &Self::keyholeBorderOffset).Field("rimHighlightBorderOffset", &Self::rimHighlightBorderOffset);
+}
+
+void TutorialOverlay::Show(const TutorialSlideData& aSlide, const Ref<Match3GameBoard>& aBoard) {
+  const std::string lText = menuTranslator->GetAltText(EnumName(aSlide.slide), LocalizationManager::CurrentLanguageAbbreviation()).value_or("");
+  leftPanel->Show(aSlide.left, lText, aSlide);
+  rightPanel->Show(aSlide.right, lText, aSlide);
+  gradientAnimator->SetBool("show", aSlide.gradient);
+  board = aBoard;
+  keyhole = aSlide.keyhole;
+  rim = aSlide.rim;
+  hand = aSlide.hand;
+}
+
+void TutorialOverlay::Hide() {
+  leftPanel->Hide();
+  rightPanel->Hide();
+  gradientAnimator->SetBool("show", false);
+  keyhole = rim = hand = std::nullopt;
+}
+
+void TutorialOverlay::ShowInputBlocker(bool aShown) const { inputBlockerImage->SetActive(aShown); }
+
+void TutorialOverlay::ShowTapToContinue(bool aShown) const { tapToContinueText->SetActive(aShown); }
+
+void TutorialOverlay::LateUpdate() {
+  const std::optional<Rect> lRim = AreaOf(rim, rimHighlightBorderOffset);
+  rimHighlightRectTransControl->SetActive(lRim.has_value());
+  if (lRim) {
+    rimHighlightRectTransControl->GetObject().SetPosition(lRim->Center());
+    rimHighlightRectTransControl->baseSizeDelta = lRim->size;
+  }
+  // While the shade fades out, its hole stays where it was.
+  if (gradientAnimator->GetBool("show")) PlaceKeyhole(lRim);
+  PlaceHand();
+}
+
+// Without a keyhole of its own, the shade opens inside the rim.
+void TutorialOverlay::PlaceKeyhole(const std::optional<Rect>& aRim) const {
+  const Rect lInsideRim = aRim ? Rect::Around(aRim->Center(), aRim->size - Vec2{1, 1} * keyholeBorderOffset) : Rect();
+  const Rect lHole = AreaOf(keyhole, keyholeBorderOffset).value_or(lInsideRim);
+  keyholeRectTrans->SetPosition(lHole.Center());
+  keyholeRectTrans->SetSize(lHole.size);
+}
+
+void TutorialOverlay::PlaceHand() const {
+  const std::optional<Rect> lArea = AreaOf(hand, 0);
+  handControl->SetActive(lArea.has_value());
+  if (!lArea) return;
+  if (hand->object.empty()) return handControl->PointAt(board->ScreenPositionOf(hand->from), board->ScreenPositionOf(hand->to));
+  const Vec2 lCenter = GetObject().ToWorld(lArea->Center());
+  handControl->PointAt(lCenter, lCenter);
+}
+
+std::optional<Rect> TutorialOverlay::AreaOf(const std::optional<TutorialTarget>& aTarget, float aBorder) const {
+  if (!aTarget) return {};
+  if (aTarget->object.empty()) return AreaOfCells(*aTarget);
+  const Ref<Object> lObject = Scenes::Find(aTarget->object);
+  if (!lObject) return {};
+  const Rect lRect = GetObject().LocalToWorld().Inverse().Bounds(HitTest::ScreenRect(*lObject));
+  return Rect::Around(lRect.Center(), lRect.size + aTarget->grow + Vec2{aBorder, aBorder});
+}
+
+std::optional<Rect> TutorialOverlay::AreaOfCells(const TutorialTarget& aTarget) const {
+  if (!board) return {};
+  const float lCellWidth = CenterOf({1, 0}).x - CenterOf({0, 0}).x;
+  const Vec2 lDiagonal = CenterOf(aTarget.to) - CenterOf(aTarget.from);
+  const Vec2 lSize = Vec2{std::abs(lDiagonal.x), std::abs(lDiagonal.y)} + (Vec2{1, 1} + aTarget.grow) * lCellWidth;
+  return Rect::Around(CenterOf(aTarget.from) + lDiagonal / 2, lSize);
+}
+
+Vec2 TutorialOverlay::CenterOf(Vec2Int aCell) const { return GetObject().ToLocal(board->ScreenPositionOf(aCell)); }
+
+}  // namespace zyla

@@ -1,0 +1,59 @@
+// The look of a slide: the two panels, the shade with its keyhole, the rim and the hand. They find their targets anew in
+// every frame, so they stay on a popup that is still opening and survive a change of the window's size.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "tutorial/TutorialScript.h"
+
+namespace zyla {
+
+class Animator;
+class FXRectTransAnimation;
+class Match3GameBoard;
+class MenuTranslator;
+class TutorialHandControl;
+class TutorialPanel;
+
+class TutorialOverlay : public Component {
+ public:
+  static void Describe(Type<TutorialOverlay> aType);
+
+  // The board is absent outside a level.
+  void Show(const TutorialSlideData& aSlide, const Ref<Match3GameBoard>& aBoard);
+  void PointHandAt(std::optional<TutorialTarget> aTarget) { hand = std::move(aTarget); }
+  void Hide();
+
+  void ShowInputBlocker(bool aShown) const;
+  void ShowTapToContinue(bool aShown) const;
+  const TutorialHandControl& Hand() const { return *handControl; }
+
+ private:
+  void LateUpdate() override;
+  void PlaceKeyhole(const std::optional<Rect>& aRim) const;
+  void PlaceHand() const;
+  // In the overlay's own space, with aBorder round an object. Empty when the target is not there.
+  std::optional<Rect> AreaOf(const std::optional<TutorialTarget>& aTarget, float aBorder) const;
+  std::optional<Rect> AreaOfCells(const TutorialTarget& aTarget) const;
+  Vec2 CenterOf(Vec2Int aCell) const;
+
+  Ref<MenuTranslator> menuTranslator;
+  Ref<TutorialPanel> leftPanel;
+  Ref<TutorialPanel> rightPanel;
+  Ref<Animator> gradientAnimator;
+  Ref<Object> keyholeRectTrans;
+  Ref<FXRectTransAnimation> rimHighlightRectTransControl;
+  Ref<TutorialHandControl> handControl;
+  Ref<Object> inputBlockerImage;
+  Ref<Object> tapToContinueText;
+  float keyholeBorderOffset = 40;
+  float rimHighlightBorderOffset = 60;
+
+  Ref<Match3GameBoard> board;
+  std::optional<TutorialTarget> keyhole;
+  std::optional<TutorialTarget> rim;
+  std::optional<TutorialTarget> hand;
+};
+
+}  // namespace zyla

@@ -1,0 +1,36 @@
+// One side of the overlay: a friend who slides in from the edge of the screen, and their speech bubble.
+#pragma once
+
+#include <string>
+
+#include "engine/base/OrderedMap.h"
+#include "tutorial/TutorialScript.h"
+
+namespace zyla {
+
+class Animator;
+class Template;
+class Text;
+
+class TutorialPanel : public Component {
+ public:
+  static void Describe(Type<TutorialPanel> aType);
+
+  // With nobody to speak, it hides.
+  void Show(TutorialCharacterType aSpeaker, const std::string& aText, const TutorialSlideData& aSlide);
+  void Hide() const;
+
+ private:
+  void SetCharacter(TutorialCharacterType aSpeaker);
+
+  Ref<Animator> panelAnimator;
+  Ref<Animator> textBoxAnimator;
+  Ref<Object> textBubbleAnchor;
+  Ref<Text> bodyTextBox;
+  Ref<Text> nameText;
+  Ref<Object> characterHolder;
+  OrderedMap<TutorialCharacterType, Asset<Template>> characters;
+  TutorialCharacterType speaker = TutorialCharacterType::NONE;
+};
+
+}  // namespace zyla

@@ -1,0 +1,75 @@
+#include "tutorial/TutorialScript.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+
+namespace zyla {
+namespace {
+
+SwipeData ParseSwipe(const std::string& aText) {
+  const std::vector<std::string> lWords = SplitTrimmed(aText, ' ');
+  if (lWords.size() == 3) {
+    const auto lColumn = ParseInt(lWords[0]);
+    const auto lRow = ParseInt(lWords[1]);
+    const auto lDirection = ParseEnum<CardinalDirection>(lWords[2]);
+    if (lColumn && lRow && lDirection) return {{*lColumn, *lRow}, *lDirection};
+  }
+  throw Error(fmt::format("\"{}\" is not a swipe like \"1 1 West\"", aText));
+}
+
+}  // namespace
+
+void TutorialTarget::Describe(Type<TutorialTarget> aType) {
+  aType.Field("object", &TutorialTarget::object).Field("from", &TutorialTarget::from).Field("to", &TutorialTarget::to).Field("grow", &TutorialTarget::grow);
+}
+
+void TutorialSlideData::Describe(Type<TutorialSlideData> aType) {
+  using Self = TutorialSlideData;
+  aType.Field("slide", &Self::slide).Field("wait", &Self::wait).Field("left", &Self::left).Field("right", &Self::right)
+      .Field("panelOffset", &Self::panelOffset).Field("bubbleOffset", &Self::bubbleOffset).Field("gradient", &Self::gradient)
+      .Field("keyhole", &Self::keyhole).Field("rim", &Self::rim).Field("hand", &Self::hand).Field("blocker", &Self::blocker)
+      .Field("button", &Self::button).Field("lossAversionButton", &Self::lossAversionButton).Field("lockOthers", &Self::lockOthers)
+      .Field("lock", &Self::lock).Field("unlock", &Self::unlock).Field("swipes", &Self::swipeTexts).Field("frozen", &Self::frozen)
+      .Field("doubleTap", &Self::doubleTap).Field("pressElite", &Self::pressElite).Field("placeElite", &Self::placeElite)
+      .AfterRead(&Self::ParseSwipes);
+}
+
+void TutorialSlideData::ParseSwipes() {
+  swipes.clear();
+  for (const std::string& lText : swipeTexts) swipes.push_back(ParseSwipe(lText));
+}
+
+TutorialAdvanceType TutorialSlideData::AdvanceType() const {
+  if (!swipes.empty()) return TutorialAdvanceType::WAIT_FOR_MATCH3_TARGET;
+  return button.empty() && !pressElite ? TutorialAdvanceType::TAP_ANYWHERE : TutorialAdvanceType::WAIT_FOR_BUTTON;
+}
+
+void TutorialData::Describe(Type<TutorialData> aType) {
+  aType.Field("id", &TutorialData::id).Field("level", &TutorialData::level).Field("screen", &TutorialData::screen).Field("slides", &TutorialData::slides);
+}
+
+void TutorialScript::Describe(Type<TutorialScript> aType) { aType.Field("tutorials", &TutorialScript::tutorials); }
+
+void TutorialScript::Validate() const {
+  for (const TutorialData& lTutorial : tutorials) {
+    if (lTutorial.slides.empty()) throw Error(fmt::format("{} has no slides", lTutorial.id));
+    for (const TutorialSlideData& lSlide : lTutorial.slides) {
+      if (lSlide.blocker && lSlide.AdvanceType() != TutorialAdvanceType::TAP_ANYWHERE) {
+        throw Error(fmt::format("{} blocks the input that it waits for", lSlide.slide));
+      }
+    }
+  }
+}
+
+const TutorialData* TutorialScript::Find(TutorialID aId) const {
+  const auto lFound = std::ranges::find(tutorials, aId, &TutorialData::id);
+  return lFound == tutorials.end() ? nullptr : &*lFound;
+}
+
+const TutorialData* TutorialScript::FindForLevel(std::string_view aLevelName) const {
+  const auto lFound = std::ranges::find(tutorials, aLevelName, &TutorialData::level);
+  return aLevelName.empty() || lFound == tutorials.end() ? nullptr : &*lFound;
+}
+
+}  // namespace zyla
