@@ -18,6 +18,7 @@
 #include "state/StateTypes.h"
 #include "store/StoreTypes.h"
 #include "story/StoryTypes.h"
+#include "tutorial/TutorialTypes.h"
 
 namespace zyla::Game {
 namespace {
@@ -39,6 +40,7 @@ void RegisterTypes() {
   RegisterStoryTypes();
   RegisterStoreTypes();
   RegisterLiveOpsTypes();
+  RegisterTutorialTypes();
   RegisterAppTypes();
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "fashion/closet/AvatarCreationSceneController.h"
 #include "foundation/Singleton.h"
 #include "match3/level/LevelHooks.h"
 #include "story/flow/StoryController.h"
@@ -14,7 +15,7 @@ namespace zyla {
 class Template;
 class TutorialController;
 
-class TutorialSpawner : public Singleton<TutorialSpawner>, public ILevelTutorial, public IStoryTutorial {
+class TutorialSpawner : public Singleton<TutorialSpawner>, public ILevelTutorial, public IStoryTutorial, public IClosetTutorial {
  public:
   static void Describe(Type<TutorialSpawner> aType);
 
@@ -23,6 +24,7 @@ class TutorialSpawner : public Singleton<TutorialSpawner>, public ILevelTutorial
   // A teaching level is taught every time it is loaded.
   bool CheckForMatch3Tutorial(const std::string& aLevelName, const Ref<Match3Controller>& aController) override;
   bool IsTutorialSpawnedAndActive() const override { return isTutorialSpawnedAndActive; }
+  bool IsTutorialActive() const override { return isTutorialSpawnedAndActive; }
 
  private:
   void OnCreate() override;

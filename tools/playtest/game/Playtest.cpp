@@ -7,6 +7,7 @@
 #include "playtest/game/Monkey.h"
 #include "playtest/game/PreparedSave.h"
 #include "playtest/game/ShellCommands.h"
+#include "playtest/game/TutorialCommands.h"
 
 namespace zyla {
 namespace {
@@ -40,6 +41,7 @@ Playtest::Playtest(const PlaytestOptions& aOptions) : Driver(Prepare(aOptions)) 
   AddShellCommands(*this);
   AddBoardCommands(*this);
   AddLevelCommands(*this);
+  AddTutorialCommands(*this);
   AddSoakCommand(*this);
   Game::Start();
   StepWithoutTime();

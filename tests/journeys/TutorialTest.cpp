@@ -1,0 +1,209 @@
+// The tutorials, played by doing only what the hand and the texts say.
+#include "journeys/Journey.h"
+#include "match3/board/Match3GameBoard.h"
+#include "match3/board/elite/Match3EliteBoosterController.h"
+#include "match3/board/grid/Match3Grid.h"
+#include "match3/level/Match3Controller.h"
+#include "playtest/game/TutorialCommands.h"
+#include "shell/loading/LoadingController.h"
+#include "shell/panels/AndroidBackButtonController.h"
+#include "story/support/StoryPlayer.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialSpawner.h"
+
+namespace zyla {
+namespace {
+
+using testing::ElementsAre;
+using enum TutorialSlide;
+
+constexpr int kTeachingLevels = 22;
+
+class TutorialJourney : public Journey {
+ protected:
+  static bool IsRunning() { return TutorialSpawner::Instance()->IsTutorialSpawnedAndActive(); }
+  static bool IsBackKeyOn() { return AndroidBackButtonController::Instance()->backButtonEnabled; }
+  static Match3Controller& Level() { return *Scenes::FindOfType<Match3Controller>(); }
+  static Match3GameBoard& Board() { return *Level().GetGameBoard(); }
+
+  TutorialSlide Slide() {
+    const TutorialSlideData* lSlide = AwaitTutorialSlide(*game);
+    return lSlide ? lSlide->slide : NONE;
+  }
+
+  // Every slide must have found its button and its targets, and its text must fit.
+  std::vector<TutorialSlide> FollowAll() {
+    std::vector<TutorialSlide> lSeen;
+    while (const TutorialSlideData* lSlide = AwaitTutorialSlide(*game)) {
+      SCOPED_TRACE(EnumName(lSlide->slide));
+      EXPECT_EQ(TutorialController::Instance()->AdvanceType(), lSlide->AdvanceType());
+      EXPECT_EQ(static_cast<bool>(Scenes::Find("Show/Rim")), lSlide->rim.has_value());
+      EXPECT_FALSE(IsBackKeyOn());
+      for (const UiItem& lItem : game->Ui()) EXPECT_FALSE(lItem.overflows && lItem.name == "Tutorial Text");
+      lSeen.push_back(lSlide->slide);
+      FollowTutorialSlide(*game);
+    }
+    return lSeen;
+  }
+
+  void SkipToIdle() {
+    StoryPlayer lPlayer(*game);
+    lPlayer.skipsDialogue = true;
+    lPlayer.PlayUntil([] { return StoryPlayer::State() == "Idle"; });
+  }
+
+  void Load(const std::string& aScene) {
+    LoadingController::Instance()->StartLoadToScene(aScene);
+    game->Settle();
+  }
+
+  void EnterLevel(int aIndex) {
+    Load("Nothing");
+    State().match3Level = aIndex;
+    Load("Match3");
+  }
+
+  void Swipe(const SwipeData& aSwipe) {
+    game->Drag(Board().ScreenPositionOf(aSwipe.swipeCoord), Board().ScreenPositionOf(aSwipe.swipeCoord + StepOf(aSwipe.swipeDirection)));
+  }
+
+  // By the allowed move of that number, counted round. Returns how many moves the slide allows.
+  size_t PlaySlide(const TutorialSlideData& aSlide, size_t aChoice) {
+    if (aSlide.swipes.empty()) {
+      FollowTutorialSlide(*game);
+      return 1;
+    }
+    const SwipeData& lSwipe = aSlide.swipes[aChoice % aSlide.swipes.size()];
+    const int lMoves = Level().SwapsRemaining();
+    aSlide.placeElite ? game->Tap(Board().ScreenPositionOf(lSwipe.swipeCoord)) : Swipe(lSwipe);
+    game->Settle();
+    if (!Board().tutorialAllowedSwipeList.empty() && TutorialController::Instance()->WaitingSlide() == &aSlide) {
+      throw Error(fmt::format("{} refused its move {}", aSlide.slide, aChoice));
+    }
+    EXPECT_EQ(Level().SwapsRemaining(), aSlide.placeElite ? lMoves : lMoves - 1) << EnumName(aSlide.slide) << ", move " << aChoice;
+    return aSlide.swipes.size();
+  }
+
+  void ExpectAFreeBoard() {
+    EXPECT_EQ(Level().CurrentOutcome(), Match3Controller::Outcome::Undecided);
+    EXPECT_FALSE(Board().isTutorialInterceptActive || Board().isTutorialInterceptDisableDoubleTapActive);
+    EXPECT_FALSE(Board().EliteBoosterController()->isTutorialButtonDisableActive);
+    EXPECT_TRUE(IsBackKeyOn());
+  }
+};
+
+TEST_F(TutorialJourney, ANewPlayerIsLedFromTheClosetToTheFirstGoal) {
+  Boot();
+  Choose("Age", 30);
+  for (const char* lButton : {"Confirm Age", "Agree Button", "Start Button"}) Press(lButton);
+  EXPECT_GT(State().ZylaBucks().Value(), 0);
+  EXPECT_EQ(FollowAll().size(), 7U);
+  game->Frames(2);
+  Press("Confirm Button");
+
+  SkipToIdle();
+  EXPECT_THAT(FollowAll(), ElementsAre(LOCATION_DESCRIPTION, LOCATION_SHOW_GOALS, LOCATION_SHOW_MATCH3, LOCATION_EXPLAIN_MATCH_OBJECTIVES));
+  game->Settle();
+  EXPECT_THAT(FollowAll(), ElementsAre(MATCH3_BASICS_INTRO, MATCH3_BASICS_SHOWOBJECTIVES));
+
+  State().match3Level = 1;
+  State().Coins().SetValue(100);
+  Load("Location");
+  EXPECT_THAT(FollowAll(), ElementsAre(LOCATION_POSTM3_PROMPTFIRSTTASK_SHOWTASK, LOCATION_POSTM3_PROMPTFIRSTTASK_PRESSBUTTON));
+  StoryPlayer(*game).PlayUntil([] { return StoryPlayer::State() == "Idle"; });
+  EXPECT_EQ(State().Coins().Value(), 0);
+  EXPECT_FALSE(IsRunning());
+
+  Boot();
+  Press("Start Button");
+  EXPECT_EQ(Scenes::ActiveName(), "Location");
+  EXPECT_FALSE(IsRunning());
+}
+
+TEST_F(TutorialJourney, HomeTutorialsWaitForTheCutsceneAndChainButAChildIsNotShownTheStore) {
+  for (const bool lIsKid : {false, true}) {
+    Boot(R"({"match3Level": 12})");
+    State().isKid = lIsKid;
+    State().hasTutorialCompleted_ShowBank = State().hasTutorialCompleted_ShowLives = State().hasTutorialCompleted_ShowStore = false;
+    Press("Start Button");
+    SkipToIdle();
+    std::vector lDue{LOCATION_SHOW_BANK, LOCATION_SHOW_LIVES};
+    if (!lIsKid) lDue.push_back(LOCATION_SHOW_STORE);
+    EXPECT_EQ(FollowAll(), lDue);
+    EXPECT_TRUE(IsBackKeyOn());
+  }
+}
+
+TEST_F(TutorialJourney, StreetGoalsAreExplainedAfterTheFirstChapter) {
+  Boot("{}");
+  EnterHome();
+  State().Coins().SetValue(100000);
+  StoryPlayer lPlayer(*game);
+  lPlayer.skipsDialogue = true;
+  lPlayer.PlayChapter();
+  State().hasTutorialCompleted_ShowStreetGoals = false;
+  Load("Nothing");
+  Load("Location");
+  SkipToIdle();
+  EXPECT_EQ(FollowAll().size(), 5U);
+  game->Frames(2);
+  EXPECT_TRUE(game->CanTap("Section L"));
+}
+
+TEST_F(TutorialJourney, AnEarlyTapIsIgnoredAndAQuitStartsTheTutorialAgain) {
+  Boot(R"({"saveFile_hasTutorialCompleted_AvatarCreation": false})");
+  Press("Start Button");
+  FollowTutorialSlide(*game);
+  game->Seconds(0.5F);
+  game->Tap(Vec2{2, 2});
+  EXPECT_EQ(Slide(), INTRO_SHOW_FEATURES);
+  Boot();
+  Press("Start Button");
+  EXPECT_EQ(Slide(), INTRO_DESCRIPTION);
+}
+
+TEST_F(TutorialJourney, OnlyTheTaughtButtonWorksAndATapWillDoWhenItIsGone) {
+  Boot(R"({"saveFile_hasTutorialCompleted_LocationMenu": false})");
+  Press("Start Button");
+  SkipToIdle();
+  while (Slide() != LOCATION_SHOW_MATCH3) FollowTutorialSlide(*game);
+  for (const UiItem& lItem : game->Ui()) {
+    if (lItem.isControl) EXPECT_EQ(lItem.tappable, lItem.name == "Level Holder") << lItem.path;
+  }
+  Scenes::Find("Level Holder")->SetActive(false);
+  game->Seconds(3);
+  EXPECT_TRUE(game->Shows("Tap to continue"));
+  FinishTutorial(*game);
+  game->Frames(2);
+  EXPECT_TRUE(game->CanTap("Lives Holder"));
+}
+
+TEST_F(TutorialJourney, ALevelTutorialRefusesOtherMovesAndLeavesNothingBehind) {
+  Boot("{}");
+  EnterLevel(0);
+  ASSERT_EQ(Slide(), MATCH3_BASICS_INTRO);
+  Swipe({{1, 1}, CardinalDirection::East});
+  EXPECT_EQ(Board().CurrentState(), Match3GameBoard::State::WaitingOnInput);
+  EXPECT_EQ(Slide(), MATCH3_BASICS_INTRO);
+  EnterLevel(kTeachingLevels);
+  EXPECT_FALSE(IsRunning());
+  ExpectAFreeBoard();
+}
+
+TEST_F(TutorialJourney, EveryLevelTutorialFinishesByEachAllowedMove) {
+  Boot("{}");
+  int lTaught = 0;
+  for (int lIndex = 0; lIndex < kTeachingLevels; ++lIndex) {
+    for (size_t lChoice = 0, lChoices = 1; lChoice < lChoices; ++lChoice) {
+      EnterLevel(lIndex);
+      SCOPED_TRACE(Board().CurrentLevel()->ShortName());
+      if (lChoice == 0 && IsRunning()) ++lTaught;
+      while (const TutorialSlideData* lSlide = AwaitTutorialSlide(*game)) lChoices = std::max(lChoices, PlaySlide(*lSlide, lChoice));
+      ExpectAFreeBoard();
+    }
+  }
+  EXPECT_EQ(lTaught, 21);
+}
+
+}  // namespace
+}  // namespace zyla
