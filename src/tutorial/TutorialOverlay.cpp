@@ -18,7 +18,7 @@ void TutorialOverlay::Describe(Type<TutorialOverlay> aType) {
   aType.Field("menuTranslator", &Self::menuTranslator).Field("leftPanel", &Self::leftPanel).Field("rightPanel", &Self::rightPanel)
       .Field("gradientAnimator", &Self::gradientAnimator).Field("keyholeRectTrans", &Self::keyholeRectTrans)
       .Field("rimHighlightRectTransControl", &Self::rimHighlightRectTransControl).Field("handControl", &Self::handControl)
-      .Field("inputBlockerImage", &Self::inputBlockerImage).Field("tapToContinueText", &Self::tapToContinueText)
+      .Field("inputBlockerImage", &Self::inputBlockerImage)
       .Field("keyholeBorderOffset", &Self::keyholeBorderOffset).Field("rimHighlightBorderOffset", &Self::rimHighlightBorderOffset);
 }
 
@@ -42,7 +42,10 @@ void TutorialOverlay::Hide() {
 
 void TutorialOverlay::ShowInputBlocker(bool aShown) const { inputBlockerImage->SetActive(aShown); }
 
-void TutorialOverlay::ShowTapToContinue(bool aShown) const { tapToContinueText->SetActive(aShown); }
+void TutorialOverlay::ShowTapToContinue(bool aShown) const {
+  leftPanel->ShowTapToContinue(aShown);
+  rightPanel->ShowTapToContinue(aShown);
+}
 
 void TutorialOverlay::LateUpdate() {
   const std::optional<Rect> lRim = AreaOf(rim, rimHighlightBorderOffset);

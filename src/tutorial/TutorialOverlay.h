@@ -46,7 +46,6 @@ class TutorialOverlay : public Component {
   Ref<FXRectTransAnimation> rimHighlightRectTransControl;
   Ref<TutorialHandControl> handControl;
   Ref<Object> inputBlockerImage;
-  Ref<Object> tapToContinueText;
   float keyholeBorderOffset = 40;
   float rimHighlightBorderOffset = 60;
 

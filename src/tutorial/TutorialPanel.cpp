@@ -9,7 +9,7 @@ void TutorialPanel::Describe(Type<TutorialPanel> aType) {
   using Self = TutorialPanel;
   aType.Field("panelAnimator", &Self::panelAnimator).Field("textBoxAnimator", &Self::textBoxAnimator)
       .Field("textBubbleAnchor", &Self::textBubbleAnchor).Field("bodyTextBox", &Self::bodyTextBox).Field("nameText", &Self::nameText)
-      .Field("characterHolder", &Self::characterHolder).Field("characters", &Self::characters);
+      .Field("tapToContinueText", &Self::tapToContinueText).Field("characterHolder", &Self::characterHolder).Field("characters", &Self::characters);
 }
 
 void TutorialPanel::Show(TutorialCharacterType aSpeaker, const std::string& aText, const TutorialSlideData& aSlide) {
@@ -23,6 +23,8 @@ void TutorialPanel::Show(TutorialCharacterType aSpeaker, const std::string& aTex
 }
 
 void TutorialPanel::Hide() const { panelAnimator->SetBool("show", false); }
+
+void TutorialPanel::ShowTapToContinue(bool aShown) const { tapToContinueText->SetActive(aShown); }
 
 void TutorialPanel::SetCharacter(TutorialCharacterType aSpeaker) {
   if (std::exchange(speaker, aSpeaker) == aSpeaker) return;

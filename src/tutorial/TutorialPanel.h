@@ -19,6 +19,7 @@ class TutorialPanel : public Component {
   // With nobody to speak, it hides.
   void Show(TutorialCharacterType aSpeaker, const std::string& aText, const TutorialSlideData& aSlide);
   void Hide() const;
+  void ShowTapToContinue(bool aShown) const;
 
  private:
   void SetCharacter(TutorialCharacterType aSpeaker);
@@ -28,6 +29,7 @@ class TutorialPanel : public Component {
   Ref<Object> textBubbleAnchor;
   Ref<Text> bodyTextBox;
   Ref<Text> nameText;
+  Ref<Object> tapToContinueText;
   Ref<Object> characterHolder;
   OrderedMap<TutorialCharacterType, Asset<Template>> characters;
   TutorialCharacterType speaker = TutorialCharacterType::NONE;
