@@ -8,9 +8,9 @@
 #include "match3/board/grid/Match3Grid.h"
 #include "match3/board/modifiers/Match3BubblePopTileModifier.h"
 #include "match3/board/tiles/Match3Tile.h"
-
 #include "match3/level/Match3Controller.h"
 #include "playtest/game/Playtest.h"
+#include "playtest/game/TutorialCommands.h"
 #include "shell/bundles/AssetBundleManager.h"
 #include "shell/loading/LoadingController.h"
 #include "state/PersistentGameData.h"
@@ -152,7 +152,9 @@ TEST_F(LevelJourney, ClosingTheWindowOnAnUnclaimedWinStillPaysAndScoresIt) {
 
 TEST_F(LevelJourney, OnlyTheFirstClaimCountsAndAnUntunedNeedleStillMoves) {
   Enter();
-  ABTestContoller::Instance()->Apply("ZazudedazudeOverride", R"({"payload": [{"numNeedleJumps": 3, "adDelayMS": 900, "standardClaimDelayMS": 0, "needleSpeedMultiplier": 0}]})");
+  ABTestContoller::Instance()->Apply(
+      "ZazudedazudeOverride",
+      R"({"payload": [{"numNeedleJumps": 3, "adDelayMS": 900, "standardClaimDelayMS": 0, "needleSpeedMultiplier": 0}]})");
   WinWithSevenToSpare();
   ASSERT_TRUE(game->WaitUntil([&] { return game->Shows("CLAIM x5"); }));
   game->Tap("Claim Button");
@@ -176,6 +178,8 @@ TEST_F(LevelJourney, AStreetGoalsLevelPaysNothingAndKeepsTheStreak) {
 
 TEST_F(LevelJourney, TheFirstRequestToLeaveTheTenthLevelAsksForARating) {
   Enter(9);
+  FinishTutorial(*game);
+  game->Settle();
   WinWithSevenToSpare();
   game->Settle();
   Press("Standard Claim Button");
@@ -207,7 +211,9 @@ TEST_F(LevelJourney, ContinuesRiseInPriceEvenAcrossARetry) {
 TEST_F(LevelJourney, AContinueAddsToTheMovesLeftAfterAnEscape) {
   State().ZylaBucks().SetValue(50);
   Enter();
-  Level().InitializeExternalLevel(Match3LevelData::Parse(ReplaceAll(fmt::format("moves 9\ngoals heart 99{}", kBoard), "s h b g w", "s h b g K")), 0, true);
+  Level().InitializeExternalLevel(
+      Match3LevelData::Parse(ReplaceAll(fmt::format("moves 9\ngoals heart 99{}", kBoard), "s h b g w", "s h b g K")), 0,
+      true);
   game->Settle();
   UseUpMoves();
   const int lLeft = Level().SwapsRemaining();
@@ -336,7 +342,8 @@ TEST_F(LevelJourney, ABubblePopsForAnAdAndStaysWithoutOne) {
 
 TEST_F(LevelJourney, StreaksBringTheirBoostersAndMoves) {
   Enter();
-  for (const auto [lStreak, lCarpets, lLipsticks, lMoves] : {std::array{0, 0, 0, 8}, {1, 1, 0, 8}, {2, 1, 1, 8}, {3, 1, 1, 11}}) {
+  for (const auto [lStreak, lCarpets, lLipsticks, lMoves] :
+       {std::array{0, 0, 0, 8}, {1, 1, 0, 8}, {2, 1, 1, 8}, {3, 1, 1, 11}}) {
     SCOPED_TRACE(lStreak);
     State().winStreak = lStreak;
     Deal(8, 99);
