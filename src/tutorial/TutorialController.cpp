@@ -34,7 +34,8 @@ bool IsWithinReach(const Ref<Button>& aButton) {
 }  // namespace
 
 void TutorialController::Describe(Type<TutorialController> aType) {
-  aType.Field("overlay", &TutorialController::overlay).Field("spacingThreshold", &TutorialController::spacingThreshold)
+  aType.Field("overlay", &TutorialController::overlay)
+      .Field("spacingThreshold", &TutorialController::spacingThreshold)
       .Field("buttonPatience", &TutorialController::buttonPatience);
 }
 
@@ -48,6 +49,7 @@ void TutorialController::StartTutorial(const TutorialData& aTutorial) {
 void TutorialController::Abandon() {
   slideRoutine.Stop();
   tutorial = nullptr;
+  hasBegun = false;
   thisAdvanceType = NONE;
   spacingTimer = 0;
   isInputBlockerEnabledInTutorial = false;
@@ -78,7 +80,8 @@ void TutorialController::Update() {
 Routine TutorialController::RunSlide(size_t aIndex) {
   slideIndex = aIndex;
   thisAdvanceType = NONE;
-  if (aIndex == 0) co_await Until([this] { return IsScreenReady(); });
+  if (!hasBegun) co_await Until([this] { return IsScreenReady(); });
+  hasBegun = true;
   Log::Info("[Tutorial] - Running slide: {}", Slide().slide);
   spacingTimer = spacingThreshold;
   isInputBlockerEnabledInTutorial = true;
@@ -121,7 +124,8 @@ void TutorialController::SetAdvanceButton(const std::string& aName) {
 
 // A popup may have opened over it, or its screen may have gone.
 void TutorialController::WatchAdvanceButton() {
-  secondsOutOfReach = spacingTimer > 0 || IsWithinReach(buttonToAttachAdvanceTrigger) ? 0 : secondsOutOfReach + Time::Delta();
+  secondsOutOfReach =
+      spacingTimer > 0 || IsWithinReach(buttonToAttachAdvanceTrigger) ? 0 : secondsOutOfReach + Time::Delta();
   if (secondsOutOfReach > buttonPatience) FallBackToTap();
 }
 

@@ -1,5 +1,6 @@
-// Plays one tutorial at a time, slide by slide. Each slide ends on a tap, on the press of a button or when the board has
-// come to rest after an allowed move. None can trap the player: one whose button is out of reach takes a tap instead.
+// Plays one tutorial at a time, slide by slide. Each slide ends on a tap, on the press of a button or when the board
+// has come to rest after an allowed move. None can trap the player: one whose button is out of reach takes a tap
+// instead.
 #pragma once
 
 #include <string>
@@ -25,6 +26,8 @@ class TutorialController : public Singleton<TutorialController> {
   // Gives back the screen and the board without completing anything.
   void Abandon();
 
+  // Its first slide has yet to begin, because its screen is not showing.
+  bool IsWaitingForScreen() const { return tutorial && !hasBegun; }
   // The slide that waits for the player; null between slides and during a slide's spacing time.
   const TutorialSlideData* WaitingSlide() const;
   TutorialAdvanceType AdvanceType() const { return thisAdvanceType; }
@@ -66,6 +69,7 @@ class TutorialController : public Singleton<TutorialController> {
   float buttonPatience = 2;
 
   const TutorialData* tutorial = nullptr;
+  bool hasBegun = false;
   size_t slideIndex = 0;
   RoutineHandle slideRoutine;
   TutorialAdvanceType thisAdvanceType = TutorialAdvanceType::NONE;

@@ -15,17 +15,24 @@ namespace zyla {
 
 void TutorialOverlay::Describe(Type<TutorialOverlay> aType) {
   using Self = TutorialOverlay;
-  aType.Field("menuTranslator", &Self::menuTranslator).Field("leftPanel", &Self::leftPanel).Field("rightPanel", &Self::rightPanel)
-      .Field("gradientAnimator", &Self::gradientAnimator).Field("keyholeRectTrans", &Self::keyholeRectTrans)
-      .Field("rimHighlightRectTransControl", &Self::rimHighlightRectTransControl).Field("handControl", &Self::handControl)
+  aType.Field("menuTranslator", &Self::menuTranslator)
+      .Field("leftPanel", &Self::leftPanel)
+      .Field("rightPanel", &Self::rightPanel)
+      .Field("gradientAnimator", &Self::gradientAnimator)
+      .Field("keyholeRectTrans", &Self::keyholeRectTrans)
+      .Field("rimHighlightRectTransControl", &Self::rimHighlightRectTransControl)
+      .Field("handControl", &Self::handControl)
       .Field("inputBlockerImage", &Self::inputBlockerImage)
-      .Field("keyholeBorderOffset", &Self::keyholeBorderOffset).Field("rimHighlightBorderOffset", &Self::rimHighlightBorderOffset);
+      .Field("keyholeBorderOffset", &Self::keyholeBorderOffset)
+      .Field("rimHighlightBorderOffset", &Self::rimHighlightBorderOffset);
 }
 
 void TutorialOverlay::Show(const TutorialSlideData& aSlide, const Ref<Match3GameBoard>& aBoard) {
-  const std::string lText = menuTranslator->GetAltText(EnumName(aSlide.slide), LocalizationManager::CurrentLanguageAbbreviation()).value_or("");
-  leftPanel->Show(aSlide.left, lText, aSlide);
-  rightPanel->Show(aSlide.right, lText, aSlide);
+  const std::string lText =
+      menuTranslator->GetAltText(EnumName(aSlide.slide), LocalizationManager::CurrentLanguageAbbreviation())
+          .value_or("");
+  leftPanel->Show(aSlide.left, lText, aSlide.panelOffset);
+  rightPanel->Show(aSlide.right, lText, aSlide.panelOffset);
   gradientAnimator->SetBool("show", aSlide.gradient);
   board = aBoard;
   keyhole = aSlide.keyhole;
@@ -71,7 +78,8 @@ void TutorialOverlay::PlaceHand() const {
   const std::optional<Rect> lArea = AreaOf(hand, 0);
   handControl->SetActive(lArea.has_value());
   if (!lArea) return;
-  if (hand->object.empty()) return handControl->PointAt(board->ScreenPositionOf(hand->from), board->ScreenPositionOf(hand->to));
+  if (hand->object.empty())
+    return handControl->PointAt(board->ScreenPositionOf(hand->from), board->ScreenPositionOf(hand->to));
   const Vec2 lCenter = GetObject().ToWorld(lArea->Center());
   handControl->PointAt(lCenter, lCenter);
 }

@@ -7,16 +7,19 @@ namespace zyla {
 
 void TutorialPanel::Describe(Type<TutorialPanel> aType) {
   using Self = TutorialPanel;
-  aType.Field("panelAnimator", &Self::panelAnimator).Field("textBoxAnimator", &Self::textBoxAnimator)
-      .Field("textBubbleAnchor", &Self::textBubbleAnchor).Field("bodyTextBox", &Self::bodyTextBox).Field("nameText", &Self::nameText)
-      .Field("tapToContinueText", &Self::tapToContinueText).Field("characterHolder", &Self::characterHolder).Field("characters", &Self::characters);
+  aType.Field("panelAnimator", &Self::panelAnimator)
+      .Field("textBoxAnimator", &Self::textBoxAnimator)
+      .Field("bodyTextBox", &Self::bodyTextBox)
+      .Field("nameText", &Self::nameText)
+      .Field("tapToContinueText", &Self::tapToContinueText)
+      .Field("characterHolder", &Self::characterHolder)
+      .Field("characters", &Self::characters);
 }
 
-void TutorialPanel::Show(TutorialCharacterType aSpeaker, const std::string& aText, const TutorialSlideData& aSlide) {
+void TutorialPanel::Show(TutorialCharacterType aSpeaker, const std::string& aText, Vec2 aOffset) {
   if (aSpeaker == TutorialCharacterType::NONE) return Hide();
   SetCharacter(aSpeaker);
-  GetObject().SetPosition(aSlide.panelOffset);
-  textBubbleAnchor->SetPosition(aSlide.bubbleOffset);
+  GetObject().SetPosition(aOffset);
   bodyTextBox->SetText(aText);
   panelAnimator->SetBool("show", true);
   textBoxAnimator->SetTrigger("pop");

@@ -17,7 +17,7 @@ class TutorialPanel : public Component {
   static void Describe(Type<TutorialPanel> aType);
 
   // With nobody to speak, it hides.
-  void Show(TutorialCharacterType aSpeaker, const std::string& aText, const TutorialSlideData& aSlide);
+  void Show(TutorialCharacterType aSpeaker, const std::string& aText, Vec2 aOffset);
   void Hide() const;
   void ShowTapToContinue(bool aShown) const;
 
@@ -26,7 +26,6 @@ class TutorialPanel : public Component {
 
   Ref<Animator> panelAnimator;
   Ref<Animator> textBoxAnimator;
-  Ref<Object> textBubbleAnchor;
   Ref<Text> bodyTextBox;
   Ref<Text> nameText;
   Ref<Object> tapToContinueText;

@@ -21,17 +21,34 @@ SwipeData ParseSwipe(const std::string& aText) {
 }  // namespace
 
 void TutorialTarget::Describe(Type<TutorialTarget> aType) {
-  aType.Field("object", &TutorialTarget::object).Field("from", &TutorialTarget::from).Field("to", &TutorialTarget::to).Field("grow", &TutorialTarget::grow);
+  aType.Field("object", &TutorialTarget::object)
+      .Field("from", &TutorialTarget::from)
+      .Field("to", &TutorialTarget::to)
+      .Field("grow", &TutorialTarget::grow);
 }
 
 void TutorialSlideData::Describe(Type<TutorialSlideData> aType) {
   using Self = TutorialSlideData;
-  aType.Field("slide", &Self::slide).Field("wait", &Self::wait).Field("left", &Self::left).Field("right", &Self::right)
-      .Field("panelOffset", &Self::panelOffset).Field("bubbleOffset", &Self::bubbleOffset).Field("gradient", &Self::gradient)
-      .Field("keyhole", &Self::keyhole).Field("rim", &Self::rim).Field("hand", &Self::hand).Field("blocker", &Self::blocker)
-      .Field("button", &Self::button).Field("lossAversionButton", &Self::lossAversionButton).Field("lockOthers", &Self::lockOthers)
-      .Field("lock", &Self::lock).Field("unlock", &Self::unlock).Field("swipes", &Self::swipeTexts).Field("frozen", &Self::frozen)
-      .Field("doubleTap", &Self::doubleTap).Field("pressElite", &Self::pressElite).Field("placeElite", &Self::placeElite)
+  aType.Field("slide", &Self::slide)
+      .Field("wait", &Self::wait)
+      .Field("left", &Self::left)
+      .Field("right", &Self::right)
+      .Field("panelOffset", &Self::panelOffset)
+      .Field("gradient", &Self::gradient)
+      .Field("keyhole", &Self::keyhole)
+      .Field("rim", &Self::rim)
+      .Field("hand", &Self::hand)
+      .Field("blocker", &Self::blocker)
+      .Field("button", &Self::button)
+      .Field("lossAversionButton", &Self::lossAversionButton)
+      .Field("lockOthers", &Self::lockOthers)
+      .Field("lock", &Self::lock)
+      .Field("unlock", &Self::unlock)
+      .Field("swipes", &Self::swipeTexts)
+      .Field("frozen", &Self::frozen)
+      .Field("doubleTap", &Self::doubleTap)
+      .Field("pressElite", &Self::pressElite)
+      .Field("placeElite", &Self::placeElite)
       .AfterRead(&Self::ParseSwipes);
 }
 
@@ -46,7 +63,10 @@ TutorialAdvanceType TutorialSlideData::AdvanceType() const {
 }
 
 void TutorialData::Describe(Type<TutorialData> aType) {
-  aType.Field("id", &TutorialData::id).Field("level", &TutorialData::level).Field("screen", &TutorialData::screen).Field("slides", &TutorialData::slides);
+  aType.Field("id", &TutorialData::id)
+      .Field("level", &TutorialData::level)
+      .Field("screen", &TutorialData::screen)
+      .Field("slides", &TutorialData::slides);
 }
 
 void TutorialScript::Describe(Type<TutorialScript> aType) { aType.Field("tutorials", &TutorialScript::tutorials); }

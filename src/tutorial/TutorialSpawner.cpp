@@ -25,16 +25,26 @@ constexpr int kStoreLevel = 12;
 // Null for a tutorial that is not remembered.
 bool* CompletionFlag(PersistentGameData& aGame, TutorialID aId) {
   switch (aId) {
-    case AVATAR_CREATION_INTRO: return &aGame.hasTutorialCompleted_AvatarCreation;
-    case LOCATION_SCENE_INTRO: return &aGame.hasTutorialCompleted_LocationMenu;
-    case SHOW_EVENTS: return &aGame.hasTutorialCompleted_ShowEvents;
-    case LOCATION_SHOWLIVES: return &aGame.hasTutorialCompleted_ShowLives;
-    case LOCATION_SHOWBANK: return &aGame.hasTutorialCompleted_ShowBank;
-    case LOCATION_SHOWSTORE: return &aGame.hasTutorialCompleted_ShowStore;
-    case LOCATION_SHOWADS: return &aGame.hasTutorialCompleted_ShowAds;
-    case LOCATION_SHOW_STREETGOALS: return &aGame.hasTutorialCompleted_ShowStreetGoals;
-    case LOCATION_POST_PROMPTFIRSTTASK: return &aGame.hasTutorialCompleted_LocationForceFirstGoal;
-    default: return nullptr;
+    case AVATAR_CREATION_INTRO:
+      return &aGame.hasTutorialCompleted_AvatarCreation;
+    case LOCATION_SCENE_INTRO:
+      return &aGame.hasTutorialCompleted_LocationMenu;
+    case SHOW_EVENTS:
+      return &aGame.hasTutorialCompleted_ShowEvents;
+    case LOCATION_SHOWLIVES:
+      return &aGame.hasTutorialCompleted_ShowLives;
+    case LOCATION_SHOWBANK:
+      return &aGame.hasTutorialCompleted_ShowBank;
+    case LOCATION_SHOWSTORE:
+      return &aGame.hasTutorialCompleted_ShowStore;
+    case LOCATION_SHOWADS:
+      return &aGame.hasTutorialCompleted_ShowAds;
+    case LOCATION_SHOW_STREETGOALS:
+      return &aGame.hasTutorialCompleted_ShowStreetGoals;
+    case LOCATION_POST_PROMPTFIRSTTASK:
+      return &aGame.hasTutorialCompleted_LocationForceFirstGoal;
+    default:
+      return nullptr;
   }
 }
 
@@ -69,7 +79,8 @@ void EnableBackKey(bool aEnabled) {
 }  // namespace
 
 void TutorialSpawner::Describe(Type<TutorialSpawner> aType) {
-  aType.Field("script", &TutorialSpawner::script).Field("overlayTemplate", &TutorialSpawner::overlayTemplate)
+  aType.Field("script", &TutorialSpawner::script)
+      .Field("overlayTemplate", &TutorialSpawner::overlayTemplate)
       .Field("timerDelayedTutorialDestroyThreshold", &TutorialSpawner::timerDelayedTutorialDestroyThreshold);
 }
 
@@ -78,9 +89,11 @@ void TutorialSpawner::OnCreate() {
   Scenes::OnActiveSceneChanged().Add(this, &TutorialSpawner::OnSceneChanged);
 }
 
+// A tutorial that never began is dropped, and falls due again on the next visit.
 void TutorialSpawner::OnSceneChanged(const std::string& /*aFrom*/, const std::string& aTo) {
   Log::Info("[Tutorial Spawner] - New Scene Detected");
-  AbandonMatch3Tutorial();
+  const bool lIsWaiting = spawnedTutorialController && spawnedTutorialController->IsWaitingForScreen();
+  if (isMatch3TypeTutorialActive || lIsWaiting) AbandonTutorial();
   if (aTo == kHomeScene && !PersistentGameData::Instance()->hasTutorialCompleted_LocationMenu) {
     return Log::Info("Delay for story loading");
   }
@@ -105,7 +118,7 @@ void TutorialSpawner::CheckForTutorial() {
 bool TutorialSpawner::CheckForMatch3Tutorial(const std::string& aLevelName, const Ref<Match3Controller>& aController) {
   const TutorialData* lTutorial = script->FindForLevel(aLevelName);
   if (!lTutorial) {
-    AbandonMatch3Tutorial();
+    if (isMatch3TypeTutorialActive) AbandonTutorial();
     return false;
   }
   AttemptStartTutorial(lTutorial->id);
@@ -142,8 +155,7 @@ void TutorialSpawner::ReportTutorialCompleted(TutorialID aId) {
   OnTutorialChainComplete().Raise();
 }
 
-void TutorialSpawner::AbandonMatch3Tutorial() {
-  if (!isMatch3TypeTutorialActive) return;
+void TutorialSpawner::AbandonTutorial() {
   isTutorialSpawnedAndActive = isMatch3TypeTutorialActive = false;
   spawnedTutorialController->Abandon();
   DestroyOverlay();

@@ -1,5 +1,6 @@
-// Decides when a tutorial is due, saves that it was seen, and owns the overlay that plays it. It looks on every change of
-// scene, whenever the story comes to rest and whenever a level is loaded. The end of one tutorial may start the next.
+// Decides when a tutorial is due, saves that it was seen, and owns the overlay that plays it. It looks on every change
+// of scene, whenever the story comes to rest and whenever a level is loaded. The end of one tutorial may start the
+// next.
 #pragma once
 
 #include <string>
@@ -15,7 +16,10 @@ namespace zyla {
 class Template;
 class TutorialController;
 
-class TutorialSpawner : public Singleton<TutorialSpawner>, public ILevelTutorial, public IStoryTutorial, public IClosetTutorial {
+class TutorialSpawner : public Singleton<TutorialSpawner>,
+                        public ILevelTutorial,
+                        public IStoryTutorial,
+                        public IClosetTutorial {
  public:
   static void Describe(Type<TutorialSpawner> aType);
 
@@ -31,7 +35,7 @@ class TutorialSpawner : public Singleton<TutorialSpawner>, public ILevelTutorial
   void OnSceneChanged(const std::string& aFrom, const std::string& aTo);
   void AttemptStartTutorial(TutorialID aId);
   void ReportTutorialCompleted(TutorialID aId);
-  void AbandonMatch3Tutorial();
+  void AbandonTutorial();
   void DestroyOverlay();
 
   Asset<TutorialScript> script;

@@ -64,7 +64,8 @@ class TutorialJourney : public Journey {
   }
 
   void Swipe(const SwipeData& aSwipe) {
-    game->Drag(Board().ScreenPositionOf(aSwipe.swipeCoord), Board().ScreenPositionOf(aSwipe.swipeCoord + StepOf(aSwipe.swipeDirection)));
+    game->Drag(Board().ScreenPositionOf(aSwipe.swipeCoord),
+               Board().ScreenPositionOf(aSwipe.swipeCoord + StepOf(aSwipe.swipeDirection)));
   }
 
   // By the allowed move of that number, counted round. Returns how many moves the slide allows.
@@ -80,7 +81,8 @@ class TutorialJourney : public Journey {
     if (!Board().tutorialAllowedSwipeList.empty() && TutorialController::Instance()->WaitingSlide() == &aSlide) {
       throw Error(fmt::format("{} refused its move {}", aSlide.slide, aChoice));
     }
-    EXPECT_EQ(Level().SwapsRemaining(), aSlide.placeElite ? lMoves : lMoves - 1) << EnumName(aSlide.slide) << ", move " << aChoice;
+    EXPECT_EQ(Level().SwapsRemaining(), aSlide.placeElite ? lMoves : lMoves - 1)
+        << EnumName(aSlide.slide) << ", move " << aChoice;
     return aSlide.swipes.size();
   }
 
@@ -102,14 +104,16 @@ TEST_F(TutorialJourney, ANewPlayerIsLedFromTheClosetToTheFirstGoal) {
   Press("Confirm Button");
 
   SkipToIdle();
-  EXPECT_THAT(FollowAll(), ElementsAre(LOCATION_DESCRIPTION, LOCATION_SHOW_GOALS, LOCATION_SHOW_MATCH3, LOCATION_EXPLAIN_MATCH_OBJECTIVES));
+  EXPECT_THAT(FollowAll(), ElementsAre(LOCATION_DESCRIPTION, LOCATION_SHOW_GOALS, LOCATION_SHOW_MATCH3,
+                                       LOCATION_EXPLAIN_MATCH_OBJECTIVES));
   game->Settle();
   EXPECT_THAT(FollowAll(), ElementsAre(MATCH3_BASICS_INTRO, MATCH3_BASICS_SHOWOBJECTIVES));
 
   State().match3Level = 1;
   State().Coins().SetValue(100);
   Load("Location");
-  EXPECT_THAT(FollowAll(), ElementsAre(LOCATION_POSTM3_PROMPTFIRSTTASK_SHOWTASK, LOCATION_POSTM3_PROMPTFIRSTTASK_PRESSBUTTON));
+  EXPECT_THAT(FollowAll(),
+              ElementsAre(LOCATION_POSTM3_PROMPTFIRSTTASK_SHOWTASK, LOCATION_POSTM3_PROMPTFIRSTTASK_PRESSBUTTON));
   StoryPlayer(*game).PlayUntil([] { return StoryPlayer::State() == "Idle"; });
   EXPECT_EQ(State().Coins().Value(), 0);
   EXPECT_FALSE(IsRunning());
@@ -124,7 +128,8 @@ TEST_F(TutorialJourney, HomeTutorialsWaitForTheCutsceneAndChainButAChildIsNotSho
   for (const bool lIsKid : {false, true}) {
     Boot(R"({"match3Level": 12})");
     State().isKid = lIsKid;
-    State().hasTutorialCompleted_ShowBank = State().hasTutorialCompleted_ShowLives = State().hasTutorialCompleted_ShowStore = false;
+    State().hasTutorialCompleted_ShowBank = State().hasTutorialCompleted_ShowLives =
+        State().hasTutorialCompleted_ShowStore = false;
     Press("Start Button");
     SkipToIdle();
     std::vector lDue{LOCATION_SHOW_BANK, LOCATION_SHOW_LIVES};
@@ -132,6 +137,16 @@ TEST_F(TutorialJourney, HomeTutorialsWaitForTheCutsceneAndChainButAChildIsNotSho
     EXPECT_EQ(FollowAll(), lDue);
     EXPECT_TRUE(IsBackKeyOn());
   }
+}
+
+TEST_F(TutorialJourney, ATutorialThatWaitsForTheHomeScreenDoesNotLockTheCloset) {
+  Boot(R"({"match3Level": 2, "saveFile_hasTutorialCompleted_ShowLives": false})");
+  Press("Start Button");
+  ASSERT_TRUE(IsRunning());
+  Load("AvatarCreation");
+  Press("Confirm Button");
+  SkipToIdle();
+  EXPECT_THAT(FollowAll(), ElementsAre(LOCATION_SHOW_LIVES));
 }
 
 TEST_F(TutorialJourney, StreetGoalsAreExplainedAfterTheFirstChapter) {
@@ -198,7 +213,8 @@ TEST_F(TutorialJourney, EveryLevelTutorialFinishesByEachAllowedMove) {
       EnterLevel(lIndex);
       SCOPED_TRACE(Board().CurrentLevel()->ShortName());
       if (lChoice == 0 && IsRunning()) ++lTaught;
-      while (const TutorialSlideData* lSlide = AwaitTutorialSlide(*game)) lChoices = std::max(lChoices, PlaySlide(*lSlide, lChoice));
+      while (const TutorialSlideData* lSlide = AwaitTutorialSlide(*game))
+        lChoices = std::max(lChoices, PlaySlide(*lSlide, lChoice));
       ExpectAFreeBoard();
     }
   }
