@@ -44,6 +44,8 @@ class Match3Controller : public AssetBundleManagerInitializer {
   // Once for each win: when the spare moves' boosters have popped, or when the player leaves before that.
   static Event<const Match3Statistics&>& OnLevelWin();
 
+  // Before Start.
+  void SetIsEditor(bool aIsEditor) { isEditor = aIsEditor; }
   // Plays a level that is in no bundle.
   void InitializeExternalLevel(Asset<Match3LevelData> aLevel, int aSeed, bool aIsSeedIndex);
 
