@@ -308,6 +308,27 @@ TEST_F(LevelJourney, BucksBoughtInTheStorePayForMoreMoves) {
   EXPECT_EQ(Level().CurrentOutcome(), Outcome::Undecided);
 }
 
+TEST_F(LevelJourney, EliteBoostersBoughtMidLevelCanBeUsedAtOnce) {
+  Enter();
+  Deal(8, 99);
+  const auto lUse = [&](std::string_view aButton) {
+    Press(aButton);
+    game->Tap(Level().GetGameBoard()->ScreenPositionOf({2, 2}));
+    game->Settle();
+  };
+  State().ZylaBucks().SetValue(500);
+  Press("JetBooster");
+  Press("Buy Booster Button");
+  const int lJets = State().EliteBoosters()[1]->Value();
+  lUse("JetBooster");
+  EXPECT_EQ(State().EliteBoosters()[1]->Value(), lJets - 1);
+
+  State().EliteBoosters()[0]->AddValue(2);  // as a bundle from the store does
+  lUse("BlockedBooster");
+  EXPECT_EQ(State().EliteBoosters()[0]->Value(), 1);
+  EXPECT_EQ(Level().SwapsRemaining(), 8);
+}
+
 TEST_F(LevelJourney, AWinDropsTwiceItsBucksIntoTheBank) {
   Enter();
   WinWithSevenToSpare();

@@ -2,7 +2,6 @@
 #include "engine/Engine.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/data/BoosterRewards.h"
-#include "match3/board/elite/Match3EliteBoosterController.h"
 #include "match3/level/LevelSupport.h"
 #include "match3/level/Match3Controller.h"
 #include "match3/level/hud/Match3UI.h"
@@ -68,7 +67,6 @@ void Match3Controller::PurchaseBooster() {
   lBought.AddValue(boosterUpsell.awarded);
   lGame.MarkDirty();
   if (boosterUpsell.isElite) {
-    if (eliteBoosterController) eliteBoosterController->RefreshEliteBoosterCount();
     AnalyticsManager::LogEvent("elite_booster_earned",
                                {{"elite_booster_name", lBought.DisplayName()}, {"match_3_level", lGame.match3Level}});
   }

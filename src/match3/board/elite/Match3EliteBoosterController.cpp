@@ -47,9 +47,13 @@ void Match3EliteBoosterController::Describe(Type<Match3EliteBoosterController> a
   aType.Field("allEliteBoosters", &Match3EliteBoosterController::allEliteBoosters).Field("boosterCost", &Match3EliteBoosterController::boosterCost).Action("SelectEliteBooster", &Match3EliteBoosterController::SelectEliteBooster);
 }
 
+// The store can sell more in the middle of a level.
 void Match3EliteBoosterController::Initialize(const Ref<Match3Statistics>& aStats) {
   stats = aStats;
-  for (EliteBoosterData& lSlot : allEliteBoosters) lSlot.remaining = kUsesWithoutGameState;
+  for (size_t i = 0; i < allEliteBoosters.size(); ++i) {
+    allEliteBoosters[i].remaining = kUsesWithoutGameState;
+    if (VirtualCurrency* lSaved = CurrencyOf(i)) lSaved->OnValueChanged.Add(this, &Match3EliteBoosterController::RefreshEliteBoosterCount);
+  }
   RefreshEliteBoosterCount();
 }
 
