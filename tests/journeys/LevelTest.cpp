@@ -218,6 +218,7 @@ TEST_F(LevelJourney, AContinueAddsToTheMovesLeftAfterAnEscape) {
   UseUpMoves();
   const int lLeft = Level().SwapsRemaining();
   ASSERT_GT(lLeft, 0);
+  EXPECT_TRUE(game->Shows("One Got Away!"));
   Press("Buy Moves Button");
   EXPECT_EQ(Level().SwapsRemaining(), lLeft + 5);
 }
@@ -240,7 +241,7 @@ TEST_F(LevelJourney, GivingUpWarnsOfTheStreakAndCostsOneLifeOnce) {
 
 TEST_F(LevelJourney, ClosingTheWindowMidLevelCostsALifeThatReturnsInHalfAnHour) {
   State().winStreak = 1;
-  Enter();
+  Enter(13);
   Boot();
   EXPECT_EQ(Lives(), 4);
   EXPECT_EQ(State().winStreak, 0);

@@ -22,6 +22,7 @@ constexpr int kContinueSwaps = 5;
 void Match3Controller::Lose() {
   PlayUiSound("Lose");
   gameBoard->PauseBoard();
+  ui->SetLossTitle(swapsRemaining > 0);
   ui->SetContinueCost(ContinuePrice());
   ui->RefreshAllCurrency();
   AnalyticsManager::LogEvent("level_failed", {{"match_3_level", currentLevelNumber}});

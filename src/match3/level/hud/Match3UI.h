@@ -55,6 +55,8 @@ class Match3UI : public Component {
   void ToggleBonusBooster(int aIndex, bool aChosen) { setupCanvasBoosters.at(aIndex)->ShowChosen(aChosen); }
   void SetBoosterUpsell(const Asset<Sprite>& aIcon, const BoosterOffer& aOffer);
   void SetContinueCost(int aCost);
+  // A level that is lost with moves to spare was lost to an escaper.
+  void SetLossTitle(bool aHasMovesLeft);
   // Prepares the menu that fits the player's streak, and answers its key.
   std::string InitializeContinueMenu(Callback<> aOnAdWatched);
   void InitLivesPopup();
@@ -163,6 +165,7 @@ class Match3UI : public Component {
   Ref<ContinueMenuController> continueMenu;
   Ref<ContinueMenuController_LossAversion> continueMenuLossAversion;
   Ref<Text> continueText;
+  std::vector<Ref<Text>> lossTitles;
   Ref<LivesAdOffer> moreLives;
   Ref<AgeGateMenuController> ageGate;
   Ref<ILevelLeaderboard> leaderboardController;
