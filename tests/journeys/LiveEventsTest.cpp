@@ -42,7 +42,7 @@ class LiveEventsJourney : public Journey {
 };
 
 TEST_F(LiveEventsJourney, AWinBringsThePreviewedCollectibleAPlaceOnTheLeaderboardAndATier) {
-  Boot(R"({"match3Level": 30})");
+  Boot(R"({"match3Level": 13})");
   EnterHome();
   EXPECT_THAT(LocalNotifications::Current().Scheduled(), testing::Not(testing::IsEmpty()));
   Press("Zidovevuvid Button");
