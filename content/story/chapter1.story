@@ -31,7 +31,7 @@ CUTSCENE The Zyla Pack
   > Player@left Mirelle@right Tavi@far-right Nerissa@far-left Rennie@guest
   Mirelle (Happy, POS_04): Everyone, [P_SUBJECT-IS-ARE] here! Zyla said [P_SUBJECT] would come! I'm Mirelle. We were her Saturday helpers.
   Tavi (Winking, POS_03, TavisSmartPhone): The Zyla Pack! I'm Tavi, and you're live to all eleven of my followers. Hi, Mum.
-  Nerissa (left): Nerissa. I fix things. Yes, in this dress. That's Rennie, behind the palette.
+  Nerissa (left): Nerissa. I fix things. Yes, in these earrings. That's Rennie, behind the palette.
   Rennie (Sad): Has anyone told [P_OBJECT] about Saturday?
   Mirelle (Sad): If the shop isn't open by Saturday, the lease goes to the boutique next door.
   Player (Happy, POS_06): Five days, five of us. How bad can it be in there?

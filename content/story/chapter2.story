@@ -154,7 +154,7 @@ GOAL 2.3.1 Sweep the terrace
   Mirelle (POS_01): These leaves are in layers. I've dug down as far as the autumn I had a fringe.
   CLEAN leaves moss
   Player (Happy, POS_04): You can see the whole harbour! Now for some shade, before the butter finds out.
-  DECORATE canopy chapter2/terrace/canopy-1 chapter2/terrace/canopy-2 chapter2/terrace/canopy-3
+  DECORATE canopy chapter2/canopies/awning chapter2/canopies/pergola chapter2/canopies/drapes
   Mirelle (Happy, POS_07): That wasn't on my list. I'm adding it, so that I can tick it.
 
 GOAL 2.3.2 House the bees

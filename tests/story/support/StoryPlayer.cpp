@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "state/PersistentGameData.h"
 #include "story/flow/StoryController.h"
 #include "story/social/UISocialMediaPopup.h"
 
@@ -25,6 +26,24 @@ bool IsFeedOpen() {
 }
 
 }  // namespace
+
+// A batch is complete once the walk has left it.
+void CompleteUpTo(const std::string& aModuleId) {
+  StorySaveData& lSave = PersistentGameData::Instance()->StoryData();
+  bool lReached = false;
+  const auto lComplete = [&](const StoryModule& aModule) {
+    lReached |= aModule->id == aModuleId;
+    if (!lReached && !ModuleAs<GoalBatchDataSO>(aModule)) lSave.SetModuleCompleted(aModule->id);
+  };
+  const Asset<StoryDataSO> lStory = StoryDataSO::Load();
+  for (const auto& lChapter : lStory->chapters) {
+    lReached |= lChapter->id == aModuleId;
+    for (const StoryModule& lSubmodule : lChapter->submodules) {
+      RecurseSubmodules(lSubmodule, lComplete);
+      if (!lReached) lSave.SetModuleCompleted(lSubmodule->id);
+    }
+  }
+}
 
 std::string StoryPlayer::State() {
   const auto lController = StoryController::Instance();

@@ -9,6 +9,9 @@
 
 namespace zyla {
 
+// Marks all that comes before that module as played.
+void CompleteUpTo(const std::string& aModuleId);
+
 class StoryPlayer {
  public:
   explicit StoryPlayer(Driver& aGame) : game(aGame) {}

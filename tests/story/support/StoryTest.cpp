@@ -24,23 +24,6 @@ void StoryTest::OpenHome() {
   Game().Settle();
 }
 
-// A batch is complete once the walk has left it.
-void StoryTest::CompleteUpTo(const std::string& aModuleId) {
-  bool lReached = false;
-  const auto lComplete = [&](const StoryModule& aModule) {
-    lReached |= aModule->id == aModuleId;
-    if (!lReached && !ModuleAs<GoalBatchDataSO>(aModule)) State().StoryData().SetModuleCompleted(aModule->id);
-  };
-  const Asset<StoryDataSO> lStory = StoryDataSO::Load();
-  for (const auto& lChapter : lStory->chapters) {
-    lReached |= lChapter->id == aModuleId;
-    for (const StoryModule& lSubmodule : lChapter->submodules) {
-      RecurseSubmodules(lSubmodule, lComplete);
-      if (!lReached) State().StoryData().SetModuleCompleted(lSubmodule->id);
-    }
-  }
-}
-
 bool StoryTest::IsComplete(const std::string& aModuleId) {
   return State().StoryData().CompletedModules().Contains(aModuleId);
 }

@@ -13,8 +13,6 @@ class StoryTest : public ShellTest {
 
   // Steps until the story has loaded its scene and shown its first screen.
   void OpenHome();
-  // Marks all that comes before that module as played.
-  static void CompleteUpTo(const std::string& aModuleId);
   static bool IsComplete(const std::string& aModuleId);
   static StoryModule Module(const std::string& aId) { return StoryDataSO::Load()->TryGetModuleById(aId); }
 

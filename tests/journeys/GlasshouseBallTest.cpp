@@ -1,0 +1,50 @@
+// The second chapter and its chatterboxes, whose sets come from bundles.
+#include "journeys/Journey.h"
+#include "story/flow/StoryController.h"
+#include "story/support/StoryPlayer.h"
+
+namespace zyla {
+namespace {
+
+class GlasshouseBallJourney : public Journey {
+ protected:
+  void ArriveBefore(const std::string& aModuleId) {
+    Boot(R"({"coins": 1500, "followers": 400})");
+    CompleteUpTo(aModuleId);
+    State().StoryData().SetCurrentChapter(Chapter()->id);
+    EnterHome();
+  }
+
+  static Asset<ChapterDataSO> Chapter() { return StoryDataSO::Load()->chapters.at(1); }
+};
+
+TEST_F(GlasshouseBallJourney, TheChapterIsPlayedToItsEndAndItsRoomsAreKept) {
+  ArriveBefore("chapter2.up-the-hill");
+  StoryPlayer(*game).PlayChapter();
+  EXPECT_EQ(State().Coins().Value(), 50);
+  EXPECT_TRUE(Chapter()->IsIn(State().StoryData().CompletedModules()));
+  EXPECT_EQ(State().StoryData().SocialMediaPosts().size(), 1U);
+  Press("Continue Button");
+  EXPECT_EQ(StoryPlayer::State(), "ChapterSelect");
+
+  Boot();
+  EnterHome();
+  Press("Room B");
+  EXPECT_TRUE(Scenes::IsLoaded("Chapter2Terrace"));
+  EXPECT_FALSE(Scenes::Find("Shabby"));
+}
+
+TEST_F(GlasshouseBallJourney, ItsChatterboxesPayAndReturnToTheChaptersRoom) {
+  ArriveBefore("chapter2.wake-the-fountain");
+  Press("Chapters Button");
+  for (const char* lId : {"chatterbox.a-word-with-the-seedlings", "chatterbox.the-critic-at-sea"}) {
+    StoryController::Instance()->HandleStoryModuleStart(StoryDataSO::Load()->TryGetModuleById(lId));
+    StoryPlayer(*game).PlayUntil([] { return StoryPlayer::State() == "ChapterSelect"; });
+    ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("Collect Button"); }));
+    Press("Collect Button");
+    EXPECT_TRUE(Scenes::IsLoaded("Chapter2Hall"));
+  }
+}
+
+}  // namespace
+}  // namespace zyla
