@@ -77,6 +77,8 @@ class Match3Controller : public AssetBundleManagerInitializer {
   // By the guid to pop.
   const OrderedMap<std::string, ObjectiveData>& Objectives() const { return objectiveData; }
 
+  bool isEditor = false;  // no level is loaded, and the outcome is only logged
+
   // While the tutorial intercepts, it hears of every rest of the board before the outcome is decided.
   bool isTutorialInterceptActive = false;
   Event<> onTutorialEquilibrium;
@@ -149,7 +151,6 @@ class Match3Controller : public AssetBundleManagerInitializer {
   Asset<Match3EntityDataList> entityDataList;
   Asset<AudioDatabase> audioDB;
   Asset<Template> ratingsPromptCanvas;
-  bool isEditor = false;  // no level is loaded, and the outcome is only logged
   int maxGoals = 3;
   int coinReward = 100;
   std::vector<int> retryCost;
