@@ -7,6 +7,7 @@
 #include "app/home/OfferSchedule.h"
 #include "app/home/HomeHud.h"
 #include "app/home/LocationSceneController.h"
+#include "devtools/DevToolsTypes.h"
 #include "engine/data/Type.h"
 #include "engine/scene/Scenes.h"
 #include "fashion/FashionTypes.h"
@@ -41,6 +42,7 @@ void RegisterTypes() {
   RegisterStoreTypes();
   RegisterLiveOpsTypes();
   RegisterTutorialTypes();
+  RegisterDevToolsTypes();
   RegisterAppTypes();
 }
 

@@ -39,6 +39,7 @@ class ABTestContoller : public Singleton<ABTestContoller> {
   const std::vector<ProductListing>& ABStoreListings() const { return abStorePayload.productListings; }
   const std::vector<FlashSaleOfferServerData>& FlashSaleServerData() const { return flashSaleServerData; }
   const std::vector<CalendarReward>& CalendarRewardServerData() const { return calendarRewardServerData; }
+  std::vector<CalendarReward>& CalendarRewardServerData() { return calendarRewardServerData; }
   const std::vector<SegmentGroup>& PriceSegmentationGroups() const {
     return abPriceSegmentationGroupData.segmentGroups;
   }

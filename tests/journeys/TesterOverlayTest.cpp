@@ -1,0 +1,246 @@
+// The tester overlay, used as a tester uses it, over the real home screen.
+#include "devtools/overlay/DebugMenuController.h"
+#include "engine/platform/Environment.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/Text.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "foundation/memory/MemoryReporter.h"
+#include "journeys/Journey.h"
+#include "match3/level/Match3Controller.h"
+#include "shell/bundles/AssetBundleManager.h"
+#include "state/backend/PlayFabManager.h"
+#include "state/tuning/ABTestContoller.h"
+#include "story/data/StoryDataSO.h"
+
+namespace zyla {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class TesterOverlay : public Journey {
+ protected:
+  void Start() {
+    options.services.development = true;
+    Boot("{}");
+    EnterHome();
+    Press("Tester Button");
+  }
+
+  static Ref<Object> Part(std::string_view aName) { return DebugMenuController::Instance()->GetObject().Descendant(aName); }
+  static std::string TextOf(std::string_view aName) { return Part(aName)->Get<Text>()->GetText(); }
+  static void Fill(std::string_view aField, std::string aText) { Part(aField)->Get<InputField>()->SetText(std::move(aText)); }
+
+  void PressAll(std::initializer_list<const char*> aNames) {
+    for (const char* lName : aNames) Press(lName);
+  }
+
+  void WriteGift(const std::string& aTitle) {
+    Press("Send a Gift");
+    Fill("Message Id", aTitle);
+    Fill("Language", "en");
+    Fill("Gift Title", aTitle);
+    Choose("Reward Type", 1);
+    Choose("Gift Currency", static_cast<int>(Currencies::COINS));
+    Fill("Gift Amount", "25");
+  }
+};
+
+TEST_F(TesterOverlay, DoesNotExistOnTheLiveTitle) {
+  Boot("{}");
+  EXPECT_FALSE(Scenes::FindOfType<DebugMenuController>(Search::IncludeInactive));
+}
+
+TEST_F(TesterOverlay, ShiftsTheClockAndMintsCoins) {
+  Start();
+  EXPECT_TRUE(game->Shows("DEV(dev)"));
+  PressAll({"Save and Clock", "+1 hour", "+1 hour"});
+  EXPECT_TRUE(game->Shows("Offset: 02:00:00"));
+  PressAll({"-1 hour", "-1 hour", "Daily Reset", "Forget Version"});
+  EXPECT_FALSE(game->Shows("Offset"));
+  EXPECT_EQ(Preferences::GetString("lastAppVersion"), "0.0");
+
+  State().Coins().SetValue(0);
+  PressAll({"Close Window", "Currencies", "Show Amounts", "Show Lives", "Edit Amounts"});
+  Choose("Currency Choice", static_cast<int>(Currencies::COINS));
+  Fill("Currency Amount", "321");
+  PressAll({"Add", "Add", "Subtract"});
+  Fill("Currency Amount", "many");
+  Press("Add");
+  game->Seconds(3);
+  EXPECT_EQ(TextOf("Coins"), "Coins: 321");
+  EXPECT_EQ(Scenes::Find("Coins Holder/Label")->Get<Text>()->GetText(), "321");
+  EXPECT_EQ(TextOf("Lives"), "Lives: 5");
+}
+
+TEST_F(TesterOverlay, JumpsToALevel) {
+  Start();
+  Press("Level Picker");
+  EXPECT_EQ(TextOf("Level Number"), "?");
+  EXPECT_FALSE(game->CanTap("Go To Level"));
+  PressAll({"Close Window", "Level Stats", "Scenes", "Level Scene", "Close Window", "Level Picker"});
+  game->Seconds(4);
+  PressAll({"Higher", "Higher", "Higher", "Lower", "Go To Level"});
+  const auto lLevel = Scenes::FindOfType<Match3Controller>();
+  const auto lAfter = [&](const char* aButton) {
+    game->Seconds(4);
+    Press(aButton);
+    return lLevel->CurrentLevelNumebr();
+  };
+  EXPECT_EQ(lLevel->CurrentLevelNumebr(), 2);
+  EXPECT_EQ(lAfter("Next Level"), 3);
+  EXPECT_EQ(lAfter("Previous Level"), 2);
+  EXPECT_EQ(lAfter("Next Seed"), 2);
+
+  Part("Streak Slider")->Get<Slider>()->SetValue(3);
+  EXPECT_EQ(State().winStreak, 3);
+  lLevel->Statistics().IncrementTilePop("id", "Heart", 4);
+  EXPECT_THAT(TextOf("Tiles Popped"), HasSubstr(" Heart: 4\n"));
+}
+
+TEST_F(TesterOverlay, CompletesAChapterOnlyWhenApplied) {
+  Start();
+  const auto lChapters = StoryDataSO::Load()->chapters;
+  const std::string lTick = lChapters[0]->id + "/Heading/Complete";
+  PressAll({"Story Progress", lTick.c_str(), "Cancel"});
+  EXPECT_FALSE(lChapters[0]->CheckIsComplete(State().StoryData().CompletedModules()));
+
+  const Ref<Object> lOldHome = Scenes::Find("Coins Holder", Search::IncludeInactive);
+  PressAll({"Story Progress", lTick.c_str()});
+  Choose("Current Chapter", 1);
+  Press("Apply");
+  game->Seconds(2);
+  EXPECT_TRUE(lChapters[0]->CheckIsComplete(State().StoryData().CompletedModules()));
+  EXPECT_EQ(State().StoryData().CurrentChapterId(), lChapters.at(lChapters.size() > 1 ? 1 : 0)->id);
+  EXPECT_FALSE(lOldHome);
+  EXPECT_TRUE(Scenes::IsLoaded("Location"));
+}
+
+TEST_F(TesterOverlay, GiftsReachTheInboxByAllThreeWays) {
+  Start();
+  for (const char* lWay : {"To This Save", "To This Player", "To Everyone"}) {
+    WriteGift(std::string("Sent ") + lWay);
+    Press(lWay);
+    ASSERT_TRUE(game->WaitUntil([] { return !Part("Gift Panel")->IsActive(); }));
+  }
+  Boot();
+  EnterHome();
+  Press("Inbox Button");
+  game->Seconds(1);
+  std::vector<std::string> lTexts;
+  for (const auto& lText : Scenes::Find("Inbox Popup")->GetAllInChildren<Text>()) lTexts.push_back(lText->GetText());
+  EXPECT_THAT(lTexts, testing::IsSupersetOf({"Sent To This Save", "Sent To This Player", "Sent To Everyone"}));
+}
+
+TEST_F(TesterOverlay, RefusesAGiftWithABadAmountOrARepeatedLanguage) {
+  Start();
+  WriteGift("gift");
+  Fill("Gift Amount", "lots");
+  PressAll({"To This Save", "Add a Language"});
+  const Ref<Object> lSecondRow = Part("Titles")->Descendant("Content")->Children().back();
+  for (const auto& lField : lSecondRow->GetAllInChildren<InputField>()) lField->SetText("en");
+  Press("To This Save");
+  EXPECT_THAT(game->TakeErrors(), ElementsAre(HasSubstr("Cannot parse amount"), HasSubstr("Repeated language")));
+  EXPECT_FALSE(State().InboxData().Contains("gift"));
+
+  Press(lSecondRow->Child("Delete Title")->Path());
+  Fill("Gift Amount", "1");
+  Press("To This Save");
+  EXPECT_TRUE(State().InboxData().Contains("gift"));
+}
+
+TEST_F(TesterOverlay, AResetSaveRestartsAsANewGame) {
+  Start();
+  State().Coins().SetValue(4321);
+  PressAll({"Save and Clock", "Reset Save"});
+  Boot();
+  EXPECT_NE(State().Coins().Value(), 4321);
+  EXPECT_FALSE(State().LocalFile());
+  EXPECT_FALSE(State().CloudFile());
+}
+
+TEST_F(TesterOverlay, TheConsoleKeepsTheNewestLinesAndNeverTheToken) {
+  Start();
+  PressAll({"Log", "Install Token", "Close Window"});
+  ASSERT_NE(TextOf("Token"), "");
+  EXPECT_THAT(TextOf("Log Text"), Not(HasSubstr(TextOf("Token"))));
+
+  for (int i = 1; i <= 501; ++i) Log::Info("line {};", i);
+  Press("Copy Log");
+  EXPECT_THAT(Environment::Current().clipboard, testing::StartsWith("\n [Log] : line 2;"));
+  EXPECT_THAT(Environment::Current().clipboard, testing::EndsWith("line 501;"));
+  Press("Tap Through");
+  EXPECT_FALSE(Part("Console")->Get<Group>()->blocksInput);
+}
+
+TEST_F(TesterOverlay, TheMemoryGraphShowsTwentySamples) {
+  Start();
+  for (int i = 0; i < 25; ++i) MemoryReporter::TakeSample(true);
+  PressAll({"Memory", "Refresh"});
+  const auto lColumns = Part("Samples")->Descendant("Content")->Children();
+  ASSERT_EQ(lColumns.size(), 20U);
+  Press(lColumns.back()->Path());
+  EXPECT_EQ(TextOf("Details Text"), MemoryReporter::Samples().back().ToString());
+}
+
+TEST_F(TesterOverlay, TheItemEditorGrantsAndLeavesTheCatalogueLoaded) {
+  Start();
+  const bool lWasLoaded = AssetBundleManager::Instance()->IsBundleLoaded("master_inventory");
+  const size_t lOwned = State().UnlockableContent().OwnedIds().size();
+  Press("Items");
+  game->Seconds(1);
+  for (int i = 0; i < 5; ++i) Press("Grant a Random Item");
+  EXPECT_GT(State().UnlockableContent().OwnedIds().size(), lOwned);
+  EXPECT_EQ(AssetBundleManager::Instance()->IsBundleLoaded("master_inventory"), lWasLoaded);
+
+  State().ZylaBucks().SetValue(10000);
+  const Ref<Object> lBuy = Scenes::Find("Buy Item");
+  Part("Item List")->Get<ScrollView>()->ScrollTo(*lBuy);
+  Press(lBuy->Path());
+  EXPECT_LT(State().ZylaBucks().Value(), 10000);
+  EXPECT_EQ(lBuy->Parent()->Child("Status")->Get<Text>()->GetText(), "(NEW!)");
+}
+
+TEST_F(TesterOverlay, TheSmallPanelsActOnTheirRecords) {
+  Start();
+  Press("Offers");
+  Fill("Offer Id", "stylish_sale");
+  PressAll({"Clear All Offers", "Activate Offer"});
+  EXPECT_TRUE(State().SpecialOfferData().IsOfferActive("stylish_sale"));
+  PressAll({"Remove Its Items", "Expire Offer"});
+  EXPECT_TRUE(State().SpecialOfferData().IsOfferExpired("stylish_sale"));
+  PressAll({"Clear Offer", "Close Window", "Calendar"});
+  EXPECT_FALSE(State().SpecialOfferData().IsOfferActiveOrExpired("stylish_sale"));
+
+  const auto& lCalendar = ABTestContoller::Instance()->CalendarRewardServerData();
+  const std::string lLast = lCalendar.back().rewardId;
+  Fill("Reward Id", lLast);
+  PressAll({"Remove Its Item", "Daily Reset", "Make It Today", "Close Window", "Reminders"});
+  EXPECT_EQ(lCalendar.front().rewardId, lLast);
+  EXPECT_EQ(DateTime::Parse(lCalendar.front().claimDate), PlayFabManager::ServerTime().Date());
+
+  Fill("Reminder Name", "1_Week_Lapse");
+  PressAll({"Disable", "Enable", "Force Push", "Reschedule All"});
+  EXPECT_TRUE(State().Notifications().GetNotificationData("1_week_lapse"));
+  Press("Clear Reminder");
+  EXPECT_FALSE(State().Notifications().GetNotificationData("1_week_lapse"));
+  PressAll({"Clear All", "Close Window", "Street Slots", "Clear Cooldowns"});
+  EXPECT_TRUE(State().Notifications().Notifications().empty());
+
+  Choose("Slot 2", 1);
+  EXPECT_THAT(State().streetGoalSlotOverrides, ElementsAre("", StoryDataSO::Load()->streetGoals.at(0)->id, ""));
+
+  State().IAPs().AddPurchase("bucks_pack_1");
+  State().AdData().SetZylaBucksAdWatched(PlayFabManager::ServerTime());
+  PressAll({"Close Window", "Purchases", "Clear Purchases", "Close Window", "Ads", "Reset Ad Timers"});
+  EXPECT_FALSE(State().IAPs().GetIAPData("bucks_pack_1"));
+  EXPECT_EQ(State().AdData().ZylaBucksAdWatched(), DateTime());
+  PressAll({"Close Window", "Hide Overlay"});
+  EXPECT_FALSE(game->CanTap("Tester Button"));
+}
+
+}  // namespace
+}  // namespace zyla
