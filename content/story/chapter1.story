@@ -1,6 +1,6 @@
 CHAPTER The Shop on Bobbin Lane
   id 3892ae60-623b-411a-be3c-d1975b0b8936
-  about One key, four new friends and a very dusty dress shop. It has to open by Saturday!
+  about One key, four friends and a dusty dress shop that must open by Saturday!
   picture chapter1/card
 
 ROOM A Chapter1Boutique
@@ -239,6 +239,7 @@ GOAL 1.5.1 Open the doors
   > Tavi@far-right
   Tavi (Happy, POS_04, TavisFixedBanner): Banner going up! Stand back, I'm bad at ladders!
   CLEAN banner
+  > Mirelle@guest
   Mirelle (Happy, QuiltedJacket): Item one hundred is from us. A patch from each of our first dresses. Every member of the Pack has one.
   Tavi (Winking, POS_03, left, TavisSmartPhone): Look, [P_SUBJECT-IS-ARE] going to cry. Quick, photo!
   PHOTO opening
@@ -290,7 +291,7 @@ CHATTERBOX Cupcake 213
   about The baker needs a second opinion. Or a first one.
   picture story/topics/BeeCupcake
   followers 50
-  after chapter1.quite-bad
+  after chapter1.let-the-light-in
   reward 5 ZYLA_BUCKS
   reward 15 FOLLOWERS
 

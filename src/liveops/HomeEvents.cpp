@@ -59,7 +59,7 @@ void HomeEvents::PresentLiveEvent(const Ref<UIChatterboxRewardsPopup>& aRewardPo
   MenuStack& lMenus = homeScreen->GetMenuStack();
   if (lEvent->TryIntroduce()) lMenus.Push(liveEventsMenu);
 
-  // The rewards of a new social rank may be waiting in the popup. The tiers then join them.
+  // Earlier rewards may still be waiting in the popup. The tiers then join them.
   bool lHoldsRewards = lMenus.Contains(aRewardPopup);
   const auto lTiers = lEvent->PayReachedTiers();
   for (const auto& lRewards : lTiers) aRewardPopup->InitializeTier(lRewards, !std::exchange(lHoldsRewards, true));

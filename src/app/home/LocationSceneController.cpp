@@ -45,6 +45,7 @@ void LocationSceneController::Describe(Type<LocationSceneController> aType) {
       .Field("fashionShowButton", &Self::fashionShowButton)
       .Field("fashionShowMenu", &Self::fashionShowMenu)
       .Field("rankIncreasePopup", &Self::rankIncreasePopup)
+      .Field("rankRewardPopup", &Self::rankRewardPopup)
       .Field("homeEvents", &Self::homeEvents)
       .Action("OpenSettings", &Self::OpenSettings)
       .Action("OpenLivesMenu", &Self::OpenLivesMenu)
@@ -140,8 +141,8 @@ void LocationSceneController::OpenBehindAgeGate(const Menu& aMenu) {
 // The rank's popup is pushed last, so it shows first.
 void LocationSceneController::OpenSocialRankIncreaseMenu(const std::vector<std::string>& aRewardIds) {
   if (!aRewardIds.empty()) {
-    rewardPopup->Initialize(aRewardIds, false, false, true);
-    menuStack.Push(rewardPopup);
+    rankRewardPopup->Initialize(aRewardIds, false, false, true);
+    menuStack.Push(rankRewardPopup);
   }
   menuStack.Push(rankIncreasePopup);
   RefreshUI();

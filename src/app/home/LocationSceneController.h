@@ -74,6 +74,8 @@ class LocationSceneController : public Component, public IHomeScreen {
   Menu saveSyncMenu;
   Menu exitMenu;
   Ref<UIChatterboxRewardsPopup> rewardPopup;
+  // A rank's reward can wait on the stack for long, so it has a popup that nothing else fills meanwhile.
+  Ref<UIChatterboxRewardsPopup> rankRewardPopup;
   Asset<AudioDatabase> audioDatabase;
 
   Ref<UIStartMatch3Popup> match3PopupOriginal;

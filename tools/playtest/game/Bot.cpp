@@ -5,6 +5,7 @@
 #include "match3/board/Match3GameBoard.h"
 #include "match3/level/Match3Controller.h"
 #include "playtest/game/MoveJudge.h"
+#include "playtest/game/TutorialCommands.h"
 #include "shell/loading/LoadingController.h"
 #include "state/PersistentGameData.h"
 
@@ -65,7 +66,7 @@ Json Trial(Driver& aDriver, std::string_view aArguments, int aSeed) {
 Bot::Result Bot::Play() {
   game.Settle();
   const Match3Controller& lLevel = TheLevel();
-  Result lResult;
+  Result lResult{.moves = FinishTutorial(game)};
   for (int lIdleSeconds = 0; !IsDecided(lLevel);) {
     if (MakeBestMove(lLevel)) {
       lResult.spareMoves = lLevel.SwapsRemaining();
