@@ -4,6 +4,7 @@
 #include "match3/board/elite/Match3EliteBoosterController.h"
 #include "match3/board/grid/Match3Grid.h"
 #include "match3/level/Match3Controller.h"
+#include "playtest/game/Bot.h"
 #include "playtest/game/TutorialCommands.h"
 #include "shell/loading/LoadingController.h"
 #include "shell/panels/AndroidBackButtonController.h"
@@ -109,9 +110,11 @@ TEST_F(TutorialJourney, ANewPlayerIsLedFromTheClosetToTheFirstGoal) {
   game->Settle();
   EXPECT_THAT(FollowAll(), ElementsAre(MATCH3_BASICS_INTRO, MATCH3_BASICS_SHOWOBJECTIVES));
 
-  State().match3Level = 1;
-  State().Coins().SetValue(100);
-  Load("Location");
+  ASSERT_TRUE(Bot(*game, 1).Play().won);
+  for (const char* lButton : {"Standard Claim Button", "Continue Button"}) {
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap(lButton); })) << lButton;
+    Press(lButton);
+  }
   EXPECT_THAT(FollowAll(),
               ElementsAre(LOCATION_POSTM3_PROMPTFIRSTTASK_SHOWTASK, LOCATION_POSTM3_PROMPTFIRSTTASK_PRESSBUTTON));
   StoryPlayer(*game).PlayUntil([] { return StoryPlayer::State() == "Idle"; });

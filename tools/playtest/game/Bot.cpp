@@ -67,6 +67,7 @@ Bot::Result Bot::Play() {
   game.Settle();
   const Match3Controller& lLevel = TheLevel();
   Result lResult{.moves = FinishTutorial(game)};
+  WaitForRest(lLevel);
   for (int lIdleSeconds = 0; !IsDecided(lLevel);) {
     if (MakeBestMove(lLevel)) {
       lResult.spareMoves = lLevel.SwapsRemaining();
