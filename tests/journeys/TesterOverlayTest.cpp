@@ -30,9 +30,13 @@ class TesterOverlay : public Journey {
     Press("Tester Button");
   }
 
-  static Ref<Object> Part(std::string_view aName) { return DebugMenuController::Instance()->GetObject().Descendant(aName); }
+  static Ref<Object> Part(std::string_view aName) {
+    return DebugMenuController::Instance()->GetObject().Descendant(aName);
+  }
   static std::string TextOf(std::string_view aName) { return Part(aName)->Get<Text>()->GetText(); }
-  static void Fill(std::string_view aField, std::string aText) { Part(aField)->Get<InputField>()->SetText(std::move(aText)); }
+  static void Fill(std::string_view aField, std::string aText) {
+    Part(aField)->Get<InputField>()->SetText(std::move(aText));
+  }
 
   void PressAll(std::initializer_list<const char*> aNames) {
     for (const char* lName : aNames) Press(lName);
@@ -222,11 +226,11 @@ TEST_F(TesterOverlay, TheSmallPanelsActOnTheirRecords) {
   EXPECT_EQ(lCalendar.front().rewardId, lLast);
   EXPECT_EQ(DateTime::Parse(lCalendar.front().claimDate), PlayFabManager::ServerTime().Date());
 
-  Fill("Reminder Name", "1_Week_Lapse");
+  Fill("Reminder Name", "1_Day_Lapse_Dialogue");
   PressAll({"Disable", "Enable", "Force Push", "Reschedule All"});
-  EXPECT_TRUE(State().Notifications().GetNotificationData("1_week_lapse"));
+  EXPECT_TRUE(State().Notifications().GetNotificationData("1_day_lapse_dialogue"));
   Press("Clear Reminder");
-  EXPECT_FALSE(State().Notifications().GetNotificationData("1_week_lapse"));
+  EXPECT_FALSE(State().Notifications().GetNotificationData("1_day_lapse_dialogue"));
   PressAll({"Clear All", "Close Window", "Street Slots", "Clear Cooldowns"});
   EXPECT_TRUE(State().Notifications().Notifications().empty());
 

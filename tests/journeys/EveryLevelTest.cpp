@@ -1,0 +1,26 @@
+// Every level can be won as it is first dealt, without a booster bought or a continue. When a change to a level or to
+// the board breaks a seed, find another with playtest's --seed and autoplay.
+#include "journeys/Journey.h"
+#include "playtest/game/Bot.h"
+
+namespace zyla {
+namespace {
+
+constexpr int kWinningSeeds[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                 1, 1, 2, 1, 1, 1, 2, 2, 1, 1, 1, 2, 1, 1, 2, 1, 3, 3, 1, 1,
+                                 2, 1, 4, 1, 1, 1, 3, 4, 1, 4, 1, 1, 2, 2, 3, 1, 3, 1, 1, 1};
+
+class EveryLevel : public Journey, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryLevel, TheBotWinsItWithTheRecordedSeed) {
+  options.seed = kWinningSeeds[GetParam()];
+  Boot(fmt::format(R"({{"match3Level": {}}})", GetParam()));
+  game->Execute("scene Match3");
+  game->Settle();
+  EXPECT_TRUE(Bot(*game, options.seed).Play().won);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::Range(0, static_cast<int>(std::size(kWinningSeeds))));
+
+}  // namespace
+}  // namespace zyla
