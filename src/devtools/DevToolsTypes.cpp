@@ -18,10 +18,12 @@ namespace zyla {
 void RegisterDevToolsTypes() {
   Types::Register<DebugOverlaySpawner, DebugMenuController, DebugLogger, TestDialogue, TouchSimulator>();
   Types::Register<DebugModifyCurrencyMenu, DebugCurrencyUI, DebugLifeUI, DebugMatch3, DebugMatch3StatisticsUI>();
-  Types::Register<DebugSaveFileMenu, DebugAdsMenuController, DebugStreetGoalsMenu, DebugGoToSceneButton, DebugSocialLoginsMenu>();
+  Types::Register<DebugSaveFileMenu, DebugAdsMenuController, DebugStreetGoalsMenu, DebugGoToSceneButton,
+                  DebugSocialLoginsMenu>();
   Types::Register<DebugNotificationMenu, DebugCalendarRewardsMenu, DebugSpecialOffersMenu>();
   Types::Register<DebugItemInventoryMenu, DebugItemInstance, DebugMemoryMenu, DebugMemorySampleElement>();
-  Types::Register<DebugGenerateInboxMessageMenu, DebugInboxMessageTitleInstance, DebugStoryModuleMenu, DebugStoryModuleMenuItem>();
+  Types::Register<DebugGenerateInboxMessageMenu, DebugInboxMessageTitleInstance, DebugStoryModuleMenu,
+                  DebugStoryModuleMenuItem>();
 }
 
 }  // namespace zyla

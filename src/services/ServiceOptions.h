@@ -31,7 +31,7 @@ struct ServiceFaults {
   bool gamesSignIn = false;
   bool purchasingStart = false;
   bool payment = false;  // every one is declined
-  bool adLoad = false;  // no ad ever becomes ready
+  bool adLoad = false;   // no ad ever becomes ready
   bool adShow = false;
   bool eventFiles = false;  // analytics and attribution
 };

@@ -37,11 +37,14 @@ void BehindAgeGate(const Ref<AgeGateMenuController>& aGate, Callback<> aAction) 
 
 void WatchRewardedAd(const std::string& aPlacementId, Callback<> aOnSuccess, Callback<> aOnError) {
   if (const auto lAudio = AudioManager::Instance()) lAudio->PauseAllAudio();
-  AdManager::Instance()->WatchRewardedVideoAd(aPlacementId, AfterResumingAudio(std::move(aOnSuccess)), AfterResumingAudio(std::move(aOnError)));
+  AdManager::Instance()->WatchRewardedVideoAd(aPlacementId, AfterResumingAudio(std::move(aOnSuccess)),
+                                              AfterResumingAudio(std::move(aOnError)));
 }
 
 void ShowBucksIn(const Ref<Text>& aText) {
-  const auto lRefresh = [aText] { aText->SetText(std::to_string(PersistentGameData::Instance()->ZylaBucks().Value())); };
+  const auto lRefresh = [aText] {
+    aText->SetText(std::to_string(PersistentGameData::Instance()->ZylaBucks().Value()));
+  };
   PersistentGameData::Instance()->ZylaBucks().OnValueChanged.Add(aText, lRefresh);
   lRefresh();
 }
@@ -77,7 +80,9 @@ void ListenForLanguage(Callback<> aOnChange) {
 
 void RefreshReminders() { PersistentGameData::Instance()->OnRemindersChanged.Raise(); }
 
-std::string ClockText(TimeSpan aSpan) { return fmt::format("{:02}:{:02}:{:02}", aSpan.Hours(), aSpan.Minutes(), aSpan.Seconds()); }
+std::string ClockText(TimeSpan aSpan) {
+  return fmt::format("{:02}:{:02}:{:02}", aSpan.Hours(), aSpan.Minutes(), aSpan.Seconds());
+}
 
 std::string WithNumber(std::string aText, const std::string& aNumber) {
   return TextVariableParser::ReplaceOccurrences(std::move(aText), "NUMBER", aNumber);

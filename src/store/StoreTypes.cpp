@@ -24,14 +24,16 @@
 namespace zyla {
 
 void RegisterStoreTypes() {
-  Types::Register<IAPManager, InAppPurchaseData, PurchaseRewardGranter, SandboxPurchaseSheet, PurchaseFailedPopupController>();
+  Types::Register<IAPManager, InAppPurchaseData, PurchaseRewardGranter, SandboxPurchaseSheet,
+                  PurchaseFailedPopupController>();
   Types::Register<IAPProductCard, StoreLayout, StoreBuilder, StoreSceneController, UIStorePopup, UIBucksUpsell>();
-  Types::Register<SpecialOfferReward, SpecialOfferUI, SpecialOfferSection, SpecialOfferMenuController, TrifoldOfferUI, TrifoldPopupController,
-                  FashionOfferCard, FashionOfferPopup, OfferPopups, OfferPopupButton>();
+  Types::Register<SpecialOfferReward, SpecialOfferUI, SpecialOfferSection, SpecialOfferMenuController, TrifoldOfferUI,
+                  TrifoldPopupController, FashionOfferCard, FashionOfferPopup, OfferPopups, OfferPopupButton>();
   Types::Register<StoreDailyRewardController, StoreDailyGiftController, StoreDailyRewardButton, DailyLoginSection,
                   DailyLoginMenuController, CalendarRewardPopup>();
   Types::Register<BankPopupController, UIBankInfoPopup, UIBankButton, UIBankBanner>();
-  Types::Register<FreeBucksAdMenuController, FreeBucksAdButton, AdThreeCardMontePopup, AdMonteCard, BubblePopAdPrompt>();
+  Types::Register<FreeBucksAdMenuController, FreeBucksAdButton, AdThreeCardMontePopup, AdMonteCard,
+                  BubblePopAdPrompt>();
 }
 
 }  // namespace zyla

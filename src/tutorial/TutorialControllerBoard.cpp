@@ -1,10 +1,9 @@
 // The hold that a level tutorial has on the board: no hints, no elite boosters and no moves but the taught ones.
-#include "tutorial/TutorialController.h"
-
 #include "engine/Engine.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/elite/Match3EliteBoosterController.h"
 #include "match3/level/Match3Controller.h"
+#include "tutorial/TutorialController.h"
 #include "tutorial/TutorialOverlay.h"
 
 namespace zyla {
@@ -34,7 +33,8 @@ void TutorialController::RestrictBoard() {
   match3GameBoard->isTutorialInterceptActive = isWaitingForBoardClear || lSlide.frozen;
   match3GameBoard->tutorialAllowedSwipeList = lSlide.swipes;
   match3GameBoard->isTutorialInterceptDisableDoubleTapActive = !lSlide.doubleTap;
-  if (lSlide.pressElite || lSlide.placeElite) InterceptEliteBooster(lSlide.pressElite ? *lSlide.pressElite : *lSlide.placeElite);
+  if (lSlide.pressElite || lSlide.placeElite)
+    InterceptEliteBooster(lSlide.pressElite ? *lSlide.pressElite : *lSlide.placeElite);
 }
 
 // While the booster is being aimed its button is off, since a second press would put it away again.
@@ -48,8 +48,9 @@ void TutorialController::InterceptEliteBooster(int aSlot) const {
 
 // A rest during the spacing time stays pending. A move that matched nothing is taken back without any rest.
 void TutorialController::WatchBoard() {
-  const bool lWasTakenBack = !match3GameBoard || (match3GameBoard->tutorialAllowedSwipeList.empty() &&
-                             match3GameBoard->CurrentState() == Match3GameBoard::State::WaitingOnInput);
+  const bool lWasTakenBack =
+      !match3GameBoard || (match3GameBoard->tutorialAllowedSwipeList.empty() &&
+                           match3GameBoard->CurrentState() == Match3GameBoard::State::WaitingOnInput);
   if (!isWaitingForBoardClear || lWasTakenBack) TriggerAdvance();
 }
 

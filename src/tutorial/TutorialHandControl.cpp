@@ -5,7 +5,8 @@
 namespace zyla {
 
 void TutorialHandControl::Describe(Type<TutorialHandControl> aType) {
-  aType.Field("handAnimator", &TutorialHandControl::handAnimator).Field("reach", &TutorialHandControl::reach)
+  aType.Field("handAnimator", &TutorialHandControl::handAnimator)
+      .Field("reach", &TutorialHandControl::reach)
       .Field("OriginToTargetLerp", &TutorialHandControl::originToTargetLerp);
 }
 

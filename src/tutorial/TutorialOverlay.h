@@ -1,5 +1,5 @@
-// The look of a slide: the two panels, the shade with its keyhole, the rim and the hand. They find their targets anew in
-// every frame, so they stay on a popup that is still opening and survive a change of the window's size.
+// The look of a slide: the two panels, the shade with its keyhole, the rim and the hand. They find their targets anew
+// in every frame, so they stay on a popup that is still opening and survive a change of the window's size.
 #pragma once
 
 #include <optional>

@@ -10,7 +10,8 @@
 namespace zyla {
 
 void RegisterTutorialTypes() {
-  Types::Register<TutorialScript, TutorialSpawner, TutorialController, TutorialOverlay, TutorialPanel, TutorialHandControl>();
+  Types::Register<TutorialScript, TutorialSpawner, TutorialController, TutorialOverlay, TutorialPanel,
+                  TutorialHandControl>();
 }
 
 }  // namespace zyla

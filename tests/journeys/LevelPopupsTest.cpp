@@ -50,7 +50,8 @@ class LevelPopups : public testing::Test {
   }
 
   void OpenStartPopup(std::string_view aCarried) {
-    const auto lLevel = Match3LevelData::Parse(fmt::format("moves 5\ngoals gem 3\ncolors gem, star, bag\ncarry {}\ntiles\n. . .\n. . .\n. . .\n", aCarried));
+    const auto lLevel = Match3LevelData::Parse(
+        fmt::format("moves 5\ngoals gem 3\ncolors gem, star, bag\ncarry {}\ntiles\n. . .\n. . .\n. . .\n", aCarried));
     home->GetObject().Descendant("Start Popup")->Get<UIStartMatch3Popup>()->InitializeUI(*lLevel);
     Push("Start Popup");
   }
@@ -109,7 +110,8 @@ TEST_F(LevelPopups, ThePreloadFindsNothingPastTheLastLevelAndStillEnds) {
   const auto lBuiltIn = Assets::Load<Match3DefaultLevelsMetaData>("board/DefaultLevels");
   for (const int lIndex : {lBuiltIn->defaultLevelCount - 1, lBuiltIn->defaultLevelCount}) {
     std::optional<bool> lWasFound;
-    home->StartRoutine(PreloadLevel(lIndex, lBuiltIn, {home, [&](const auto& aLevel) { lWasFound = aLevel != nullptr; }}));
+    home->StartRoutine(
+        PreloadLevel(lIndex, lBuiltIn, {home, [&](const auto& aLevel) { lWasFound = aLevel != nullptr; }}));
     game.Settle();
     EXPECT_EQ(lWasFound, lIndex < lBuiltIn->defaultLevelCount);
   }

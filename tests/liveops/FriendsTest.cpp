@@ -9,7 +9,8 @@ using FriendsTest = LiveOpsTest;
 TEST_F(FriendsTest, ARowShowsAFriendAndCanBeTickedWhileTheyAreAvailable) {
   const FacebookFriendsList lList = FacebookFriendsList::Parse(
       *Json::Parse(R"([{"FriendPlayFabId": "P1", "FacebookInfo": {"FacebookId": "F1", "FullName": "Robin"}}])"));
-  const auto lRow = Make(R"(<Canvas name="Canvas"><liveops.friends.Friend/></Canvas>)")->GetInChildren<FacebookFriendInstanceController>();
+  const auto lRow = Make(R"(<Canvas name="Canvas"><liveops.friends.Friend/></Canvas>)")
+                        ->GetInChildren<FacebookFriendInstanceController>();
   lRow->Initialize(lList.friends.at(0));
   const EventCounter lSelections(lRow->OnFriendSelected);
 

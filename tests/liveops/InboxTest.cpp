@@ -16,7 +16,8 @@ class InboxTest : public LiveOpsTest {
  protected:
   // Its title is its id.
   static InboxMessageData Coins(const std::string& aId, int aAmount, double aStartDay = -1, double aEndDay = 5) {
-    return {aId, "currency", "2", aAmount, Now().AddDays(aStartDay).ToString(), Now().AddDays(aEndDay).ToString(), false, {{"en", aId}}};
+    return {aId,   "currency",   "2", aAmount, Now().AddDays(aStartDay).ToString(), Now().AddDays(aEndDay).ToString(),
+            false, {{"en", aId}}};
   }
   static InboxMessageData Gift(const std::string& aType, const std::string& aRewardId, int aAmount) {
     InboxMessageData lMessage = Coins(aType + aRewardId, aAmount);
@@ -25,7 +26,9 @@ class InboxTest : public LiveOpsTest {
     lMessage.texts.clear();
     return lMessage;
   }
-  static std::string Payload(std::vector<InboxMessageData> aMessages) { return ToJson(InboxPayload{"", std::move(aMessages)}).Dump(); }
+  static std::string Payload(std::vector<InboxMessageData> aMessages) {
+    return ToJson(InboxPayload{"", std::move(aMessages)}).Dump();
+  }
 
   void SendToPlayer(std::vector<InboxMessageData> aMessages) {
     PlayFabManager::SetUserData("Inbox", Payload(std::move(aMessages)));
@@ -66,13 +69,14 @@ TEST_F(InboxTest, CollectAllEmptiesEverySourceForGood) {
 
 TEST_F(InboxTest, ShowsOnlyWhatIsDueAndPayable) {
   SetTitleData("Inbox", Payload({Coins("twice", 1)}));
-  SendToPlayer({Coins("over", 1, -3, -1), Coins("", 1), Coins("early", 1, 1), Coins("twice", 1), Gift("currency", "99", 1),
-                Gift("pony", "1", 1), Gift("item", "unknown", 1), Gift("currency", "3", 1)});
+  SendToPlayer({Coins("over", 1, -3, -1), Coins("", 1), Coins("early", 1, 1), Coins("twice", 1),
+                Gift("currency", "99", 1), Gift("pony", "1", 1), Gift("item", "unknown", 1), Gift("currency", "3", 1)});
   State().InboxData().TryAddMessageData(Coins("stale", 1, -3, -1));
   OpenInbox();
   EXPECT_THAT(Titles(), ElementsAre("twice", "Zyla Bucks"));
   EXPECT_FALSE(State().InboxData().Contains("stale"));
-  EXPECT_THAT(Game().TakeErrors(), IsSupersetOf({HasSubstr("missing ID"), HasSubstr("'99'"), HasSubstr("'pony'"), HasSubstr("'unknown'")}));
+  EXPECT_THAT(Game().TakeErrors(),
+              IsSupersetOf({HasSubstr("missing ID"), HasSubstr("'99'"), HasSubstr("'pony'"), HasSubstr("'unknown'")}));
 }
 
 TEST_F(InboxTest, AFailedWriteNeitherLosesNorDoublesAReward) {
@@ -110,7 +114,8 @@ TEST_F(InboxTest, SpareCopiesOfAnItemAreRefundedAndFullLivesWait) {
   OpenInbox();
   Tap("Claim Button");  // only the item's can be tapped
   EXPECT_TRUE(State().UnlockableContent().Contains(kBalletFlats));
-  EXPECT_EQ(State().ZylaBucks().Value(), 2 * RewardSpriteLocator::Instance()->MasterInventory().At(kBalletFlats).refundValue);
+  EXPECT_EQ(State().ZylaBucks().Value(),
+            2 * RewardSpriteLocator::Instance()->MasterInventory().At(kBalletFlats).refundValue);
 
   EXPECT_FALSE(Game().CanTap("Claim Button"));
   State().Lives().SubtractValue(1);

@@ -16,9 +16,11 @@ using namespace testing;
 
 class LiveEventTest : public LiveOpsTest {
  protected:
-  void LoadHomeWithTrigger(const std::string& aStart = "01/04/2027", const std::string& aEnd = "01/11/2027", int aLevel = 8) {
+  void LoadHomeWithTrigger(const std::string& aStart = "01/04/2027", const std::string& aEnd = "01/11/2027",
+                           int aLevel = 8) {
     State().match3Level = aLevel;
-    SetTitleData("activeEvents", fmt::format(R"([{{"id": "picture_perfect", "startTime": "{}", "endTime": "{}"}}])", aStart, aEnd));
+    SetTitleData("activeEvents",
+                 fmt::format(R"([{{"id": "picture_perfect", "startTime": "{}", "endTime": "{}"}}])", aStart, aEnd));
     LoadHome();
   }
   void Join() {
@@ -125,7 +127,8 @@ TEST_F(LiveEventTest, TheLeaderboardScrollsToThePlayerAmongRivalsAndOtherPlayers
   const auto lRows = lBoard->GetAllInChildren<LeaderboardEntry>();
   ASSERT_THAT(lRows, SizeIs(22));
   const auto lLook = [&](int aRow) { return lRows[aRow]->GetObject().Get<Image>()->sprite->ShortName(); };
-  EXPECT_THAT((std::vector{lLook(2), lLook(3), lLook(14), lLook(15)}), ElementsAre("row_podium", "row", "row", "row_player"));
+  EXPECT_THAT((std::vector{lLook(2), lLook(3), lLook(14), lLook(15)}),
+              ElementsAre("row_podium", "row", "row", "row_player"));
   EXPECT_THAT(Texts("Target"), ElementsAre("60"));
   EXPECT_FLOAT_EQ(lBoard->Descendant("Fill")->Get<Image>()->fillAmount, 0.25F);
 }

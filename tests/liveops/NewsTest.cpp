@@ -9,7 +9,8 @@ using namespace testing;
 
 class NewsTest : public LiveOpsTest {
  protected:
-  static NewsFeedMessageData Story(const std::string& aId, const std::string& aImage = "", const std::string& aCommand = "") {
+  static NewsFeedMessageData Story(const std::string& aId, const std::string& aImage = "",
+                                   const std::string& aCommand = "") {
     return {aId, aImage, {{"en", "Title", aId, "Go"}}, aCommand};
   }
   void Publish(std::vector<NewsFeedMessageData> aMessages) {
@@ -34,7 +35,8 @@ TEST_F(NewsTest, OpeningClearsTheBadgeUntilThereIsSomethingNew) {
 }
 
 TEST_F(NewsTest, OnlyWebAddressesGetAButton) {
-  for (const char* lCommand : {"url file:///etc/passwd", "url mailto:a@example.com", "url", "run https://example.com"}) {
+  for (const char* lCommand :
+       {"url file:///etc/passwd", "url mailto:a@example.com", "url", "run https://example.com"}) {
     Publish({Story("a", "", lCommand)});
     Tap("News Button");
     EXPECT_FALSE(Game().CanTap("Link Button")) << lCommand;
@@ -47,7 +49,8 @@ TEST_F(NewsTest, OnlyWebAddressesGetAButton) {
 }
 
 TEST_F(NewsTest, ABrokenMessageLeavesTheOthersAndANote) {
-  for (const auto& lBroken : {Story(""), Story("x", "absent"), Story("x", "../Marketing/runway"), NewsFeedMessageData{.id = "x"}}) {
+  for (const auto& lBroken :
+       {Story(""), Story("x", "absent"), Story("x", "../Marketing/runway"), NewsFeedMessageData{.id = "x"}}) {
     Publish({lBroken, Story("fine")});
     Tap("News Button");
     EXPECT_THAT(Texts("Story"), ElementsAre("fine"));

@@ -27,11 +27,16 @@ class ReminderTest : public LiveOpsTest {
     HomeEvents::SetUp();
   }
   static void Pass() { State().OnRemindersChanged.Raise(); }
-  static const NotificationData* Record(const std::string& aName) { return State().Notifications().GetNotificationData(aName); }
-  static double MinutesUntil(const std::string& aName) { return Record(aName) ? (Record(aName)->PushTime() - Now()).TotalMinutes() : -1; }
+  static const NotificationData* Record(const std::string& aName) {
+    return State().Notifications().GetNotificationData(aName);
+  }
+  static double MinutesUntil(const std::string& aName) {
+    return Record(aName) ? (Record(aName)->PushTime() - Now()).TotalMinutes() : -1;
+  }
   static std::vector<std::string> Names() {
     std::vector<std::string> lNames;
-    for (const NotificationData& lRecord : State().Notifications().Notifications()) lNames.push_back(lRecord.notificationName);
+    for (const NotificationData& lRecord : State().Notifications().Notifications())
+      lNames.push_back(lRecord.notificationName);
     return lNames;
   }
   static std::vector<LocalNotification> OnDevice() { return LocalNotifications::Current().Scheduled(); }
@@ -69,7 +74,8 @@ TEST_F(ReminderTest, EachSetOfRulesHasItsOwnLapseReminders) {
   EXPECT_FALSE(Record("1_week_lapse"));
   EXPECT_THAT(Names(), testing::Contains(EndsWith("_day_lapse_dialogue")).Times(9));
   EXPECT_NEAR(MinutesUntil("28_day_lapse_dialogue"), 28 * 24 * 60, 0.1);
-  EXPECT_THAT(OnDevice(), Each(AllOf(Field(&LocalNotification::title, Not("")), Field(&LocalNotification::text, Not("")))));
+  EXPECT_THAT(OnDevice(),
+              Each(AllOf(Field(&LocalNotification::title, Not("")), Field(&LocalNotification::text, Not("")))));
 }
 
 TEST_F(ReminderTest, LivesAreAnnouncedForWhenTheyWillBeFull) {
@@ -110,7 +116,8 @@ TEST_F(ReminderTest, OnlySalesAreAnnouncedAmongOffers) {
     State().SpecialOfferData().ClearData();
     EXPECT_FALSE(lSale.OnUpdateNotification().WantsToday());
     State().SpecialOfferData().TryAddOfferData({lId, Now()});
-    EXPECT_EQ(lSale.OnUpdateNotification().WantsToday(), lOffer.offerType != SpecialOffer::OfferType::SpecialOffer) << lId;
+    EXPECT_EQ(lSale.OnUpdateNotification().WantsToday(), lOffer.offerType != SpecialOffer::OfferType::SpecialOffer)
+        << lId;
   }
 }
 
@@ -139,7 +146,8 @@ TEST_F(ReminderTest, TheNextStartReportsWhatWasDeliveredAndTapped) {
     lEvents.push_back(aEvent.eventName + " " + aEvent.eventParams.front().ValueText());
   });
   Begin();
-  EXPECT_THAT(lEvents, ElementsAre("local_notification_open lives_refill", "local_notification_delivered lives_refill"));
+  EXPECT_THAT(lEvents,
+              ElementsAre("local_notification_open lives_refill", "local_notification_delivered lives_refill"));
   EXPECT_EQ(State().Notifications().GetTodaysTotalDeliveredNotifications(), 1);
   AnalyticsManager::OnEventLogged().Remove(Me());
 }

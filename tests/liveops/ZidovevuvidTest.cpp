@@ -14,7 +14,8 @@ class ZidovevuvidTest : public LiveOpsTest {
   // The first two recipes share the scarf.
   void Announce(double aStartInHours, double aEndInHours) {
     Tune("ZidovevuvidOverride", R"({"title": "Z", "startDateUtc": ")" + Now().AddHours(aStartInHours).ToString() +
-                                    R"(", "endDateUtc": ")" + Now().AddHours(aEndInHours).ToString() + R"(", "recipes": [
+                                    R"(", "endDateUtc": ")" + Now().AddHours(aEndInHours).ToString() +
+                                    R"(", "recipes": [
         {"collectibleIds": ["Scarf", "Purse"], "reward": {"currencies": [{"currencyType": 2, "value": 1}]}},
         {"collectibleIds": ["Scarf", "Lipstick"], "reward": {"currencies": [{"currencyType": 2, "value": 10}]}}]})");
     recipes = Assets::Load<ZidovevuvidRecipeSetSO>("liveops/zidovevuvid/Recipes");

@@ -48,9 +48,12 @@ class LoopbackTitle : public Owner {
   }
 
   void Answer(const httplib::Request& aRequest, httplib::Response& aResponse) {
-    const BackendAnswer lAnswer = backend.Handle(aRequest.matches[1], *Json::Parse(aRequest.body), aRequest.get_header_value("X-Authorization"));
+    const BackendAnswer lAnswer =
+        backend.Handle(aRequest.matches[1], *Json::Parse(aRequest.body), aRequest.get_header_value("X-Authorization"));
     aResponse.status = lAnswer.error ? 400 : 200;
-    const Json lBody = lAnswer.error ? Json::Object({{"errorCode", static_cast<int>(lAnswer.error->code)}, {"errorMessage", lAnswer.error->errorMessage}}) : Json::Object({{"data", lAnswer.data}});
+    const Json lBody = lAnswer.error ? Json::Object({{"errorCode", static_cast<int>(lAnswer.error->code)},
+                                                     {"errorMessage", lAnswer.error->errorMessage}})
+                                     : Json::Object({{"data", lAnswer.data}});
     aResponse.set_header("Connection", "close");
     aResponse.set_content(cannedBody.empty() ? lBody.Dump() : cannedBody, "application/json");
   }
@@ -89,7 +92,8 @@ class BackendFixture : public EngineTest {
   }
 
   std::string SignIn(const std::string& aDevice) {
-    const Json lData = Call("LoginWithAndroidDeviceID", R"({"CreateAccount":true,"AndroidDeviceId":")" + aDevice + "\"}").data;
+    const Json lData =
+        Call("LoginWithAndroidDeviceID", R"({"CreateAccount":true,"AndroidDeviceId":")" + aDevice + "\"}").data;
     EXPECT_FALSE(lData.Has("SessionTicket"));
     return lData["PlayFabId"].AsString();
   }
@@ -105,7 +109,8 @@ class BackendTest : public BackendFixture, public testing::WithParamInterface<bo
   }
 };
 
-INSTANTIATE_TEST_SUITE_P(Both, BackendTest, testing::Bool(), [](const auto& a) { return a.param ? "Hosted" : "Embedded"; });
+INSTANTIATE_TEST_SUITE_P(Both, BackendTest, testing::Bool(),
+                         [](const auto& a) { return a.param ? "Hosted" : "Embedded"; });
 
 TEST_P(BackendTest, NeedsASessionAndRefusesWhatItDoesNotOffer) {
   EXPECT_EQ(ErrorOf("GetTime"), NotAuthenticated);
@@ -164,14 +169,19 @@ TEST_P(BackendTest, TheLeaderboardCentresOnThePlayerAndStartsAfreshEachWeek) {
 TEST_P(BackendTest, TheInboxScriptsAddMessages) {
   const std::string lId = SignIn("phone");
   const auto lRun = [&](const std::string& aFunction, const std::string& aPlayer) {
-    return ErrorOf("ExecuteCloudScript", fmt::format(R"({{"FunctionName":"{0}","FunctionParameter":{{"playFabId":"{1}","messages":[{{"messageId":"{0}"}}]}}}})", aFunction, aPlayer));
+    return ErrorOf(
+        "ExecuteCloudScript",
+        fmt::format(
+            R"({{"FunctionName":"{0}","FunctionParameter":{{"playFabId":"{1}","messages":[{{"messageId":"{0}"}}]}}}})",
+            aFunction, aPlayer));
   };
   EXPECT_EQ(lRun("AddInboxMessage", lId), std::nullopt);
   EXPECT_EQ(lRun("AddInboxMessage", "someone"), InvalidParams);
   EXPECT_EQ(lRun("AddMessageToTitleData", ""), std::nullopt);
   EXPECT_EQ(lRun("Other", ""), CloudScriptNotFound);
   EXPECT_THAT(Call("GetUserData").data["Data"]["Inbox"]["Value"].AsString(), testing::HasSubstr("AddInboxMessage"));
-  EXPECT_THAT(Call("GetTitleData").data["Data"]["Inbox"].AsString(), testing::AllOf(testing::HasSubstr("AddMessageToTitleData"), testing::HasSubstr("weekly_thanks")));
+  EXPECT_THAT(Call("GetTitleData").data["Data"]["Inbox"].AsString(),
+              testing::AllOf(testing::HasSubstr("AddMessageToTitleData"), testing::HasSubstr("weekly_thanks")));
 }
 
 TEST_F(BackendFixture, TheClientSurvivesNonsenseAndAnAbsentServer) {

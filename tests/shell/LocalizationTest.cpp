@@ -55,8 +55,9 @@ TEST_F(LocalizationTest, ATranslatorFillsItsOwnWidgetsAndServesItsExtraTexts) {
 }
 
 TEST_F(LocalizationTest, TheContentCheckRefusesUnknownKeys) {
-  for (const char* lXml : {R"(<MenuTranslator name="A" fileName="Game" allExtraText="Typo"/>)",
-                           R"(<MenuTranslator name="A" fileName="Game"><TranslatableText textId="Typo"/></MenuTranslator>)"}) {
+  for (const char* lXml :
+       {R"(<MenuTranslator name="A" fileName="Game" allExtraText="Typo"/>)",
+        R"(<MenuTranslator name="A" fileName="Game"><TranslatableText textId="Typo"/></MenuTranslator>)"}) {
     EXPECT_THROW(Template::Parse(lXml)->Validate(), Error) << lXml;
   }
 }
@@ -69,7 +70,8 @@ TEST_F(LocalizationTest, OnlyOneOffWidgetsLeaveEnglish) {
   EXPECT_EQ(LocalizationManager::GetAltText("FreeLower"), "Free");
 
   Environment::Current().languageCode = "fr";
-  const auto lLabel = Make(R"(<Text name="A" text="Hello"><OneOffTranslatableText translations="French=Salut"/></Text>)");
+  const auto lLabel =
+      Make(R"(<Text name="A" text="Hello"><OneOffTranslatableText translations="French=Salut"/></Text>)");
   EXPECT_EQ(lLabel->Get<Text>()->text, "Salut");
 }
 

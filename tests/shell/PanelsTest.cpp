@@ -15,7 +15,10 @@ using testing::IsEmpty;
 class PanelsTest : public ShellTest {
  protected:
   static Ref<PopupMenuController> MakePopup(const std::string& aName) {
-    return Make(fmt::format(R"(<Canvas name="Canvas"><ui.Popup name="{0}" title="{0}"><PopupMenuController/></ui.Popup></Canvas>)", aName))
+    return Make(
+               fmt::format(
+                   R"(<Canvas name="Canvas"><ui.Popup name="{0}" title="{0}"><PopupMenuController/></ui.Popup></Canvas>)",
+                   aName))
         ->GetInChildren<PopupMenuController>();
   }
 

@@ -26,7 +26,8 @@ class OnlineTest : public EngineTest {
   void OnRunStarted() override {
     RegisterStateTypes();
     Assets::Load<Template>("state/OnlineServices")->Instantiate();
-    GamesSignIn::Current().OnSheetRequested.Add(this, [] { GamesSignIn::Current().Choose(GamesSignIn::Accounts()[0]); });
+    GamesSignIn::Current().OnSheetRequested.Add(this,
+                                                [] { GamesSignIn::Current().Choose(GamesSignIn::Accounts()[0]); });
     Frames(2);
   }
 
@@ -53,7 +54,8 @@ TEST_F(OnlineTest, CallsAreDroppedWhenSignedOutAndALostConnectionIsReportedFirst
   std::vector<std::string> lHeard;
   PlayFabManager::OnConnectionError().Add(this, [&] { lHeard.emplace_back("connection"); });
   const auto lAsk = [&] {
-    PlayFabManager::GetTitleData({this, [&] { lHeard.emplace_back("success"); }}, {this, [&] { lHeard.emplace_back("error"); }});
+    PlayFabManager::GetTitleData({this, [&] { lHeard.emplace_back("success"); }},
+                                 {this, [&] { lHeard.emplace_back("error"); }});
     Frames(2);
   };
   lAsk();
@@ -78,8 +80,11 @@ TEST_F(OnlineTest, TheClockKeepsTheServersTimeWhenTheDevicesDiffers) {
 }
 
 TEST_F(OnlineTest, TheVersionGateComparesNumbersAndFailsOpen) {
-  const std::tuple<const char*, const char*, bool> lCases[] = {
-      {"1.10.0", "1.9.5", false}, {"1.2", "1.2.7", true}, {"9.2.0", "1.2", true}, {"1.x", "1.2", true}, {"2.0", "10.0", true}};
+  const std::tuple<const char*, const char*, bool> lCases[] = {{"1.10.0", "1.9.5", false},
+                                                               {"1.2", "1.2.7", true},
+                                                               {"9.2.0", "1.2", true},
+                                                               {"1.x", "1.2", true},
+                                                               {"2.0", "10.0", true}};
   for (const auto& [lMinimum, lVersion, lSupported] : lCases) {
     PlayFabManager::MinSupportedVersion() = lMinimum;
     Environment::Current().appVersion = lVersion;
@@ -129,7 +134,9 @@ TEST_F(OnlineTest, EventsReachTheSinksOnlyOnceAttachedAndRemoteAnalyticsOnlyWhen
     EXPECT_EQ(FileText("analytics.jsonl").empty(), lDevelopment);
   }
   EXPECT_GT(CountLogged("EVENT: won | PARAMS: {\n NAME: level - VALUE: 3 \n NAME: first - VALUE: True \n}"), 0);
-  EXPECT_THAT(FileText("attribution.jsonl"), testing::AllOf(HasSubstr(R"({"level":3,"first":"True"})"), HasSubstr(R"("trackingUnder13":true)"), testing::Not(HasSubstr("too_early"))));
+  EXPECT_THAT(FileText("attribution.jsonl"),
+              testing::AllOf(HasSubstr(R"({"level":3,"first":"True"})"), HasSubstr(R"("trackingUnder13":true)"),
+                             testing::Not(HasSubstr("too_early"))));
 }
 
 TEST_F(OnlineTest, AnEventFileIsBounded) {
@@ -153,7 +160,8 @@ TEST_F(OnlineTest, BothProfilesAlwaysHaveAnEventASaleAndAGiftRunning) {
     const SpecialOffer lSale = lTuning.FlashSaleServerData().at(0).GetOffer();
     EXPECT_EQ(DateTime::Parse(lSale.offerStartDate), lNow.Date().AddDays(-((lNow.DayOfWeek() + 6) % 7)));
     EXPECT_GT(DateTime::Parse(lSale.offerEndDate), lNow);
-    EXPECT_EQ(std::ranges::count(lTuning.CalendarRewardServerData(), lNow.Date().ToString(), &CalendarReward::claimDate), 1);
+    EXPECT_EQ(
+        std::ranges::count(lTuning.CalendarRewardServerData(), lNow.Date().ToString(), &CalendarReward::claimDate), 1);
   }
 }
 
@@ -161,7 +169,8 @@ TEST_F(OnlineTest, ADevelopmentOnlyConfigurationIsVoidOnTheLiveTitle) {
   for (const bool lDevelopment : {true, false}) {
     Restart();
     ServiceOptions::Current().development = lDevelopment;
-    RemoteConfig::Current().overrides = {{"DevelopmentOnly", ""}, {"EconomyOverride", R"({"payload":[{"startingCash":250}]})"}};
+    RemoteConfig::Current().overrides = {{"DevelopmentOnly", ""},
+                                         {"EconomyOverride", R"({"payload":[{"startingCash":250}]})"}};
     EXPECT_EQ(StartTuning().AbEconomyData().startingCash, lDevelopment ? 250 : -1);
   }
 }
@@ -181,7 +190,8 @@ TEST_F(OnlineTest, TuningGoesOnWithTheDefaultsOrTheLastFetchWhenTheServiceFails)
 TEST_F(OnlineTest, ADamagedPayloadChangesNothing) {
   ABTestContoller& lTuning = *ABTestContoller::Instance();
   lTuning.Apply("EconomyOverride", R"({"payload":[{"startingCash":250}]})");
-  for (const char* lText : {"", "[]", R"({"payload":[]})", R"({"payload":3})", R"({"payload":[{"startingCash":"x"}]})"}) {
+  for (const char* lText :
+       {"", "[]", R"({"payload":[]})", R"({"payload":3})", R"({"payload":[{"startingCash":"x"}]})"}) {
     lTuning.Apply("EconomyOverride", lText);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to parse 'EconomyOverride'"))) << lText;
     EXPECT_EQ(lTuning.AbEconomyData().startingCash, 250);
@@ -190,7 +200,11 @@ TEST_F(OnlineTest, ADamagedPayloadChangesNothing) {
 
 TEST_F(OnlineTest, TreatmentVariablesServeOnlySomeKeys) {
   ABTestContoller& lTuning = *ABTestContoller::Instance();
-  lTuning.InitializeWithPlayFab(TreatmentAssignment{{"a"}, {{"DoubleHCOverride_t1", "true"}, {"MatchThreeOverride_t_2", R"({"payload":[{"serializedLevelData":[{"level":3,"swaps":9},{"level":3,"swaps":1}]}]})"}}});
+  lTuning.InitializeWithPlayFab(TreatmentAssignment{
+      {"a"},
+      {{"DoubleHCOverride_t1", "true"},
+       {"MatchThreeOverride_t_2",
+        R"({"payload":[{"serializedLevelData":[{"level":3,"swaps":9},{"level":3,"swaps":1}]}]})"}}});
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("invalid key 'DoubleHCOverride_t1'")));
   EXPECT_FALSE(lTuning.AllowDoubleHCRewards());
   EXPECT_EQ(lTuning.AbMatch3Data()->swaps.At(3), 9);
@@ -202,7 +216,8 @@ TEST_F(OnlineTest, AProductOverrideBecomesAProduct) {
       {"productIds":{"clientProductId":"a"},"saleIds":{"clientProductId":"a_sale"},
        "rewards":[{"rewardID":"item_hat"},{"rewardID":"coins","value":5},{"rewardID":"gems"}]},
       {"segment":2,"productIds":{"clientProductId":"b","overrideGoogleId":"b2"},"saleIds":{"clientProductId":"b_sale"},
-       "rewards":[{"rewardID":"item_hat"},{"rewardID":"coins","value":9}]}]})", lData);
+       "rewards":[{"rewardID":"item_hat"},{"rewardID":"coins","value":9}]}]})",
+               lData);
   const ProductContents lProduct = lData.GeneratePurchaseData(nullptr);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'gems' is invalid")));
   EXPECT_THAT(lProduct.purchaseIds, ElementsAre("a", "a_sale", "b2", "b_sale"));
@@ -216,7 +231,9 @@ TEST_F(OnlineTest, CollectiblesAreDrawnByWeightAndClaimedInWholeSets) {
   ABZidovevuvidData lEvent;
   lEvent.probabilities = {{"a", 1}, {"b", 3}, {"a", 50}};
   lEvent.recipes = {{{"a", "b"}, {}}, {{}, {}}, {{"b", "c"}, {}}, {{"b"}, {}}};
-  EXPECT_EQ(lEvent.GetItemIdForRandomValue(0.25F) + lEvent.GetItemIdForRandomValue(0.26F) + lEvent.GetItemIdForRandomValue(7), "abb");
+  EXPECT_EQ(
+      lEvent.GetItemIdForRandomValue(0.25F) + lEvent.GetItemIdForRandomValue(0.26F) + lEvent.GetItemIdForRandomValue(7),
+      "abb");
   EXPECT_EQ(lEvent.CountClaimableRewards({{"a", 2}, {"b", 3}}), 3);
 }
 

@@ -82,8 +82,9 @@ void ConvertSequence(Build& aBuild, const Path& aFile) {
   lOrganizer.Add("files/Match3LevelsMeta.json", fmt::format("{{\"levelCount\": {}}}\n", lNames.size()), aFile);
   aBuild.Base().Add(
       "data/board/DefaultLevels.xml",
-      fmt::format(R"(<Match3DefaultLevelsMetaData defaultLevelNames="{}" assetBundleName="{}" defaultLevelCount="{}"/>)",
-                  Join(lNames, ", "), kBundle, lNames.size()),
+      fmt::format(
+          R"(<Match3DefaultLevelsMetaData defaultLevelNames="{}" assetBundleName="{}" defaultLevelCount="{}"/>)",
+          Join(lNames, ", "), kBundle, lNames.size()),
       aFile);
 }
 

@@ -27,19 +27,23 @@ bool TryStart(const std::string& aOfferId) {
   return Record().TryAddOfferData({aOfferId, PlayFabManager::ServerTime()});
 }
 
-bool IsOnSale(const std::string& aOfferId) { return Record().IsOfferActive(aOfferId) && !Record().IsOfferExpired(aOfferId); }
+bool IsOnSale(const std::string& aOfferId) {
+  return Record().IsOfferActive(aOfferId) && !Record().IsOfferExpired(aOfferId);
+}
 
 void Sweep(const std::string& aOfferId) {
   const SpecialOffer* lOffer = IAPManager::Instance()->FindOffer(aOfferId);
   if (!lOffer) {
-    if (Record().MarkOfferExpired(aOfferId)) Log::Warning("Special offers does not contain key: {}. Expiring offer.", aOfferId);
+    if (Record().MarkOfferExpired(aOfferId))
+      Log::Warning("Special offers does not contain key: {}. Expiring offer.", aOfferId);
     return;
   }
   if (OfferRules::HasRunOut(*lOffer) || OfferRules::IsPastEndDate(*lOffer)) {
     Log::Info("[LocationSceneController]- Special Offer '{}' expired.", aOfferId);
     OfferRules::End(*lOffer);
   }
-  if (lOffer->offerType == OfferType::FashionOffer && OfferRules::IsSoldOut(*lOffer)) Record().MarkOfferExpired(aOfferId);
+  if (lOffer->offerType == OfferType::FashionOffer && OfferRules::IsSoldOut(*lOffer))
+    Record().MarkOfferExpired(aOfferId);
 }
 
 }  // namespace
@@ -85,13 +89,15 @@ void OfferSchedule::SetOfferTrifold(const std::string& aOfferId, bool aIsEarned)
 // A sale gets its button once in each load of the scene, so that is also the most that it comes up by itself.
 void OfferSchedule::RemindOf(const SpecialOffer& aSale) const {
   const std::string& lId = aSale.specialOfferId;
-  if (IsOnSale(lId) && SetOfferButton(lId, aSale.offerType) && OfferRules::IsDueAgain(aSale)) popups->Show(lId, aSale.offerType);
+  if (IsOnSale(lId) && SetOfferButton(lId, aSale.offerType) && OfferRules::IsDueAgain(aSale))
+    popups->Show(lId, aSale.offerType);
 }
 
 void OfferSchedule::SetSingleOffers() const {
   const PersistentGameData& lGame = *PersistentGameData::Instance();
   const bool lHasSettledIn = lGame.Match3LevelProgress() > kLastProgressWithoutOffers;
-  const bool lIsReturning = lGame.TimeSinceLastSession().TotalDays() >= kDaysAwayToReturn && !Record().returningPlayerOfferGranted;
+  const bool lIsReturning =
+      lGame.TimeSinceLastSession().TotalDays() >= kDaysAwayToReturn && !Record().returningPlayerOfferGranted;
   SetSingleOffer("new_player_offer", lHasSettledIn);
   if (SetSingleOffer("returning_player_offer", lIsReturning)) Record().returningPlayerOfferGranted = true;
   SetSingleOffer("first_fail_offer", lGame.match3GameLost && lGame.match3Level < kFirstFailLevelLimit && lHasSettledIn);
@@ -105,7 +111,8 @@ bool OfferSchedule::SetSingleOffer(const std::string& aOfferId, bool aIsEarned) 
 
 bool OfferSchedule::SetOfferButton(const std::string& aOfferId, OfferType aType) const {
   const auto lButtonWith = [this](const std::string& aId) {
-    return std::ranges::find(offerButtons, aId, [](const Ref<OfferPopupButton>& aButton) { return aButton->OfferId(); });
+    return std::ranges::find(offerButtons, aId,
+                             [](const Ref<OfferPopupButton>& aButton) { return aButton->OfferId(); });
   };
   if (lButtonWith(aOfferId) != offerButtons.end()) return false;
   const auto lFree = lButtonWith("");

@@ -19,10 +19,10 @@ std::string Entry(LogLevel aLevel, const std::string& aMessage) {
 
 void DebugLogger::Describe(Type<DebugLogger> aType) {
   aType.Field("maxLogCount", &DebugLogger::maxLogCount)
-.Field("currentLog", &DebugLogger::currentLog)
-.Field("scroller", &DebugLogger::scroller)
-.Action("CopyToClipboard", &DebugLogger::CopyToClipboard)
-;}
+      .Field("currentLog", &DebugLogger::currentLog)
+      .Field("scroller", &DebugLogger::scroller)
+      .Action("CopyToClipboard", &DebugLogger::CopyToClipboard);
+}
 
 void DebugLogger::OnEnable() { Log::OnLine().Add(this, &DebugLogger::HandleLog); }
 

@@ -1,5 +1,5 @@
-// Mirrors the newest lines of the log into a label. It sits on the overlay's root, so it also hears what is logged while
-// the console is closed.
+// Mirrors the newest lines of the log into a label. It sits on the overlay's root, so it also hears what is logged
+// while the console is closed.
 #pragma once
 
 #include <deque>

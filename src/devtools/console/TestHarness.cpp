@@ -9,21 +9,22 @@ namespace zyla {
 
 void TestDialogue::Describe(Type<TestDialogue> aType) {
   aType.Field("dialogueAsset", &TestDialogue::dialogueAsset)
-.Field("isNextDialogueLineRequested", &TestDialogue::isNextDialogueLineRequested)
-.Field("dialogueDisplay", &TestDialogue::dialogueDisplay)
-;}
+      .Field("isNextDialogueLineRequested", &TestDialogue::isNextDialogueLineRequested)
+      .Field("dialogueDisplay", &TestDialogue::dialogueDisplay);
+}
 
 void TestDialogue::Start() {
   dialoguePlayer = std::make_shared<SequencePlayer<LineData>>(dialogueAsset->lines);
   dialoguePlayer->onSequenceStart = {this, [this] {
-    Log::Info("Opening dialogue display...");
-    dialogueDisplay->Open();
-  }};
+                                       Log::Info("Opening dialogue display...");
+                                       dialogueDisplay->Open();
+                                     }};
   dialoguePlayer->onSequenceComplete = {this, [this] {
-    Log::Info("Closing dialogue display");
-    dialogueDisplay->Close();
-  }};
-  dialoguePlayer->onElementStart = {this, [this](const LineData& aLine) { dialogueDisplay->UpdateDisplay(dialogueAsset, aLine); }};
+                                          Log::Info("Closing dialogue display");
+                                          dialogueDisplay->Close();
+                                        }};
+  dialoguePlayer->onElementStart = {
+      this, [this](const LineData& aLine) { dialogueDisplay->UpdateDisplay(dialogueAsset, aLine); }};
   dialoguePlayer->Play();
 }
 
@@ -46,8 +47,8 @@ void TestDialogue::HandleRequest(const bool& aIsRequested) {
 
 void TouchSimulator::Describe(Type<TouchSimulator> aType) {
   aType.Field("cursorNormal", &TouchSimulator::cursorNormal)
-.Field("cursorHighlight", &TouchSimulator::cursorHighlight)
-.Field("cursorHeld", &TouchSimulator::cursorHeld)
-;}
+      .Field("cursorHighlight", &TouchSimulator::cursorHighlight)
+      .Field("cursorHeld", &TouchSimulator::cursorHeld);
+}
 
 }  // namespace zyla

@@ -15,15 +15,17 @@ namespace {
 constexpr int kItemReward = 0;
 constexpr int kDefaultDays = 7;
 
-std::string ShortDate(DateTime aDate) { return fmt::format("{:02}/{:02}/{:04}", aDate.Month(), aDate.Day(), aDate.Year()); }
+std::string ShortDate(DateTime aDate) {
+  return fmt::format("{:02}/{:02}/{:04}", aDate.Month(), aDate.Day(), aDate.Year());
+}
 
 }  // namespace
 
 void DebugInboxMessageTitleInstance::Describe(Type<DebugInboxMessageTitleInstance> aType) {
   aType.Field("languageCode", &DebugInboxMessageTitleInstance::languageCode)
-.Field("title", &DebugInboxMessageTitleInstance::title)
-.Action("Delete", &DebugInboxMessageTitleInstance::Delete)
-;}
+      .Field("title", &DebugInboxMessageTitleInstance::title)
+      .Action("Delete", &DebugInboxMessageTitleInstance::Delete);
+}
 
 InboxText DebugInboxMessageTitleInstance::Read() const { return {languageCode->GetText(), title->GetText()}; }
 
@@ -35,22 +37,22 @@ void DebugInboxMessageTitleInstance::Delete() {
 
 void DebugGenerateInboxMessageMenu::Describe(Type<DebugGenerateInboxMessageMenu> aType) {
   aType.Field("messageId", &DebugGenerateInboxMessageMenu::messageId)
-.Field("titleTemplate", &DebugGenerateInboxMessageMenu::titleTemplate)
-.Field("titlePanel", &DebugGenerateInboxMessageMenu::titlePanel)
-.Field("rewardType", &DebugGenerateInboxMessageMenu::rewardType)
-.Field("rewardItemPanel", &DebugGenerateInboxMessageMenu::rewardItemPanel)
-.Field("rewardCurrencyPanel", &DebugGenerateInboxMessageMenu::rewardCurrencyPanel)
-.Field("rewardItemId", &DebugGenerateInboxMessageMenu::rewardItemId)
-.Field("rewardCurrencyId", &DebugGenerateInboxMessageMenu::rewardCurrencyId)
-.Field("rewardCurrencyAmount", &DebugGenerateInboxMessageMenu::rewardCurrencyAmount)
-.Field("startDate", &DebugGenerateInboxMessageMenu::startDate)
-.Field("endDate", &DebugGenerateInboxMessageMenu::endDate)
-.Action("CreateTitleInstance", &DebugGenerateInboxMessageMenu::CreateTitleInstance)
-.Action("ToggleRewardType", &DebugGenerateInboxMessageMenu::ToggleRewardType)
-.Action("SendToSaveFile", &DebugGenerateInboxMessageMenu::SendToSaveFile)
-.Action("SendToPlayerData", &DebugGenerateInboxMessageMenu::SendToPlayerData)
-.Action("SendToTitleData", &DebugGenerateInboxMessageMenu::SendToTitleData)
-;}
+      .Field("titleTemplate", &DebugGenerateInboxMessageMenu::titleTemplate)
+      .Field("titlePanel", &DebugGenerateInboxMessageMenu::titlePanel)
+      .Field("rewardType", &DebugGenerateInboxMessageMenu::rewardType)
+      .Field("rewardItemPanel", &DebugGenerateInboxMessageMenu::rewardItemPanel)
+      .Field("rewardCurrencyPanel", &DebugGenerateInboxMessageMenu::rewardCurrencyPanel)
+      .Field("rewardItemId", &DebugGenerateInboxMessageMenu::rewardItemId)
+      .Field("rewardCurrencyId", &DebugGenerateInboxMessageMenu::rewardCurrencyId)
+      .Field("rewardCurrencyAmount", &DebugGenerateInboxMessageMenu::rewardCurrencyAmount)
+      .Field("startDate", &DebugGenerateInboxMessageMenu::startDate)
+      .Field("endDate", &DebugGenerateInboxMessageMenu::endDate)
+      .Action("CreateTitleInstance", &DebugGenerateInboxMessageMenu::CreateTitleInstance)
+      .Action("ToggleRewardType", &DebugGenerateInboxMessageMenu::ToggleRewardType)
+      .Action("SendToSaveFile", &DebugGenerateInboxMessageMenu::SendToSaveFile)
+      .Action("SendToPlayerData", &DebugGenerateInboxMessageMenu::SendToPlayerData)
+      .Action("SendToTitleData", &DebugGenerateInboxMessageMenu::SendToTitleData);
+}
 
 void DebugGenerateInboxMessageMenu::OnEnable() {
   for (const Ref<InputField>& lField : {messageId, rewardItemId, rewardCurrencyAmount}) lField->SetText("");
@@ -130,15 +132,21 @@ void DebugGenerateInboxMessageMenu::SendToSaveFile() {
   if (lMessage && PersistentGameData::Instance()->InboxData().TryAddMessageData(*lMessage)) SetActive(false);
 }
 
-void DebugGenerateInboxMessageMenu::SendToPlayerData() { SendToBackend("AddInboxMessage", PlayFabManager::CurrentUser().id, "player data"); }
+void DebugGenerateInboxMessageMenu::SendToPlayerData() {
+  SendToBackend("AddInboxMessage", PlayFabManager::CurrentUser().id, "player data");
+}
 
 void DebugGenerateInboxMessageMenu::SendToTitleData() { SendToBackend("AddMessageToTitleData", "", "title data"); }
 
-void DebugGenerateInboxMessageMenu::SendToBackend(const char* aFunction, const std::string& aPlayerId, const char* aDestination) {
+void DebugGenerateInboxMessageMenu::SendToBackend(const char* aFunction, const std::string& aPlayerId,
+                                                  const char* aDestination) {
   const std::optional<InboxMessageData> lMessage = CreateInboxMessage();
   if (!lMessage) return;
-  const auto lOnError = [aDestination] { Log::Error("[Debug Generate Inbox Message Menu] - Failed to send message to {}.", aDestination); };
-  PlayFabManager::ExecuteCloudScript(aFunction, ToJson(InboxPayload{aPlayerId, {*lMessage}}), true, {this, [this] { SetActive(false); }}, {this, lOnError});
+  const auto lOnError = [aDestination] {
+    Log::Error("[Debug Generate Inbox Message Menu] - Failed to send message to {}.", aDestination);
+  };
+  PlayFabManager::ExecuteCloudScript(aFunction, ToJson(InboxPayload{aPlayerId, {*lMessage}}), true,
+                                     {this, [this] { SetActive(false); }}, {this, lOnError});
 }
 
 }  // namespace zyla

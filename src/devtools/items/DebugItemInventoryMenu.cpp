@@ -16,8 +16,10 @@ namespace zyla {
 namespace {
 
 constexpr const char* kTestBundle = "test_bundle";
-constexpr std::array kStyleLabels{"Simple: ", "Fashionable: ", "Activewear: ", "Frilly: ", "Vintage: ", "High Class: ", "Cute: ", "Bright: ", "Gothic: ", "Urban: "};
-constexpr std::array kRarityLabels{"Rarity: Common", "Rarity: Uncommon", "Rarity: Rare", "Rarity: Very Rare", "Rarity: Legendary", "Rarity: Exclusive"};
+constexpr std::array kStyleLabels{"Simple: ",     "Fashionable: ", "Activewear: ", "Frilly: ", "Vintage: ",
+                                  "High Class: ", "Cute: ",        "Bright: ",     "Gothic: ", "Urban: "};
+constexpr std::array kRarityLabels{"Rarity: Common",    "Rarity: Uncommon",  "Rarity: Rare",
+                                   "Rarity: Very Rare", "Rarity: Legendary", "Rarity: Exclusive"};
 
 PersistentGameData& Game() { return *PersistentGameData::Instance(); }
 
@@ -26,7 +28,8 @@ bool IsExclusive(const UnlockableContent& aItem) { return aItem.myRarity == Unlo
 std::string StylesText(const UnlockableContent& aItem) {
   std::string lText;
   for (const StyleLevel& lLevel : aItem.styles) {
-    lText += fmt::format("{}{} ", IsDefined(lLevel.myStyle) ? kStyleLabels[static_cast<size_t>(lLevel.myStyle)] : "", lLevel.stars);
+    lText += fmt::format("{}{} ", IsDefined(lLevel.myStyle) ? kStyleLabels[static_cast<size_t>(lLevel.myStyle)] : "",
+                         lLevel.stars);
   }
   return lText;
 }
@@ -35,15 +38,15 @@ std::string StylesText(const UnlockableContent& aItem) {
 
 void DebugItemInstance::Describe(Type<DebugItemInstance> aType) {
   aType.Field("itemImage", &DebugItemInstance::itemImage)
-.Field("itemNameText", &DebugItemInstance::itemNameText)
-.Field("itemStatusText", &DebugItemInstance::itemStatusText)
-.Field("itemBuyButton", &DebugItemInstance::itemBuyButton)
-.Field("itemStylesText", &DebugItemInstance::itemStylesText)
-.Field("itemRarity", &DebugItemInstance::itemRarity)
-.Field("itemBuyText", &DebugItemInstance::itemBuyText)
-.Field("itemSellText", &DebugItemInstance::itemSellText)
-.Action("BuyItem", &DebugItemInstance::BuyItem)
-;}
+      .Field("itemNameText", &DebugItemInstance::itemNameText)
+      .Field("itemStatusText", &DebugItemInstance::itemStatusText)
+      .Field("itemBuyButton", &DebugItemInstance::itemBuyButton)
+      .Field("itemStylesText", &DebugItemInstance::itemStylesText)
+      .Field("itemRarity", &DebugItemInstance::itemRarity)
+      .Field("itemBuyText", &DebugItemInstance::itemBuyText)
+      .Field("itemSellText", &DebugItemInstance::itemSellText)
+      .Action("BuyItem", &DebugItemInstance::BuyItem);
+}
 
 void DebugItemInstance::Initialize(const UnlockableContent& aData) {
   data = aData;
@@ -88,9 +91,9 @@ void DebugItemInstance::BuyItem() {
 
 void DebugItemInventoryMenu::Describe(Type<DebugItemInventoryMenu> aType) {
   aType.Field("content", &DebugItemInventoryMenu::content)
-.Field("itemPrefab", &DebugItemInventoryMenu::itemPrefab)
-.Action("GetRandomContent", &DebugItemInventoryMenu::GetRandomContent)
-;}
+      .Field("itemPrefab", &DebugItemInventoryMenu::itemPrefab)
+      .Action("GetRandomContent", &DebugItemInventoryMenu::GetRandomContent);
+}
 
 void DebugItemInventoryMenu::OnEnable() {
   Game().ZylaBucks().OnValueChanged.Add(this, &DebugItemInventoryMenu::Refresh);

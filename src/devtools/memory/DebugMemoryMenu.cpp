@@ -10,10 +10,10 @@ namespace zyla {
 
 void DebugMemorySampleElement::Describe(Type<DebugMemorySampleElement> aType) {
   aType.Field("reservedBarTransform", &DebugMemorySampleElement::reservedBarTransform)
-.Field("allocatedBarTransform", &DebugMemorySampleElement::allocatedBarTransform)
-.Field("unusedBarTransform", &DebugMemorySampleElement::unusedBarTransform)
-.Action("Select", &DebugMemorySampleElement::Select)
-;}
+      .Field("allocatedBarTransform", &DebugMemorySampleElement::allocatedBarTransform)
+      .Field("unusedBarTransform", &DebugMemorySampleElement::unusedBarTransform)
+      .Action("Select", &DebugMemorySampleElement::Select);
+}
 
 void DebugMemorySampleElement::Initialize(const MemorySample& aSample, double aHeightPerByte) {
   sample = aSample;
@@ -27,27 +27,28 @@ void DebugMemorySampleElement::Initialize(const MemorySample& aSample, double aH
 
 void DebugMemoryMenu::Describe(Type<DebugMemoryMenu> aType) {
   aType.Field("sampleWidth", &DebugMemoryMenu::sampleWidth)
-.Field("sampleMaxNormalizedHeight", &DebugMemoryMenu::sampleMaxNormalizedHeight)
-.Field("lineHeight", &DebugMemoryMenu::lineHeight)
-.Field("incrementSizeInMegabytes", &DebugMemoryMenu::incrementSizeInMegabytes)
-.Field("incrementLineColor", &DebugMemoryMenu::incrementLineColor)
-.Field("maxLineColor", &DebugMemoryMenu::maxLineColor)
-.Field("zeroLineColor", &DebugMemoryMenu::zeroLineColor)
-.Field("columnTemplate", &DebugMemoryMenu::columnTemplate)
-.Field("lineTemplate", &DebugMemoryMenu::lineTemplate)
-.Field("linesContainer", &DebugMemoryMenu::linesContainer)
-.Field("detailsContainer", &DebugMemoryMenu::detailsContainer)
-.Field("scroller", &DebugMemoryMenu::scroller)
-.Field("textLifetimeMaxMB", &DebugMemoryMenu::textLifetimeMaxMB)
-.Field("textSampleDetails", &DebugMemoryMenu::textSampleDetails)
-.Action("Refresh", &DebugMemoryMenu::Refresh)
-;}
+      .Field("sampleMaxNormalizedHeight", &DebugMemoryMenu::sampleMaxNormalizedHeight)
+      .Field("lineHeight", &DebugMemoryMenu::lineHeight)
+      .Field("incrementSizeInMegabytes", &DebugMemoryMenu::incrementSizeInMegabytes)
+      .Field("incrementLineColor", &DebugMemoryMenu::incrementLineColor)
+      .Field("maxLineColor", &DebugMemoryMenu::maxLineColor)
+      .Field("zeroLineColor", &DebugMemoryMenu::zeroLineColor)
+      .Field("columnTemplate", &DebugMemoryMenu::columnTemplate)
+      .Field("lineTemplate", &DebugMemoryMenu::lineTemplate)
+      .Field("linesContainer", &DebugMemoryMenu::linesContainer)
+      .Field("detailsContainer", &DebugMemoryMenu::detailsContainer)
+      .Field("scroller", &DebugMemoryMenu::scroller)
+      .Field("textLifetimeMaxMB", &DebugMemoryMenu::textLifetimeMaxMB)
+      .Field("textSampleDetails", &DebugMemoryMenu::textSampleDetails)
+      .Action("Refresh", &DebugMemoryMenu::Refresh);
+}
 
 void DebugMemoryMenu::Refresh() {
   Clear();
   CreateReferenceLines();
   for (const MemorySample& lSample : MemoryReporter::Samples()) AddColumn(lSample);
-  textLifetimeMaxMB->SetText(fmt::format("Lifetime Max Reserved: {} MB", MemorySample::MegabytesText(MemoryReporter::MaxLifetimeReservedSize(), 2)));
+  textLifetimeMaxMB->SetText(fmt::format("Lifetime Max Reserved: {} MB",
+                                         MemorySample::MegabytesText(MemoryReporter::MaxLifetimeReservedSize(), 2)));
   isScrollerLayoutDirty = true;
 }
 

@@ -21,7 +21,9 @@ void LogPointerTarget() {
 
 }  // namespace
 
-void DebugOverlaySpawner::Describe(Type<DebugOverlaySpawner> aType) { aType.Field("overlay", &DebugOverlaySpawner::overlay); }
+void DebugOverlaySpawner::Describe(Type<DebugOverlaySpawner> aType) {
+  aType.Field("overlay", &DebugOverlaySpawner::overlay);
+}
 
 void DebugOverlaySpawner::Start() {
   if (PlayFabManager::IsDevEnvironment() && !DebugMenuController::Instance()) overlay->Instantiate();
@@ -40,17 +42,17 @@ void DebugMenuController::TogglePanel() {
 void DebugMenuController::Describe(Type<DebugMenuController> aType) {
   using Self = DebugMenuController;
   aType.Field("logPointerRaycast", &Self::logPointerRaycast)
-.Field("serverTimeText", &Self::serverTimeText)
-.Field("playFabIdText", &Self::playFabIdText)
-.Field("playFabEnvText", &Self::playFabEnvText)
-.Field("installTokenText", &Self::installTokenText)
-.Field("saveWriteLockIndicator", &Self::saveWriteLockIndicator)
-.Field("debugMenuPanel", &Self::debugMenuPanel)
-.Action("ToggleDebugMenu", &Self::ToggleDebugMenu)
-.Action("ToggleDebugLogRaycast", &Self::ToggleDebugLogRaycast)
-.Action("DisableDebugUI", &Self::DisableDebugUI)
-.Action("ClearIAPData", &Self::ClearIAPData)
-.Action("GetFirebaseInstallToken", &Self::GetFirebaseInstallToken);
+      .Field("serverTimeText", &Self::serverTimeText)
+      .Field("playFabIdText", &Self::playFabIdText)
+      .Field("playFabEnvText", &Self::playFabEnvText)
+      .Field("installTokenText", &Self::installTokenText)
+      .Field("saveWriteLockIndicator", &Self::saveWriteLockIndicator)
+      .Field("debugMenuPanel", &Self::debugMenuPanel)
+      .Action("ToggleDebugMenu", &Self::ToggleDebugMenu)
+      .Action("ToggleDebugLogRaycast", &Self::ToggleDebugLogRaycast)
+      .Action("DisableDebugUI", &Self::DisableDebugUI)
+      .Action("ClearIAPData", &Self::ClearIAPData)
+      .Action("GetFirebaseInstallToken", &Self::GetFirebaseInstallToken);
   DescribePanel<&Self::loggerPanel>(aType, "loggerPanel", "ToggleDebugLog");
   DescribePanel<&Self::currencyMenuPanel>(aType, "currencyMenuPanel", "ToggleCurrencyMenu");
   DescribePanel<&Self::modifyCurrencyPanel>(aType, "modifyCurrencyPanel", "ToggleModifyCurrencyMenu");
@@ -64,7 +66,8 @@ void DebugMenuController::Describe(Type<DebugMenuController> aType) {
   DescribePanel<&Self::match3StatsUI>(aType, "match3StatsUI", "ToggleMatch3StatsUI");
   DescribePanel<&Self::saveFilePanel>(aType, "saveFilePanel", "ToggleSaveFileMenu");
   DescribePanel<&Self::socialLoginsPanel>(aType, "socialLoginsPanel", "ToggleSocialLoginsMenu");
-  DescribePanel<&Self::inboxMessageCreationPanel>(aType, "inboxMessageCreationPanel", "ToggleInboxMessageCreationPanel");
+  DescribePanel<&Self::inboxMessageCreationPanel>(aType, "inboxMessageCreationPanel",
+                                                  "ToggleInboxMessageCreationPanel");
   DescribePanel<&Self::storyPanel>(aType, "storyPanel", "ToggleStoryCompletionMenu");
   DescribePanel<&Self::streetPanel>(aType, "streetPanel", "ToggleStreetGoalsMenu");
   DescribePanel<&Self::specialOfferPanel>(aType, "specialOfferPanel", "ToggleSpecialOffersMenu");
@@ -91,15 +94,18 @@ void DebugMenuController::Update() {
 void DebugMenuController::ShowAccount() {
   const PlayFabUser& lUser = PlayFabManager::CurrentUser();
   playFabIdText->SetText(fmt::format("{}({})", lUser.username, lUser.id));
-  playFabEnvText->SetText(fmt::format("{}({})", PlayFabManager::IsDevEnvironment() ? "DEV" : "LIVE", ServiceOptions::Current().TitleId()));
+  playFabEnvText->SetText(
+      fmt::format("{}({})", PlayFabManager::IsDevEnvironment() ? "DEV" : "LIVE", ServiceOptions::Current().TitleId()));
 }
 
 void DebugMenuController::HandleSaveFileLockChanged(bool aLocked) { saveWriteLockIndicator->SetActive(aLocked); }
 
 void DebugMenuController::ToggleDebugMenu() {
   if (debugMenuPanel->IsActive()) return debugMenuPanel->SetActive(false);
-  for (const Ref<Object>& lPanel : {currencyMenuPanel, modifyCurrencyPanel, inAppPurchasePanel, itemInventoryPanel, adsMenuPanel, scenePanel,
-      saveFilePanel, socialLoginsPanel, inboxMessageCreationPanel, storyPanel, streetPanel, specialOfferPanel, memoryProfilingPanel}) {
+  for (const Ref<Object>& lPanel :
+       {currencyMenuPanel, modifyCurrencyPanel, inAppPurchasePanel, itemInventoryPanel, adsMenuPanel, scenePanel,
+        saveFilePanel, socialLoginsPanel, inboxMessageCreationPanel, storyPanel, streetPanel, specialOfferPanel,
+        memoryProfilingPanel}) {
     lPanel->SetActive(false);
   }
   debugMenuPanel->SetActive(true);
@@ -114,8 +120,9 @@ void DebugMenuController::ClearIAPData() { PersistentGameData::Instance()->IAPs(
 
 // The token is a secret, and the log gets copied around.
 void DebugMenuController::GetFirebaseInstallToken() {
-  Installation::RefreshToken({this, [this](const std::string& aToken) { installTokenText->SetText(aToken); }},
-                             {this, [](const std::string& aWhy) { Log::Error("[Debug Menu] - No installation token: {}", aWhy); }});
+  Installation::RefreshToken(
+      {this, [this](const std::string& aToken) { installTokenText->SetText(aToken); }},
+      {this, [](const std::string& aWhy) { Log::Error("[Debug Menu] - No installation token: {}", aWhy); }});
 }
 
 }  // namespace zyla

@@ -1,5 +1,6 @@
-// The testers' overlay, which stays on screen across scenes: a header about the backend, and the switches of its panels.
-// It mints currency and mails every player, so the boot scene holds only a spawner, which acts on the development title.
+// The testers' overlay, which stays on screen across scenes: a header about the backend, and the switches of its
+// panels. It mints currency and mails every player, so the boot scene holds only a spawner, which acts on the
+// development title.
 #pragma once
 
 #include "engine/assets/Asset.h"

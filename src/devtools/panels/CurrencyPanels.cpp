@@ -16,17 +16,18 @@ IVirtualCurrency& ChosenCurrency(const Dropdown& aChoice) {
 
 std::string Countdown(double aSeconds) {
   const TimeSpan lSpan = TimeSpan::FromSeconds(aSeconds);
-  return fmt::format("{:.1f} ({:02}.{:02}:{:02}:{:02})", aSeconds, lSpan.Days(), lSpan.Hours(), lSpan.Minutes(), lSpan.Seconds());
+  return fmt::format("{:.1f} ({:02}.{:02}:{:02}:{:02})", aSeconds, lSpan.Days(), lSpan.Hours(), lSpan.Minutes(),
+                     lSpan.Seconds());
 }
 
 }  // namespace
 
 void DebugModifyCurrencyMenu::Describe(Type<DebugModifyCurrencyMenu> aType) {
   aType.Field("currencies", &DebugModifyCurrencyMenu::currencies)
-.Field("input", &DebugModifyCurrencyMenu::input)
-.Action("Add", &DebugModifyCurrencyMenu::Add)
-.Action("Subtract", &DebugModifyCurrencyMenu::Subtract)
-;}
+      .Field("input", &DebugModifyCurrencyMenu::input)
+      .Action("Add", &DebugModifyCurrencyMenu::Add)
+      .Action("Subtract", &DebugModifyCurrencyMenu::Subtract);
+}
 
 void DebugModifyCurrencyMenu::OnCreate() { currencies->SetOptions(CurrencyNames()); }
 
@@ -40,16 +41,16 @@ void DebugModifyCurrencyMenu::Subtract() {
 
 void DebugCurrencyUI::Describe(Type<DebugCurrencyUI> aType) {
   aType.Field("coinsText", &DebugCurrencyUI::coinsText)
-.Field("zylaBucksText", &DebugCurrencyUI::zylaBucksText)
-.Field("bankText", &DebugCurrencyUI::bankText)
-.Field("followers", &DebugCurrencyUI::followers)
-.Field("cameras", &DebugCurrencyUI::cameras)
-.Field("carpet", &DebugCurrencyUI::carpet)
-.Field("lipstick", &DebugCurrencyUI::lipstick)
-.Field("glitterBomb", &DebugCurrencyUI::glitterBomb)
-.Field("blocked", &DebugCurrencyUI::blocked)
-.Field("privateJet", &DebugCurrencyUI::privateJet)
-;}
+      .Field("zylaBucksText", &DebugCurrencyUI::zylaBucksText)
+      .Field("bankText", &DebugCurrencyUI::bankText)
+      .Field("followers", &DebugCurrencyUI::followers)
+      .Field("cameras", &DebugCurrencyUI::cameras)
+      .Field("carpet", &DebugCurrencyUI::carpet)
+      .Field("lipstick", &DebugCurrencyUI::lipstick)
+      .Field("glitterBomb", &DebugCurrencyUI::glitterBomb)
+      .Field("blocked", &DebugCurrencyUI::blocked)
+      .Field("privateJet", &DebugCurrencyUI::privateJet);
+}
 
 void DebugCurrencyUI::OnEnable() {
   for (IVirtualCurrency* lCurrency : PersistentGameData::Instance()->CurrenciesDictionary().Values()) {
@@ -81,9 +82,9 @@ void DebugCurrencyUI::Refresh() {
 
 void DebugLifeUI::Describe(Type<DebugLifeUI> aType) {
   aType.Field("lifeText", &DebugLifeUI::lifeText)
-.Field("timeTillLifeText", &DebugLifeUI::timeTillLifeText)
-.Field("infiniteLifeText", &DebugLifeUI::infiniteLifeText)
-;}
+      .Field("timeTillLifeText", &DebugLifeUI::timeTillLifeText)
+      .Field("infiniteLifeText", &DebugLifeUI::infiniteLifeText);
+}
 
 void DebugLifeUI::Update() {
   const Lives& lLives = PersistentGameData::Instance()->Lives();

@@ -11,16 +11,16 @@ namespace zyla {
 
 void DebugMatch3::Describe(Type<DebugMatch3> aType) {
   aType.Field("buttonPrevious", &DebugMatch3::buttonPrevious)
-.Field("buttonNext", &DebugMatch3::buttonNext)
-.Field("buttonPreviousLevel", &DebugMatch3::buttonPreviousLevel)
-.Field("buttonNextLevel", &DebugMatch3::buttonNextLevel)
-.Field("buttonGoToSelecetedLevel", &DebugMatch3::buttonGoToSelecetedLevel)
-.Field("buttonRestartLevel", &DebugMatch3::buttonRestartLevel)
-.Field("levelLabel", &DebugMatch3::levelLabel)
-.Field("levelSlider", &DebugMatch3::levelSlider)
-.Field("winStreakLabel", &DebugMatch3::winStreakLabel)
-.Field("winStreakSlider", &DebugMatch3::winStreakSlider)
-;}
+      .Field("buttonNext", &DebugMatch3::buttonNext)
+      .Field("buttonPreviousLevel", &DebugMatch3::buttonPreviousLevel)
+      .Field("buttonNextLevel", &DebugMatch3::buttonNextLevel)
+      .Field("buttonGoToSelecetedLevel", &DebugMatch3::buttonGoToSelecetedLevel)
+      .Field("buttonRestartLevel", &DebugMatch3::buttonRestartLevel)
+      .Field("levelLabel", &DebugMatch3::levelLabel)
+      .Field("levelSlider", &DebugMatch3::levelSlider)
+      .Field("winStreakLabel", &DebugMatch3::winStreakLabel)
+      .Field("winStreakSlider", &DebugMatch3::winStreakSlider);
+}
 
 void DebugMatch3::OnCreate() {
   levelSlider->onValueChanged.Add(this, [this](float) { ShowLevel(); });
@@ -48,7 +48,8 @@ void DebugMatch3::Update() {
 void DebugMatch3::FindLevel() {
   match3Controller = Scenes::FindOfType<Match3Controller>();
   levelCount = match3Controller ? match3Controller->TotalLevelCount() : 0;
-  for (const Ref<Button>& lButton : {buttonPrevious, buttonNext, buttonPreviousLevel, buttonNextLevel, buttonGoToSelecetedLevel, buttonRestartLevel}) {
+  for (const Ref<Button>& lButton : {buttonPrevious, buttonNext, buttonPreviousLevel, buttonNextLevel,
+                                     buttonGoToSelecetedLevel, buttonRestartLevel}) {
     lButton->SetInteractable(levelCount > 0);
   }
   levelSlider->SetInteractable(levelCount > 0);
@@ -75,8 +76,8 @@ void DebugMatch3::GoToSelectedLevel() {
 }
 
 void DebugMatch3StatisticsUI::Describe(Type<DebugMatch3StatisticsUI> aType) {
-  aType.Field("tilesPoppedText", &DebugMatch3StatisticsUI::tilesPoppedText)
-;}
+  aType.Field("tilesPoppedText", &DebugMatch3StatisticsUI::tilesPoppedText);
+}
 
 void DebugMatch3StatisticsUI::OnEnable() {
   Scenes::OnSceneLoaded().Add(this, [this](const std::string&) { FindLevel(); });

@@ -1,5 +1,5 @@
-// The overlay's level picker and its count of popped tiles. Both look for the level each time they are opened, and again
-// when the scene changes under them.
+// The overlay's level picker and its count of popped tiles. Both look for the level each time they are opened, and
+// again when the scene changes under them.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -25,7 +25,8 @@ class DebugMatch3 : public Component {
   void SetWinStreak(float aValue);
   void GoToSelectedLevel();
 
-  Ref<Button> buttonPrevious, buttonNext, buttonPreviousLevel, buttonNextLevel, buttonGoToSelecetedLevel, buttonRestartLevel;
+  Ref<Button> buttonPrevious, buttonNext, buttonPreviousLevel, buttonNextLevel, buttonGoToSelecetedLevel,
+      buttonRestartLevel;
   Ref<Text> levelLabel, winStreakLabel;
   Ref<Slider> levelSlider, winStreakSlider;
   Ref<Match3Controller> match3Controller;

@@ -30,7 +30,9 @@ Notification* FindNotification(const InputField& aField) {
 
 std::vector<CalendarReward>& Calendar() { return ABTestContoller::Instance()->CalendarRewardServerData(); }
 
-CalendarReward* FindReward(const InputField& aField) { return FindNamed(Calendar(), &CalendarReward::rewardId, aField); }
+CalendarReward* FindReward(const InputField& aField) {
+  return FindNamed(Calendar(), &CalendarReward::rewardId, aField);
+}
 
 void LogNotification(const std::string& aText) { Log::Info("<color=purple>[Notification Debug] - {}</color>", aText); }
 
@@ -38,13 +40,13 @@ void LogNotification(const std::string& aText) { Log::Info("<color=purple>[Notif
 
 void DebugNotificationMenu::Describe(Type<DebugNotificationMenu> aType) {
   aType.Field("textField", &DebugNotificationMenu::textField)
-.Action("ForcePush", &DebugNotificationMenu::ForcePush)
-.Action("EnableNotification", &DebugNotificationMenu::EnableNotification)
-.Action("DisableNotification", &DebugNotificationMenu::DisableNotification)
-.Action("ClearData", &DebugNotificationMenu::ClearData)
-.Action("ClearAllData", &DebugNotificationMenu::ClearAllData)
-.Action("UpdateNotifications", &DebugNotificationMenu::UpdateNotifications)
-;}
+      .Action("ForcePush", &DebugNotificationMenu::ForcePush)
+      .Action("EnableNotification", &DebugNotificationMenu::EnableNotification)
+      .Action("DisableNotification", &DebugNotificationMenu::DisableNotification)
+      .Action("ClearData", &DebugNotificationMenu::ClearData)
+      .Action("ClearAllData", &DebugNotificationMenu::ClearAllData)
+      .Action("UpdateNotifications", &DebugNotificationMenu::UpdateNotifications);
+}
 
 void DebugNotificationMenu::ForcePush() {
   if (!FindNotification(*textField)) return;
@@ -79,10 +81,10 @@ void DebugNotificationMenu::UpdateNotifications() { NotificationController::Inst
 
 void DebugCalendarRewardsMenu::Describe(Type<DebugCalendarRewardsMenu> aType) {
   aType.Field("textField", &DebugCalendarRewardsMenu::textField)
-.Action("ForceDailyReset", &DebugCalendarRewardsMenu::ForceDailyReset)
-.Action("ClearInventoryItems", &DebugCalendarRewardsMenu::ClearInventoryItems)
-.Action("ForceActivate", &DebugCalendarRewardsMenu::ForceActivate)
-;}
+      .Action("ForceDailyReset", &DebugCalendarRewardsMenu::ForceDailyReset)
+      .Action("ClearInventoryItems", &DebugCalendarRewardsMenu::ClearInventoryItems)
+      .Action("ForceActivate", &DebugCalendarRewardsMenu::ForceActivate);
+}
 
 void DebugCalendarRewardsMenu::ForceDailyReset() { Game().PerformDailyReset(); }
 
@@ -103,12 +105,12 @@ void DebugCalendarRewardsMenu::ForceActivate() {
 
 void DebugSpecialOffersMenu::Describe(Type<DebugSpecialOffersMenu> aType) {
   aType.Field("textField", &DebugSpecialOffersMenu::textField)
-.Action("ClearAllOfferData", &DebugSpecialOffersMenu::ClearAllOfferData)
-.Action("ClearOfferData", &DebugSpecialOffersMenu::ClearOfferData)
-.Action("ActivateOffer", &DebugSpecialOffersMenu::ActivateOffer)
-.Action("ExpireOffer", &DebugSpecialOffersMenu::ExpireOffer)
-.Action("RemoveFashionItems", &DebugSpecialOffersMenu::RemoveFashionItems)
-;}
+      .Action("ClearAllOfferData", &DebugSpecialOffersMenu::ClearAllOfferData)
+      .Action("ClearOfferData", &DebugSpecialOffersMenu::ClearOfferData)
+      .Action("ActivateOffer", &DebugSpecialOffersMenu::ActivateOffer)
+      .Action("ExpireOffer", &DebugSpecialOffersMenu::ExpireOffer)
+      .Action("RemoveFashionItems", &DebugSpecialOffersMenu::RemoveFashionItems);
+}
 
 void DebugSpecialOffersMenu::ClearAllOfferData() {
   Game().SpecialOfferData().ClearData();

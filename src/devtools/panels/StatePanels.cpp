@@ -16,12 +16,12 @@ namespace zyla {
 
 void DebugSaveFileMenu::Describe(Type<DebugSaveFileMenu> aType) {
   aType.Field("serverTimeOffsetText", &DebugSaveFileMenu::serverTimeOffsetText)
-.Action("IncrementServerTimeOffset", &DebugSaveFileMenu::IncrementServerTimeOffset)
-.Action("DecrementServerTimeOffset", &DebugSaveFileMenu::DecrementServerTimeOffset)
-.Action("ResetSaveFile", &DebugSaveFileMenu::ResetSaveFile)
-.Action("ForceDailyReset", &DebugSaveFileMenu::ForceDailyReset)
-.Action("ForceResetSaveFileVersionNumber", &DebugSaveFileMenu::ForceResetSaveFileVersionNumber)
-;}
+      .Action("IncrementServerTimeOffset", &DebugSaveFileMenu::IncrementServerTimeOffset)
+      .Action("DecrementServerTimeOffset", &DebugSaveFileMenu::DecrementServerTimeOffset)
+      .Action("ResetSaveFile", &DebugSaveFileMenu::ResetSaveFile)
+      .Action("ForceDailyReset", &DebugSaveFileMenu::ForceDailyReset)
+      .Action("ForceResetSaveFileVersionNumber", &DebugSaveFileMenu::ForceResetSaveFileVersionNumber);
+}
 
 void DebugSaveFileMenu::Refresh() {
   const TimeSpan lOffset = PlayFabManager::ServerTimeOffset();
@@ -40,7 +40,8 @@ void DebugSaveFileMenu::ResetSaveFile() {
   if (!Files().Delete(FileUtilites::GetBackupPath(lPath)) || !Files().Write(lPath, "")) {
     return Log::Error("[Debug Save File Menu] - Unable to reset the save file: {}", Files().LastError());
   }
-  PlayFabManager::SetUserData(PlayFabManager::SAVE_KEY, "", {this, [] { Log::Info("[Debug Save File Menu] - Save File Reset"); }});
+  PlayFabManager::SetUserData(PlayFabManager::SAVE_KEY, "",
+                              {this, [] { Log::Info("[Debug Save File Menu] - Save File Reset"); }});
 }
 
 void DebugSaveFileMenu::ForceDailyReset() { PersistentGameData::Instance()->PerformDailyReset(); }
@@ -52,8 +53,8 @@ void DebugSaveFileMenu::ForceResetSaveFileVersionNumber() {
 
 void DebugAdsMenuController::Describe(Type<DebugAdsMenuController> aType) {
   aType.Action("WatchRewardAd", &DebugAdsMenuController::WatchRewardAd)
-.Action("ResetAdTimers", &DebugAdsMenuController::ResetAdTimers)
-;}
+      .Action("ResetAdTimers", &DebugAdsMenuController::ResetAdTimers);
+}
 
 void DebugAdsMenuController::WatchRewardAd() {
   AdManager& lAds = *AdManager::Instance();
@@ -71,9 +72,9 @@ void DebugAdsMenuController::ResetAdTimers() {
 
 void DebugStreetGoalsMenu::Describe(Type<DebugStreetGoalsMenu> aType) {
   aType.Field("storyData", &DebugStreetGoalsMenu::storyData)
-.Field("goalSlotDropdowns", &DebugStreetGoalsMenu::goalSlotDropdowns)
-.Action("UI_ClearCooldowns", &DebugStreetGoalsMenu::UI_ClearCooldowns)
-;}
+      .Field("goalSlotDropdowns", &DebugStreetGoalsMenu::goalSlotDropdowns)
+      .Action("UI_ClearCooldowns", &DebugStreetGoalsMenu::UI_ClearCooldowns);
+}
 
 void DebugStreetGoalsMenu::OnCreate() {
   std::vector<std::string> lOptions{"No Override"};
@@ -86,7 +87,8 @@ void DebugStreetGoalsMenu::OnCreate() {
 
 void DebugStreetGoalsMenu::Override(size_t aSlot, int aGoalIndex) {
   Log::Info("Setting override to : {}", aGoalIndex);
-  PersistentGameData::Instance()->streetGoalSlotOverrides.at(aSlot) = aGoalIndex < 0 ? "" : storyData->streetGoals[aGoalIndex]->id;
+  PersistentGameData::Instance()->streetGoalSlotOverrides.at(aSlot) =
+      aGoalIndex < 0 ? "" : storyData->streetGoals[aGoalIndex]->id;
 }
 
 void DebugStreetGoalsMenu::UI_ClearCooldowns() {
@@ -95,15 +97,14 @@ void DebugStreetGoalsMenu::UI_ClearCooldowns() {
 }
 
 void DebugGoToSceneButton::Describe(Type<DebugGoToSceneButton> aType) {
-  aType.Field("scene", &DebugGoToSceneButton::scene)
-.Action("GoToScene", &DebugGoToSceneButton::GoToScene)
-;}
+  aType.Field("scene", &DebugGoToSceneButton::scene).Action("GoToScene", &DebugGoToSceneButton::GoToScene);
+}
 
 void DebugGoToSceneButton::GoToScene() { Scenes::Load(scene); }
 
 void DebugSocialLoginsMenu::Describe(Type<DebugSocialLoginsMenu> aType) {
   aType.Action("LoginWithApple", &DebugSocialLoginsMenu::LoginWithApple)
-.Action("LoginWithGooglePlay", &DebugSocialLoginsMenu::LoginWithGooglePlay)
-;}
+      .Action("LoginWithGooglePlay", &DebugSocialLoginsMenu::LoginWithGooglePlay);
+}
 
 }  // namespace zyla

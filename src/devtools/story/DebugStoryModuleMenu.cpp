@@ -27,14 +27,16 @@ std::vector<StoryModule> ListedChildren(const StoryModule& aModule) {
 
 void DebugStoryModuleMenuItem::Describe(Type<DebugStoryModuleMenuItem> aType) {
   aType.Field("toggleExpand", &DebugStoryModuleMenuItem::toggleExpand)
-.Field("toggleComplete", &DebugStoryModuleMenuItem::toggleComplete)
-.Field("textName", &DebugStoryModuleMenuItem::textName)
-.Field("indent", &DebugStoryModuleMenuItem::indent)
-.Field("submoduleContainer", &DebugStoryModuleMenuItem::submoduleContainer)
-.Action("HandleToggleComplete", &DebugStoryModuleMenuItem::HandleToggleComplete)
-;}
+      .Field("toggleComplete", &DebugStoryModuleMenuItem::toggleComplete)
+      .Field("textName", &DebugStoryModuleMenuItem::textName)
+      .Field("indent", &DebugStoryModuleMenuItem::indent)
+      .Field("submoduleContainer", &DebugStoryModuleMenuItem::submoduleContainer)
+      .Action("HandleToggleComplete", &DebugStoryModuleMenuItem::HandleToggleComplete);
+}
 
-void DebugStoryModuleMenuItem::Initialize(const Template& aPrefab, DebugStoryModuleMenu& aController, DebugStoryModuleMenuItem* aParent, StoryModule aStoryModule, int aIndentLevel) {
+void DebugStoryModuleMenuItem::Initialize(const Template& aPrefab, DebugStoryModuleMenu& aController,
+                                          DebugStoryModuleMenuItem* aParent, StoryModule aStoryModule,
+                                          int aIndentLevel) {
   controller = &aController;
   parent = aParent;
   module = std::move(aStoryModule);
@@ -64,7 +66,8 @@ void DebugStoryModuleMenuItem::UpdateToggleCompleteDisplayRecursively() {
 
 void DebugStoryModuleMenuItem::UpdateParentToggleState() {
   if (!parent) return;
-  const bool lIsComplete = std::ranges::all_of(parent->submoduleItems, [this](const auto& aRow) { return controller->GetModuleCompleteStatus(aRow->module); });
+  const bool lIsComplete = std::ranges::all_of(
+      parent->submoduleItems, [this](const auto& aRow) { return controller->GetModuleCompleteStatus(aRow->module); });
   controller->SetModuleCompleted(parent->module, lIsComplete);
   parent->toggleComplete->SetOnWithoutNotify(lIsComplete);
   parent->UpdateParentToggleState();
@@ -72,15 +75,15 @@ void DebugStoryModuleMenuItem::UpdateParentToggleState() {
 
 void DebugStoryModuleMenu::Describe(Type<DebugStoryModuleMenu> aType) {
   aType.Field("storyData", &DebugStoryModuleMenu::storyData)
-.Field("menuItemPrefab", &DebugStoryModuleMenu::menuItemPrefab)
-.Field("dropdownCurrentChapter", &DebugStoryModuleMenu::dropdownCurrentChapter)
-.Field("dropdownCurrentRoom", &DebugStoryModuleMenu::dropdownCurrentRoom)
-.Field("saveOverlay", &DebugStoryModuleMenu::saveOverlay)
-.Field("scrollRect", &DebugStoryModuleMenu::scrollRect)
-.Field("buttonApply", &DebugStoryModuleMenu::buttonApply)
-.Action("FillRooms", &DebugStoryModuleMenu::FillRooms)
-.Action("HandleButtonApplyClicked", &DebugStoryModuleMenu::HandleButtonApplyClicked)
-;}
+      .Field("menuItemPrefab", &DebugStoryModuleMenu::menuItemPrefab)
+      .Field("dropdownCurrentChapter", &DebugStoryModuleMenu::dropdownCurrentChapter)
+      .Field("dropdownCurrentRoom", &DebugStoryModuleMenu::dropdownCurrentRoom)
+      .Field("saveOverlay", &DebugStoryModuleMenu::saveOverlay)
+      .Field("scrollRect", &DebugStoryModuleMenu::scrollRect)
+      .Field("buttonApply", &DebugStoryModuleMenu::buttonApply)
+      .Action("FillRooms", &DebugStoryModuleMenu::FillRooms)
+      .Action("HandleButtonApplyClicked", &DebugStoryModuleMenu::HandleButtonApplyClicked);
+}
 
 void DebugStoryModuleMenu::Initialze() {
   const Asset<ChapterDataSO> lSaved = storyData->TryGetChapterById(Progress().CurrentChapterId());
@@ -108,7 +111,9 @@ DebugStoryModuleMenuItem& DebugStoryModuleMenu::AddTopRow(const StoryModule& aMo
   return lRow;
 }
 
-const ChapterDataSO& DebugStoryModuleMenu::SelectedChapter() const { return *storyData->chapters[dropdownCurrentChapter->Value()]; }
+const ChapterDataSO& DebugStoryModuleMenu::SelectedChapter() const {
+  return *storyData->chapters[dropdownCurrentChapter->Value()];
+}
 
 void DebugStoryModuleMenu::FillRooms() {
   const bool lIsCurrent = SelectedChapter().id == Progress().CurrentChapterId();

@@ -1,5 +1,5 @@
-// The overlay's editor of story progress: the current chapter and room, and a tree of modules to tick. Nothing is written
-// until Apply, which saves and reloads the home screen.
+// The overlay's editor of story progress: the current chapter and room, and a tree of modules to tick. Nothing is
+// written until Apply, which saves and reloads the home screen.
 #pragma once
 
 #include "engine/base/OrderedMap.h"
@@ -25,7 +25,8 @@ class DebugStoryModuleMenuItem : public Component {
 
   static void Describe(Type<DebugStoryModuleMenuItem> aType);
 
-  void Initialize(const Template& aPrefab, DebugStoryModuleMenu& aController, DebugStoryModuleMenuItem* aParent, StoryModule aStoryModule, int aIndentLevel);
+  void Initialize(const Template& aPrefab, DebugStoryModuleMenu& aController, DebugStoryModuleMenuItem* aParent,
+                  StoryModule aStoryModule, int aIndentLevel);
   void SetExpanded(bool aIsExpanded);
 
  private:

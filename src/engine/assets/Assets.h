@@ -48,8 +48,8 @@ class Pack : public std::enable_shared_from_this<Pack> {
   bool Has(std::string_view aFolder, std::string_view aName);
   std::vector<std::string> Names(std::string_view aFolder);
 
-  // For asset loaders. Bytes and Xml throw when the asset is missing or malformed. Info is what the packer noted about a
-  // sprite ("sprites") or a clip ("sounds").
+  // For asset loaders. Bytes and Xml throw when the asset is missing or malformed. Info is what the packer noted about
+  // a sprite ("sprites") or a clip ("sounds").
   std::string Bytes(std::string_view aFolder, std::string_view aName) const;
   const XmlElement& Xml(std::string_view aFolder, std::string_view aName);
   const Json& Info(std::string_view aSection, std::string_view aName) const;
@@ -74,7 +74,8 @@ void Mount(std::shared_ptr<Pack> aBundle);
 void Unmount(const std::shared_ptr<Pack>& aBundle);
 
 // The pack that has an asset: aFirst, else the base, else a mounted bundle. Null when none has.
-std::shared_ptr<Pack> Locate(std::string_view aFolder, std::string_view aName, const std::shared_ptr<Pack>& aFirst = {});
+std::shared_ptr<Pack> Locate(std::string_view aFolder, std::string_view aName,
+                             const std::shared_ptr<Pack>& aFirst = {});
 
 // Null when there is no such asset.
 template <class T>

@@ -46,10 +46,10 @@ class Callback {
   // For a shared owner, which is then kept alive while the function runs.
   template <class T, class F>
   Callback(const std::shared_ptr<T>& aOwner, F aFunction)
-      : Callback(aOwner.get(),
-                 [lWeak = std::weak_ptr<T>(aOwner), lCall = Callback(aOwner.get(), std::move(aFunction))](Args... aArgs) {
-                   if (const auto lHeld = lWeak.lock()) lCall(aArgs...);
-                 }) {}
+      : Callback(aOwner.get(), [lWeak = std::weak_ptr<T>(aOwner),
+                                lCall = Callback(aOwner.get(), std::move(aFunction))](Args... aArgs) {
+          if (const auto lHeld = lWeak.lock()) lCall(aArgs...);
+        }) {}
 
   explicit operator bool() const { return static_cast<bool>(owner); }
   const Ref<const Owner>& GetOwner() const { return owner; }

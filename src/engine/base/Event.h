@@ -47,7 +47,8 @@ class Event {
   template <class Method>
   void Remove(const Owner* aOwner, Method aMethod) {
     const MemberKey lKey(aMethod);
-    RemoveIf([&](const Listener& aListener) { return aListener.method == lKey && aListener.callback.BelongsTo(aOwner); });
+    RemoveIf(
+        [&](const Listener& aListener) { return aListener.method == lKey && aListener.callback.BelongsTo(aOwner); });
   }
   void Clear() {
     RemoveIf([](const Listener&) { return true; });

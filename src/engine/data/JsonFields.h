@@ -1,5 +1,6 @@
-// Described records, and lists and maps of them, as JSON. Keys are written in the order listed, enumerations as numbers,
-// and an empty optional as null. Reading leaves as it was whatever is absent or of the wrong type, and goes on.
+// Described records, and lists and maps of them, as JSON. Keys are written in the order listed, enumerations as
+// numbers, and an empty optional as null. Reading leaves as it was whatever is absent or of the wrong type, and goes
+// on.
 #pragma once
 
 #include <string>
@@ -21,8 +22,8 @@ Json ToJson(const T& aValue) {
   return WriteJson(ShapeOf<T>(), const_cast<T*>(&aValue));
 }
 
-// False, with aValue untouched, when the JSON as a whole is not of aValue's kind. aProblems gets a line for that and for
-// every key that had to be skipped.
+// False, with aValue untouched, when the JSON as a whole is not of aValue's kind. aProblems gets a line for that and
+// for every key that had to be skipped.
 template <class T>
 bool FromJson(const Json& aJson, T& aValue, std::vector<std::string>* aProblems = nullptr) {
   return ReadJson(ShapeOf<T>(), &aValue, aJson, aProblems);

@@ -1,5 +1,5 @@
-// How the values of one C++ type are read from content and JSON. ShapeOf<V>() (engine/data/Type.h) makes the table for V;
-// the readers walk such tables, so that very little is compiled per type.
+// How the values of one C++ type are read from content and JSON. ShapeOf<V>() (engine/data/Type.h) makes the table for
+// V; the readers walk such tables, so that very little is compiled per type.
 #pragma once
 
 #include <cstddef>

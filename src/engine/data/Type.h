@@ -5,10 +5,11 @@
 //     aType.Field("label", &LivesTimer::label).Action("Refill", &LivesTimer::Refill);
 //   }
 //
-// A field may be a bool, int, int64_t, float, double, string, Vec2, Vec2Int, Rect, Edges, Color, AnimationCurve, DateTime
-// or Json; an enumeration; a described record; a vector, optional or OrderedMap of those; a Ref to an Object, component
-// or interface; an Asset; or an Event, to which content binds actions. An action is a method with at most one argument.
-// Include this header from source files only: a header needs just the declaration of Type that Component.h has.
+// A field may be a bool, int, int64_t, float, double, string, Vec2, Vec2Int, Rect, Edges, Color, AnimationCurve,
+// DateTime or Json; an enumeration; a described record; a vector, optional or OrderedMap of those; a Ref to an Object,
+// component or interface; an Asset; or an Event, to which content binds actions. An action is a method with at most one
+// argument. Include this header from source files only: a header needs just the declaration of Type that Component.h
+// has.
 #pragma once
 
 #include <cstdint>

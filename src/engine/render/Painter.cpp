@@ -79,7 +79,8 @@ void Painter::Draw(const Texture* aTexture, const Rect& aRect, const Rect& aUv, 
   const Rect lPart = aRect.Intersection(*crop);
   if (lPart.IsEmpty()) return;
   const Vec2 lUvPerUnit = aUv.size / aRect.size;
-  AddRectangle(*this, aTexture, lPart, {aUv.min + (lPart.min - aRect.min) * lUvPerUnit, lPart.size * lUvPerUnit}, aColor);
+  AddRectangle(*this, aTexture, lPart, {aUv.min + (lPart.min - aRect.min) * lUvPerUnit, lPart.size * lUvPerUnit},
+               aColor);
 }
 
 void Painter::Draw(const Sprite& aSprite, const Rect& aRect, Color aColor) const {

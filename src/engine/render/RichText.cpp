@@ -36,7 +36,7 @@ std::string_view Unquoted(std::string_view aValue) {
 
 std::optional<Color> ParseColor(std::string_view aValue) {
   static constexpr std::pair<std::string_view, std::string_view> kEverydayNames[] = {
-      {"red", "pink-dark"}, {"orange", "coral"}, {"yellow", "gold"},   {"green", "mint"},
+      {"red", "pink-dark"}, {"orange", "coral"},  {"yellow", "gold"},   {"green", "mint"},
       {"aqua", "sky"},      {"blue", "sky-dark"}, {"purple", "violet"}, {"magenta", "pink"}};
   for (const auto& [lName, lPaletteName] : kEverydayNames) {
     if (aValue == lName) aValue = lPaletteName;

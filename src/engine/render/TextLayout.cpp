@@ -35,7 +35,8 @@ Rect TextLayout::SpriteRect(const Sprite& aSprite) {
   return {{0, lMiddle - kSpriteHeight / 2}, aSprite.Size() * (kSpriteHeight / aSprite.Size().y)};
 }
 
-void TextLayout::Arrange(const std::vector<StyledCharacter>& aCharacters, Font aFont, float aWidth, float aLineSpacing) {
+void TextLayout::Arrange(const std::vector<StyledCharacter>& aCharacters, Font aFont, float aWidth,
+                         float aLineSpacing) {
   slots.clear();
   lines.clear();
   size = {};

@@ -6,9 +6,9 @@
 //     co_await CountUp(aCoins);
 //   }
 //
-// Calling one only makes it. Component::StartRoutine runs it to its first wait, and it stops when the component's object
-// is deactivated or destroyed; its locals are destroyed then, so hold locks and the like in them. Take arguments by
-// value, and never write a capturing lambda as a coroutine.
+// Calling one only makes it. Component::StartRoutine runs it to its first wait, and it stops when the component's
+// object is deactivated or destroyed; its locals are destroyed then, so hold locks and the like in them. Take arguments
+// by value, and never write a capturing lambda as a coroutine.
 #pragma once
 
 #include <coroutine>
@@ -89,7 +89,8 @@ class [[nodiscard]] Routine {
   Handle handle;
 };
 
-// A started routine. Dropping the handle leaves it running. Awaiting the handle waits until it has ended or was stopped.
+// A started routine. Dropping the handle leaves it running. Awaiting the handle waits until it has ended or was
+// stopped.
 class RoutineHandle {
  public:
   RoutineHandle() = default;

@@ -39,7 +39,9 @@ struct Placement {
   Vec2 AnchorPointIn(const Rect& aParent) const {
     return aParent.min + aParent.size * (anchorMin + (anchorMax - anchorMin) * pivot);
   }
-  Matrix MatrixIn(const Rect& aParent) const { return Matrix::From(AnchorPointIn(aParent) + position, rotation, scale); }
+  Matrix MatrixIn(const Rect& aParent) const {
+    return Matrix::From(AnchorPointIn(aParent) + position, rotation, scale);
+  }
 };
 
 class Object final : public Owner {

@@ -1,5 +1,5 @@
-// Loading scenes and searching the loaded ones. Loads and unloads are carried out at the start of the next frame, in the
-// order asked. A scene that can't be loaded logs why and leaves the loaded ones as they are.
+// Loading scenes and searching the loaded ones. Loads and unloads are carried out at the start of the next frame, in
+// the order asked. A scene that can't be loaded logs why and leaves the loaded ones as they are.
 #pragma once
 
 #include <memory>

@@ -1,8 +1,8 @@
-#include "engine/base/RunState.h"
 #include "engine/ui/Control.h"
 
 #include <algorithm>
 
+#include "engine/base/RunState.h"
 #include "engine/data/Type.h"
 #include "engine/render/Graphic.h"
 #include "engine/scene/Roster.h"

@@ -24,16 +24,24 @@ Color Pick(const std::vector<Color>& aPalette, Feature aFeature, const char* aPa
 size_t HeadIndexOf(MannequinNPCType aType) {
   using enum MannequinNPCType;
   switch (aType) {
-    case QUENNA: return 1;
-    case ISOLDE: return 2;
+    case QUENNA:
+      return 1;
+    case ISOLDE:
+      return 2;
     case CORIN:
     case FENWICK:
-    case WENDEL: return 3;
-    case WYNNE: return 4;
-    case TAMSIN: return 5;
-    case AURETTE: return 6;
-    case HELKA: return 7;
-    default: return 0;
+    case WENDEL:
+      return 3;
+    case WYNNE:
+      return 4;
+    case TAMSIN:
+      return 5;
+    case AURETTE:
+      return 6;
+    case HELKA:
+      return 7;
+    default:
+      return 0;
   }
 }
 
@@ -93,7 +101,9 @@ Routine CharacterSpriteManager::LoadPayloads() {
 }
 
 Color CharacterSpriteManager::GetSkinRGB(SkinType aType) const { return Pick(skinColorArray, aType, "Skin Color"); }
-Color CharacterSpriteManager::GetHairRGB(HairColorType aType) const { return Pick(hairColorArray, aType, "Hair Color"); }
+Color CharacterSpriteManager::GetHairRGB(HairColorType aType) const {
+  return Pick(hairColorArray, aType, "Hair Color");
+}
 Color CharacterSpriteManager::GetLipsRGB(LipsColorType aType) const { return Pick(lipsColorArray, aType, "Lips"); }
 Color CharacterSpriteManager::GetEyeRGB(EyeColorType aType) const { return Pick(eyeColorArray, aType, "Eye Color"); }
 

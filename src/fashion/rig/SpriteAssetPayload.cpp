@@ -32,7 +32,8 @@ bool SpriteAssetPayload::Fills(ClothingAnchorType aSlot) const {
 }
 
 bool SpriteAssetPayload::SharesSlotWith(const SpriteAssetPayload& aOther) const {
-  return std::ranges::any_of(itemSprites, [&](const ItemSprite& aOwn) { return aOther.Fills(aOwn.clothingAnchorSlot); });
+  return std::ranges::any_of(itemSprites,
+                             [&](const ItemSprite& aOwn) { return aOther.Fills(aOwn.clothingAnchorSlot); });
 }
 
 }  // namespace zyla

@@ -18,7 +18,8 @@ Routine LoadItemCatalogue(ItemCatalogue& aCatalogue) {
     Log::Info("AvatarScene - clothing bundle 0 missing, attempting load now");
   }
   co_await lBundles->EnsureLoaded(lBundle);
-  const auto lText = lBundles->LoadAsset<TextAsset>(lBundle, lIsFull ? Inventory::kMasterAsset : Inventory::kStarterAsset);
+  const auto lText =
+      lBundles->LoadAsset<TextAsset>(lBundle, lIsFull ? Inventory::kMasterAsset : Inventory::kStarterAsset);
   if (lText) aCatalogue = Inventory::Read(lText->text);
 }
 

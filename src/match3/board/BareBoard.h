@@ -1,5 +1,5 @@
-// Ticks a board with no goals and no limit on moves, and counts what happens on it. It runs the scene "BareBoard", which
-// only tools and tests open.
+// Ticks a board with no goals and no limit on moves, and counts what happens on it. It runs the scene "BareBoard",
+// which only tools and tests open.
 #pragma once
 
 #include "match3/board/Match3GameBoard.h"

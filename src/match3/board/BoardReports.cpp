@@ -23,7 +23,8 @@ void BoardSounds::PlayFirst(const std::string& aKey) {
 }
 
 void BoardSounds::PlayRandom(const std::string& aKey) {
-  WithSounds(aKey, [&](auto& aAudio, auto& aSounds) { aAudio.PlaySound(aSounds.GetRandomClipInSequence(aKey), kChannel); });
+  WithSounds(aKey,
+             [&](auto& aAudio, auto& aSounds) { aAudio.PlaySound(aSounds.GetRandomClipInSequence(aKey), kChannel); });
 }
 
 void BoardSounds::PlayUnlessClipPlays(const std::string& aKey) {
@@ -39,7 +40,8 @@ void BoardSounds::PlayUnlessKeyPlays(const std::string& aKey) {
 }
 
 void BoardSounds::PlayNextMatch() {
-  WithSounds(kMatch, [](auto& aAudio, auto& aSounds) { aAudio.PlaySound(aSounds.GetClipInSequence(kMatch, false), kChannel); });
+  WithSounds(kMatch,
+             [](auto& aAudio, auto& aSounds) { aAudio.PlaySound(aSounds.GetClipInSequence(kMatch, false), kChannel); });
 }
 
 void BoardSounds::ResetMatches() {

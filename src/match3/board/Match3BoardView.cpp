@@ -7,14 +7,32 @@
 namespace zyla {
 
 void Match3BoardView::Describe(Type<Match3BoardView> aType) {
-  aType.Field("mainCamera", &Match3BoardView::mainCamera).Field("reference", &Match3BoardView::reference).Field("margins", &Match3BoardView::margins).Field("frameWidth", &Match3BoardView::frameWidth).Field("largestZoom", &Match3BoardView::largestZoom).Field("scenery", &Match3BoardView::scenery).Field("selectionReticle", &Match3BoardView::selectionReticle).Field("centerPiece", &Match3BoardView::centerPiece).Field("topLeftLight", &Match3BoardView::topLeftLight).Field("bottomLeftLigt", &Match3BoardView::bottomLeftLigt).Field("topRightLight", &Match3BoardView::topRightLight).Field("spawnMask", &Match3BoardView::spawnMask).Field("reverseSpawnMask", &Match3BoardView::reverseSpawnMask).Field("fullBackground", &Match3BoardView::fullBackground).Field("borderPiece", &Match3BoardView::borderPiece).Field("cellSprites", &Match3BoardView::cellSprites).Field("borderSprites", &Match3BoardView::borderSprites).Field("cornerSprites", &Match3BoardView::cornerSprites);
+  aType.Field("mainCamera", &Match3BoardView::mainCamera)
+      .Field("reference", &Match3BoardView::reference)
+      .Field("margins", &Match3BoardView::margins)
+      .Field("frameWidth", &Match3BoardView::frameWidth)
+      .Field("largestZoom", &Match3BoardView::largestZoom)
+      .Field("scenery", &Match3BoardView::scenery)
+      .Field("selectionReticle", &Match3BoardView::selectionReticle)
+      .Field("centerPiece", &Match3BoardView::centerPiece)
+      .Field("topLeftLight", &Match3BoardView::topLeftLight)
+      .Field("bottomLeftLigt", &Match3BoardView::bottomLeftLigt)
+      .Field("topRightLight", &Match3BoardView::topRightLight)
+      .Field("spawnMask", &Match3BoardView::spawnMask)
+      .Field("reverseSpawnMask", &Match3BoardView::reverseSpawnMask)
+      .Field("fullBackground", &Match3BoardView::fullBackground)
+      .Field("borderPiece", &Match3BoardView::borderPiece)
+      .Field("cellSprites", &Match3BoardView::cellSprites)
+      .Field("borderSprites", &Match3BoardView::borderSprites)
+      .Field("cornerSprites", &Match3BoardView::cornerSprites);
 }
 
 void Match3BoardView::Build(const LevelDefinition& aLevel, Match3Grid& aGrid) {
   const Vec2Int lBounds = aLevel.Bounds();
   for (const Vec2Int lCell : aLevel.gridCoords) {
     const Asset<Sprite>& lSprite = cellSprites.at((lCell.x + lCell.y) % cellSprites.size());
-    aGrid.SetDecorationOnGrid(Place(fullBackground, aGrid.GetWorldPosition(lCell), lSprite)->Get<Match3Decoration>(), lCell);
+    aGrid.SetDecorationOnGrid(Place(fullBackground, aGrid.GetWorldPosition(lCell), lSprite)->Get<Match3Decoration>(),
+                              lCell);
   }
   ForEachCell(lBounds + Vec2Int{2, 2}, [&](Vec2Int aShifted) {
     const Vec2Int lCell = aShifted - Vec2Int{1, 1};
@@ -23,7 +41,8 @@ void Match3BoardView::Build(const LevelDefinition& aLevel, Match3Grid& aGrid) {
   for (const Vec2Int c : aLevel.spawnCoords) Place(spawnMask, aGrid.GetWorldPosition({c.x, c.y - 1}));
   for (const Vec2Int c : aLevel.reverseSpawnCoords) Place(reverseSpawnMask, aGrid.GetWorldPosition({c.x, c.y + 1}));
   PlaceLights(aGrid, lBounds);
-  cellArea = {aGrid.GetWorldPosition({}) - aGrid.GetCellSize() / 2, (lBounds + Vec2Int{1, 1}).ToVec2() * aGrid.GetCellSize()};
+  cellArea = {aGrid.GetWorldPosition({}) - aGrid.GetCellSize() / 2,
+              (lBounds + Vec2Int{1, 1}).ToVec2() * aGrid.GetCellSize()};
   if (centerPiece) centerPiece->SetWorldPosition(cellArea.Center());
 }
 
@@ -49,7 +68,8 @@ void Match3BoardView::PlaceLights(const Match3Grid& aGrid, Vec2Int aBounds) cons
   }
 }
 
-Ref<Object> Match3BoardView::Place(const Asset<Template>& aTemplate, Vec2 aPosition, const Asset<Sprite>& aSprite) const {
+Ref<Object> Match3BoardView::Place(const Asset<Template>& aTemplate, Vec2 aPosition,
+                                   const Asset<Sprite>& aSprite) const {
   Ref<Object> lPiece = aTemplate->Instantiate(scenery);
   lPiece->SetWorldPosition(aPosition);
   if (aSprite) lPiece->Get<SpriteRenderer>()->sprite = aSprite;

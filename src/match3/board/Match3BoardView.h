@@ -1,5 +1,5 @@
-// The scenery of a level: the cells' backgrounds, the frame and its lights, the masks from behind which new tiles appear,
-// the selection marker, and a camera that keeps all of it inside the margins on any screen.
+// The scenery of a level: the cells' backgrounds, the frame and its lights, the masks from behind which new tiles
+// appear, the selection marker, and a camera that keeps all of it inside the margins on any screen.
 #pragma once
 
 #include "engine/assets/Asset.h"

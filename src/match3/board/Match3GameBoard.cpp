@@ -107,7 +107,8 @@ void Match3GameBoard::ShowHint() {
   for (const Vec2Int lCell : matchDetection->CurrentMatch()) lCells += fmt::format("({}, {}) ", lCell.x, lCell.y);
   Log::Info("Match found: {}", lCells);
   hintingTile = grid->GetTileOnGrid(matchDetection->CurrentMatch().front());
-  if (hintingTile && showHints && !isTutorialInterceptingHints) hintingTile->Hint(matchDetection->CurrentMatchDirection());
+  if (hintingTile && showHints && !isTutorialInterceptingHints)
+    hintingTile->Hint(matchDetection->CurrentMatchDirection());
 }
 
 void Match3GameBoard::StopMoveScan() {
@@ -131,7 +132,8 @@ void Match3GameBoard::TickCascading() {
 
   accelerationTime = 0;
   bool lPopsAgain = false;
-  for (const Ref<Match3BoardModifier>& lRule : allBoardModifiers) lPopsAgain |= lRule->IsInLevel() && lRule->OnFinishedCascade();
+  for (const Ref<Match3BoardModifier>& lRule : allBoardModifiers)
+    lPopsAgain |= lRule->IsInLevel() && lRule->OnFinishedCascade();
   const bool lMatched = PopAllMatches();
   if (lMatched) ++comboCounter;
   currentBoardState = lMatched || lPopsAgain ? State::Popping : State::Equilibrium;

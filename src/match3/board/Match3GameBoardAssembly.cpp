@@ -18,7 +18,8 @@ std::optional<std::string> FindUnknown(const std::vector<std::string>& aGuids, F
 
 }  // namespace
 
-bool Match3GameBoard::AssembleLevel(Asset<Match3LevelData> aLevel, BoosterGuids aBonusBoosters, int aSeed, bool aSeedIsIndex) {
+bool Match3GameBoard::AssembleLevel(Asset<Match3LevelData> aLevel, BoosterGuids aBonusBoosters, int aSeed,
+                                    bool aSeedIsIndex) {
   if (!aLevel || !entityDataList) return false;
   if (const std::optional<std::string> lFault = FindFaultIn(*aLevel)) {
     Log::Error("[Match3 Game Board] - Level \"{}\" is malformed: {}", aLevel->Name(), *lFault);
@@ -34,7 +35,8 @@ bool Match3GameBoard::AssembleLevel(Asset<Match3LevelData> aLevel, BoosterGuids 
   EnableBoardModifiersOf(currentLevelData->goalIds);
 
   float lHeadroom = 0;
-  for (const Ref<Match3BoardModifier>& lRule : allBoardModifiers) lHeadroom += lRule->IsInLevel() ? lRule->Headroom() : 0;
+  for (const Ref<Match3BoardModifier>& lRule : allBoardModifiers)
+    lHeadroom += lRule->IsInLevel() ? lRule->Headroom() : 0;
   view->FrameBoard(lHeadroom);
   isAssembled = true;
   return true;
@@ -68,7 +70,8 @@ void Match3GameBoard::LayOutLevel() {
 
 void Match3GameBoard::AllowColors() {
   const Match3LevelData& lLevel = *currentLevelData;
-  for (const Asset<Match3TileData>& lColor : entityDataList->primaryTileData) entityPool->SetTileAllowed(lColor->guid, false);
+  for (const Asset<Match3TileData>& lColor : entityDataList->primaryTileData)
+    entityPool->SetTileAllowed(lColor->guid, false);
   for (size_t i = 0; i < lLevel.availableTileIds.size(); ++i) {
     entityPool->SetTileAllowed(lLevel.availableTileIds[i], true);
     entityPool->SetTileWeight(lLevel.availableTileIds[i], lLevel.availableTileWeight[i]);
@@ -78,7 +81,8 @@ void Match3GameBoard::AllowColors() {
 
 void Match3GameBoard::EnableBoardModifiersOf(const std::vector<std::string>& aGuids) {
   for (const Ref<Match3BoardModifier>& lRule : allBoardModifiers) {
-    if (!lRule->IsInLevel() && std::ranges::count(aGuids, lRule->CorrespondingGuid()) > 0) lRule->Enable(*currentLevelData);
+    if (!lRule->IsInLevel() && std::ranges::count(aGuids, lRule->CorrespondingGuid()) > 0)
+      lRule->Enable(*currentLevelData);
   }
 }
 
@@ -124,7 +128,8 @@ void Match3GameBoard::PopulateGrid(int aSeed) {
   PlaceTiles();
   PlaceModifiers();
   for (const Vec2Int lCell : lLevel.emptyCoords) entityPool->ClearCell(lCell);
-  for (const auto* lGuids : {&lLevel.extraTileIds, &lLevel.modifierIds, &lLevel.gridModifierIds}) EnableBoardModifiersOf(*lGuids);
+  for (const auto* lGuids : {&lLevel.extraTileIds, &lLevel.modifierIds, &lLevel.gridModifierIds})
+    EnableBoardModifiersOf(*lGuids);
   for (const Ref<Match3BoardModifier>& lRule : allBoardModifiers) {
     if (lRule->IsInLevel()) lRule->OnBoardPopulated(lLevel);
   }

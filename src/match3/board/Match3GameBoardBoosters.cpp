@@ -62,11 +62,13 @@ void Match3GameBoard::SpawnBubblePop() {
   StopMoveScan();
 }
 
-void Match3GameBoard::InitiateWinStreakBoosters(Vec2 aLaunchPoint, const Callback<>& aOnLaunch, const WinStreakRewardData& aReward) {
+void Match3GameBoard::InitiateWinStreakBoosters(Vec2 aLaunchPoint, const Callback<>& aOnLaunch,
+                                                const WinStreakRewardData& aReward) {
   int lLaunched = 0;
   for (const auto& [lCurrency, lCount] : aReward.CurrencyLookup) {
     Kind lKind = Kind::Cross;
-    if (lCurrency == Currencies::BOOSTER_CARPET) lKind = Utilities::CoinFlip() ? Kind::Row4Horizontal : Kind::Row4Vertical;
+    if (lCurrency == Currencies::BOOSTER_CARPET)
+      lKind = Utilities::CoinFlip() ? Kind::Row4Horizontal : Kind::Row4Vertical;
     for (int i = 0; i < lCount; ++i) {
       if (LaunchBooster(static_cast<int>(lKind), aLaunchPoint, lLaunched, aOnLaunch)) ++lLaunched;
     }

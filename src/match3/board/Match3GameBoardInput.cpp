@@ -83,7 +83,8 @@ bool Match3GameBoard::TutorialAllowsPress(Vec2Int aCell) {
     ClearSelection();
     view->HideReticle();
   }
-  return lListed || !(isTutorialInterceptActive || (IsTutorialAimingEliteBooster() && eliteBoosterController->EliteBoosterSelected()));
+  return lListed || !(isTutorialInterceptActive ||
+                      (IsTutorialAimingEliteBooster() && eliteBoosterController->EliteBoosterSelected()));
 }
 
 bool Match3GameBoard::IsTutorialAimingEliteBooster() const {
@@ -147,9 +148,11 @@ void Match3GameBoard::InitiateTileSwap(Vec2Int aPartnerCell) {
 }
 
 // The next cascade carries the tiles to their targets.
-void Match3GameBoard::InitiateGroupTileMove(const std::vector<Vec2Int>& aSources, const std::vector<Vec2Int>& aTargets) {
+void Match3GameBoard::InitiateGroupTileMove(const std::vector<Vec2Int>& aSources,
+                                            const std::vector<Vec2Int>& aTargets) {
   if (aSources.size() != aTargets.size()) {
-    return Log::Error("[Match3 Game Board] - Group Tile Move Error: Unequal amounts of selected cells and target cells");
+    return Log::Error(
+        "[Match3 Game Board] - Group Tile Move Error: Unequal amounts of selected cells and target cells");
   }
   std::vector<Ref<Match3Tile>> lTiles;
   for (const Vec2Int lSource : aSources) lTiles.push_back(grid->RemoveTileFromGrid(lSource));

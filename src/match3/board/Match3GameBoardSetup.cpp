@@ -6,7 +6,18 @@
 namespace zyla {
 
 void Match3GameBoard::Describe(Type<Match3GameBoard> aType) {
-  aType.Field("input", &Match3GameBoard::input).Field("eliteBoosterController", &Match3GameBoard::eliteBoosterController).Field("view", &Match3GameBoard::view).Field("pieces", &Match3GameBoard::pieces).Field("swapSpeed", &Match3GameBoard::swapSpeed).Field("fallAccelerationCurve", &Match3GameBoard::fallAccelerationCurve).Field("matchHighlightTime", &Match3GameBoard::matchHighlightTime).Field("preShuffleTime", &Match3GameBoard::preShuffleTime).Field("shuffleAnimator", &Match3GameBoard::shuffleAnimator).Field("flightTemplate", &Match3GameBoard::flightTemplate).Field("boosterDataForBubbles", &Match3GameBoard::boosterDataForBubbles).Field("bubblePopMatch3Data", &Match3GameBoard::bubblePopMatch3Data);
+  aType.Field("input", &Match3GameBoard::input)
+      .Field("eliteBoosterController", &Match3GameBoard::eliteBoosterController)
+      .Field("view", &Match3GameBoard::view)
+      .Field("pieces", &Match3GameBoard::pieces)
+      .Field("swapSpeed", &Match3GameBoard::swapSpeed)
+      .Field("fallAccelerationCurve", &Match3GameBoard::fallAccelerationCurve)
+      .Field("matchHighlightTime", &Match3GameBoard::matchHighlightTime)
+      .Field("preShuffleTime", &Match3GameBoard::preShuffleTime)
+      .Field("shuffleAnimator", &Match3GameBoard::shuffleAnimator)
+      .Field("flightTemplate", &Match3GameBoard::flightTemplate)
+      .Field("boosterDataForBubbles", &Match3GameBoard::boosterDataForBubbles)
+      .Field("bubblePopMatch3Data", &Match3GameBoard::bubblePopMatch3Data);
 }
 
 Match3GameBoard::Match3GameBoard() = default;
@@ -20,7 +31,8 @@ bool Match3GameBoard::Initialize(Asset<Match3EntityDataList> aCatalogue, const R
   onSwapOccurred = aListeners.swapOccurred;
   onEquilibrium = aListeners.equilibrium;
 
-  grid = std::make_unique<Match3Grid>(GetObject().WorldPosition(), entityDataList->tileSize * entityDataList->defaultTileScale);
+  grid = std::make_unique<Match3Grid>(GetObject().WorldPosition(),
+                                      entityDataList->tileSize * entityDataList->defaultTileScale);
   entityPool = std::make_unique<Match3EntityPool>(*grid, pieces, Match3EntityData::kDefaultTheme);
   matcher = std::make_unique<Match3Matcher>(*grid);
   cascade = std::make_unique<Match3Cascade>(*grid, *entityPool, occupiableCells);
@@ -44,7 +56,8 @@ void Match3GameBoard::CreatePools(const Listeners& aListeners) {
   const Callback<Match3Tile&> lTellAllRules(this, [this](Match3Tile& aTile) {
     for (const Ref<Rule>& lRule : allBoardModifiers) lRule->OnAnyTilePopped(aTile);
   });
-  for (const auto& [lTiles, lType] : {std::pair(&lAll.primaryTileData, Primary), {&lAll.boosterTileData, Booster}, {&lAll.extraTileData, Extra}}) {
+  for (const auto& [lTiles, lType] :
+       {std::pair(&lAll.primaryTileData, Primary), {&lAll.boosterTileData, Booster}, {&lAll.extraTileData, Extra}}) {
     for (const Asset<Match3TileData>& lTile : *lTiles) {
       entityPool->CreateTilePool(lTile, lType, lType == Primary);
       entityPool->AddTilePopAction(lTile->guid, aListeners.tilePopped);
@@ -55,12 +68,14 @@ void Match3GameBoard::CreatePools(const Listeners& aListeners) {
   for (const Asset<Match3TileModifierData>& lCover : lAll.tileModifierData) {
     entityPool->CreateTileModifierPool(lCover);
     entityPool->AddTileModifierHealthAtZeroAction(lCover->guid, aListeners.tileModifierAtZero);
-    entityPool->AddTileModifierHealthAtZeroAction(lCover->guid, {CreateBoardModifier(*lCover), &Rule::OnTileModifierPopped});
+    entityPool->AddTileModifierHealthAtZeroAction(lCover->guid,
+                                                  {CreateBoardModifier(*lCover), &Rule::OnTileModifierPopped});
   }
   for (const Asset<Match3GridModifierData>& lLayer : lAll.gridModifierData) {
     entityPool->CreateGridModifierPool(lLayer);
     entityPool->AddGridModifierHealthAtZeroAction(lLayer->guid, aListeners.gridModifierAtZero);
-    entityPool->AddGridModifierHealthAtZeroAction(lLayer->guid, {CreateBoardModifier(*lLayer), &Rule::OnGridModifierPopped});
+    entityPool->AddGridModifierHealthAtZeroAction(lLayer->guid,
+                                                  {CreateBoardModifier(*lLayer), &Rule::OnGridModifierPopped});
   }
   std::ranges::stable_sort(allBoardModifiers, {}, [](const Ref<Rule>& a) { return a->Priority(); });
 }

@@ -47,7 +47,8 @@ std::string WithNumber(std::string aText, int aNumber) {
 std::string PriceText(int aBucks) { return fmt::format("<sprite=0> {}", aBucks); }
 
 void FollowLanguage(const Callback<>& aOnChange) {
-  if (const auto lManager = LocalizationManager::Instance()) lManager->OnLanguageChange.Add(aOnChange.GetOwner(), aOnChange);
+  if (const auto lManager = LocalizationManager::Instance())
+    lManager->OnLanguageChange.Add(aOnChange.GetOwner(), aOnChange);
 }
 
 }  // namespace zyla

@@ -24,8 +24,34 @@ namespace zyla {
 void Match3Controller::Describe(Type<Match3Controller> aType) {
   using Level = Match3Controller;
   AssetBundleManagerInitializer::Describe(aType);
-  aType.Field("gameBoard", &Level::gameBoard).Field("ui", &Level::ui).Field("eliteBoosterController", &Level::eliteBoosterController).Field("entityDataList", &Level::entityDataList).Field("audioDB", &Level::audioDB).Field("ratingsPromptCanvas", &Level::ratingsPromptCanvas).Field("isEditor", &Level::isEditor).Field("maxGoals", &Level::maxGoals).Field("coinReward", &Level::coinReward).Field("retryCost", &Level::retryCost).Field("boosterCost", &Level::boosterCost).Field("zazudedazude", &Level::zazudedazude).Field("zidovevuvidPreview", &Level::zidovevuvidPreview).Field("zidovevuvidIconSpriteLookup", &Level::zidovevuvidIconSpriteLookup).Field("winStreakRewardInitDelay", &Level::winStreakRewardInitDelay).Field("winStreakRewardSwapIncreaseInterval", &Level::winStreakRewardSwapIncreaseInterval).Field("winStreakBadge", &Level::winStreakBadge);
-  aType.Action("ContinueAfterLose", &Level::ContinueAfterLose).Action("NoContinueAfterLose", &Level::NoContinueAfterLose).Action("QuitLevel", &Level::QuitLevel).Action("RetryLevelSetupCanvas", &Level::RetryLevelSetupCanvas).Action("WatchAdOutOfLives", &Level::WatchAdOutOfLives).Action("ToggleBoosterBonus", &Level::ToggleBoosterBonus).Action("PurchaseBooster", &Level::PurchaseBooster).Action("OpenStore", &Level::OpenStore).Action("OpenLeaderboardOrGoToStoryScene", &Level::OpenLeaderboardOrGoToStoryScene).Action("GoToStoryScene", &Level::GoToStoryScene).Action("ApplyHintSetting", &Level::ApplyHintSetting);
+  aType.Field("gameBoard", &Level::gameBoard)
+      .Field("ui", &Level::ui)
+      .Field("eliteBoosterController", &Level::eliteBoosterController)
+      .Field("entityDataList", &Level::entityDataList)
+      .Field("audioDB", &Level::audioDB)
+      .Field("ratingsPromptCanvas", &Level::ratingsPromptCanvas)
+      .Field("isEditor", &Level::isEditor)
+      .Field("maxGoals", &Level::maxGoals)
+      .Field("coinReward", &Level::coinReward)
+      .Field("retryCost", &Level::retryCost)
+      .Field("boosterCost", &Level::boosterCost)
+      .Field("zazudedazude", &Level::zazudedazude)
+      .Field("zidovevuvidPreview", &Level::zidovevuvidPreview)
+      .Field("zidovevuvidIconSpriteLookup", &Level::zidovevuvidIconSpriteLookup)
+      .Field("winStreakRewardInitDelay", &Level::winStreakRewardInitDelay)
+      .Field("winStreakRewardSwapIncreaseInterval", &Level::winStreakRewardSwapIncreaseInterval)
+      .Field("winStreakBadge", &Level::winStreakBadge);
+  aType.Action("ContinueAfterLose", &Level::ContinueAfterLose)
+      .Action("NoContinueAfterLose", &Level::NoContinueAfterLose)
+      .Action("QuitLevel", &Level::QuitLevel)
+      .Action("RetryLevelSetupCanvas", &Level::RetryLevelSetupCanvas)
+      .Action("WatchAdOutOfLives", &Level::WatchAdOutOfLives)
+      .Action("ToggleBoosterBonus", &Level::ToggleBoosterBonus)
+      .Action("PurchaseBooster", &Level::PurchaseBooster)
+      .Action("OpenStore", &Level::OpenStore)
+      .Action("OpenLeaderboardOrGoToStoryScene", &Level::OpenLeaderboardOrGoToStoryScene)
+      .Action("GoToStoryScene", &Level::GoToStoryScene)
+      .Action("ApplyHintSetting", &Level::ApplyHintSetting);
 }
 
 void Match3Controller::Validate() const {
@@ -56,7 +82,9 @@ void Match3Controller::Update() {
 }
 
 void Match3Controller::ConnectBoard() {
-  const auto lCountModifier = [this](Match3Modifier& aModifier) { UpdateGoal(aModifier.Guid(), aModifier.GetObject()); };
+  const auto lCountModifier = [this](Match3Modifier& aModifier) {
+    UpdateGoal(aModifier.Guid(), aModifier.GetObject());
+  };
   gameBoard->Initialize(entityDataList, &statistics,
                         {.tilePopped = {this, &Match3Controller::UpdateTileGoal},
                          .tileModifierAtZero = {this, lCountModifier},
@@ -124,7 +152,8 @@ void Match3Controller::InitializeExternalLevel(Asset<Match3LevelData> aLevel, in
 bool Match3Controller::InitializeLevel(int aDisplayedNumber, int aSeed, bool aIsSeedIndex) {
   ui->ResetAllUI();
   const auto lGame = PersistentGameData::Instance();
-  if (lGame && lGame->CheckZidovevuvidEventIsActive()) lGame->TrySetZidovevuvidItemEncountered(lGame->GetNextZidovevuvidItemId());
+  if (lGame && lGame->CheckZidovevuvidEventIsActive())
+    lGame->TrySetZidovevuvidItemEncountered(lGame->GetNextZidovevuvidItemId());
   SetUpObjectives();
   ui->SetLevelNumber(aDisplayedNumber);
   for (int i = 0; i < PreLevelBoosters::kCount; ++i) {
@@ -243,7 +272,8 @@ void Match3Controller::LoadCurrentLevelFromSave() {
   const auto lGame = PersistentGameData::Instance();
   if (!lGame) return Log::Warning("Persistent game data instance is null. Can't load level from save.");
   if (lGame->match3Level < totalLevelCount) return LoadLevel(lGame->match3Level);
-  Log::Warning("Can't load level, index out of range. Min: 0 - Max: {0} - Level Index: {1}", totalLevelCount - 1, lGame->match3Level);
+  Log::Warning("Can't load level, index out of range. Min: 0 - Max: {0} - Level Index: {1}", totalLevelCount - 1,
+               lGame->match3Level);
 }
 
 }  // namespace zyla

@@ -4,8 +4,8 @@
 #include "engine/Engine.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/elite/Match3EliteBoosterController.h"
-#include "match3/level/Match3Controller.h"
 #include "match3/level/LevelHooks.h"
+#include "match3/level/Match3Controller.h"
 #include "match3/level/hud/Match3UI.h"
 #include "shell/ads/AdManager.h"
 #include "shell/audio/AudioManager.h"
@@ -40,7 +40,8 @@ bool IsRewardMeterInUse() {
 
 void AwardCollectible() {
   const auto lGame = PersistentGameData::Instance();
-  if (lGame && lGame->CheckZidovevuvidEventIsActive()) lGame->IncrementZidovevuvidInventoryItem(lGame->GetNextZidovevuvidItemId());
+  if (lGame && lGame->CheckZidovevuvidEventIsActive())
+    lGame->IncrementZidovevuvidInventoryItem(lGame->GetNextZidovevuvidItemId());
 }
 
 void LoadHome() {

@@ -79,7 +79,8 @@ void SandboxAdNetwork::End(bool aWatchedToTheEnd) {
 
 void SandboxAdNetwork::LoadConsentView(const std::string& aType) {
   App::Post({this, [this, aType] {
-               isStarted ? OnConsentViewLoaded.Raise(aType) : OnConsentViewFailed.Raise({2, "The network is not started."});
+               isStarted ? OnConsentViewLoaded.Raise(aType)
+                         : OnConsentViewFailed.Raise({2, "The network is not started."});
              }});
 }
 

@@ -24,7 +24,8 @@ Json ReadColumn(sqlite3_stmt* aStatement, int aIndex) {
 
 Json ReadRow(sqlite3_stmt* aStatement) {
   Json lRow = Json::Object();
-  for (int i = 0; i < sqlite3_column_count(aStatement); ++i) lRow.Set(sqlite3_column_name(aStatement, i), ReadColumn(aStatement, i));
+  for (int i = 0; i < sqlite3_column_count(aStatement); ++i)
+    lRow.Set(sqlite3_column_name(aStatement, i), ReadColumn(aStatement, i));
   return lRow;
 }
 

@@ -47,11 +47,13 @@ std::string EmbeddedCall::Subject() const {
 }
 
 EmbeddedBackend::EmbeddedBackend()
-    : path(fmt::format("{}/backend-{}.sqlite", Environment::Current().dataFolder, ServiceOptions::Current().development ? "dev" : "live")) {}
+    : path(fmt::format("{}/backend-{}.sqlite", Environment::Current().dataFolder,
+                       ServiceOptions::Current().development ? "dev" : "live")) {}
 
 EmbeddedBackend::~EmbeddedBackend() = default;
 
-void EmbeddedBackend::Send(const std::string& aName, const Json& aRequest, const std::string& aTicket, OnAnswer aOnAnswer) {
+void EmbeddedBackend::Send(const std::string& aName, const Json& aRequest, const std::string& aTicket,
+                           OnAnswer aOnAnswer) {
   AnswerLater(std::move(aOnAnswer), Handle(aName, aRequest, aTicket));
 }
 
@@ -61,7 +63,8 @@ BackendAnswer EmbeddedBackend::Handle(const std::string& aName, const Json& aReq
       return Transact(aName, aRequest, aTicket);
     } catch (const Error& lError) {
       const bool lStartedAfresh = Close();
-      if (!lStartedAfresh || !lMayRetry) return BackendAnswer::Failure(PlayFabErrorCode::ServiceUnavailable, lError.what());
+      if (!lStartedAfresh || !lMayRetry)
+        return BackendAnswer::Failure(PlayFabErrorCode::ServiceUnavailable, lError.what());
     }
   }
 }
@@ -71,7 +74,8 @@ BackendAnswer EmbeddedBackend::Transact(const std::string& aName, const Json& aR
   lDatabase.Script("BEGIN");
   try {
     const EmbeddedHandler lHandler = HandlerOf(aName);
-    Json lData = lHandler.answer({lDatabase, aRequest, lHandler.needsSession ? PlayerOfTicket(lDatabase, aTicket) : ""});
+    Json lData =
+        lHandler.answer({lDatabase, aRequest, lHandler.needsSession ? PlayerOfTicket(lDatabase, aTicket) : ""});
     lDatabase.Script("COMMIT");
     return {std::move(lData), {}};
   } catch (const Refusal& lRefusal) {
@@ -80,7 +84,9 @@ BackendAnswer EmbeddedBackend::Transact(const std::string& aName, const Json& aR
   }
 }
 
-void EmbeddedBackend::EraseUserData(const std::string& aKey) { Open().Run("DELETE FROM user_data WHERE key = ?", {aKey}); }
+void EmbeddedBackend::EraseUserData(const std::string& aKey) {
+  Open().Run("DELETE FROM user_data WHERE key = ?", {aKey});
+}
 
 Database& EmbeddedBackend::Open() {
   if (!database) {

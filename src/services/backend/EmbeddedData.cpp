@@ -53,7 +53,8 @@ std::string WithMessages(const std::string& aInbox, const std::string& aPlayer, 
 Json GetTitleData(const EmbeddedCall& aCall) {
   const Json lAuthored = TitleContent::ReadFolder("data");
   Json lData = Json::Object();
-  for (const auto& [lKey, lValue] : lAuthored.Members()) lData.Set(lKey, TitleContent::Publish(lValue, Device::UtcNow()));
+  for (const auto& [lKey, lValue] : lAuthored.Members())
+    lData.Set(lKey, TitleContent::Publish(lValue, Device::UtcNow()));
 
   std::vector<Json> lSent;
   for (const Json& lRow : aCall.database.Run("SELECT message FROM title_messages ORDER BY rowid")) {
@@ -75,7 +76,8 @@ Json WritePlayerEvent(const EmbeddedCall& aCall) {
 }
 
 void AddInboxMessage(const EmbeddedCall& aCall, const Json& aPayload) {
-  if (aPayload["playFabId"].AsString() != aCall.player) throw Refusal(InvalidParams, "A player may only write to their own inbox");
+  if (aPayload["playFabId"].AsString() != aCall.player)
+    throw Refusal(InvalidParams, "A player may only write to their own inbox");
   const std::string lInbox = UserDataOf(aCall, aCall.player)[kInbox]["Value"].AsString();
   StoreUserData(aCall, kInbox, WithMessages(lInbox, aCall.player, aPayload["messages"].Items()), false);
 }
@@ -128,15 +130,17 @@ std::vector<Json> Standings(const EmbeddedCall& aCall, int aVersion) {
   for (const auto& [lName, lScore] : lSettings["rivals"].Members()) {
     lRows.push_back(Json::Object({{"PlayFabId", "rival-" + lName}, {"DisplayName", lName}, {"StatValue", lScore}}));
   }
-  std::stable_sort(lRows.begin(), lRows.end(), [](const Json& a, const Json& b) { return a["StatValue"].AsInt() > b["StatValue"].AsInt(); });
-  for (int lPosition = 0; Json& lRow : lRows) lRow.Set("Position", lPosition++);
+  std::stable_sort(lRows.begin(), lRows.end(),
+                   [](const Json& a, const Json& b) { return a["StatValue"].AsInt() > b["StatValue"].AsInt(); });
+  for (int lPosition = 0; Json & lRow : lRows) lRow.Set("Position", lPosition++);
   return lRows;
 }
 
 Json GetLeaderboardAroundPlayer(const EmbeddedCall& aCall) {
   const int lVersion = aCall.request["Version"].AsInt(CurrentVersion());
   const std::vector<Json> lRows = Standings(aCall, lVersion);
-  const auto lOwn = std::find_if(lRows.begin(), lRows.end(), [&](const Json& a) { return a["PlayFabId"].AsString() == aCall.Subject(); });
+  const auto lOwn = std::find_if(lRows.begin(), lRows.end(),
+                                 [&](const Json& a) { return a["PlayFabId"].AsString() == aCall.Subject(); });
   if (lOwn == lRows.end()) throw Refusal(AccountNotFound, "User not found");
 
   const int lTotal = static_cast<int>(lRows.size());
@@ -153,7 +157,8 @@ Json GetContentDownloadUrl(const EmbeddedCall& aCall) {
 
 Json UserDataOf(const EmbeddedCall& aCall, const std::string& aPlayer) {
   Json lData = Json::Object();
-  for (const Json& lRow : aCall.database.Run("SELECT * FROM user_data WHERE account = ? AND (public OR account = ?)", {aPlayer, aCall.player})) {
+  for (const Json& lRow : aCall.database.Run("SELECT * FROM user_data WHERE account = ? AND (public OR account = ?)",
+                                             {aPlayer, aCall.player})) {
     const char* lPermission = lRow["public"].AsInt() != 0 ? "Public" : "Private";
     lData.Set(lRow["key"].AsString(), Json::Object({{"Value", lRow["value"]}, {"Permission", lPermission}}));
   }

@@ -17,7 +17,8 @@ BackendAnswer ReadAnswer(const HttpResponse& aResponse) {
   if (const int lCode = lBody["errorCode"].AsInt()) {
     return BackendAnswer::Failure(static_cast<PlayFabErrorCode>(lCode), lBody["errorMessage"].AsString());
   }
-  if (!aResponse.IsSuccess()) return BackendAnswer::Failure(ServiceUnavailable, fmt::format("HTTP {}", aResponse.status));
+  if (!aResponse.IsSuccess())
+    return BackendAnswer::Failure(ServiceUnavailable, fmt::format("HTTP {}", aResponse.status));
   if (!lBody["data"].IsObject()) return BackendAnswer::Failure(JsonParseError, "The answer can't be read");
   return {lBody["data"], {}};
 }
@@ -29,15 +30,19 @@ std::string HostedBackend::AddressOf(const std::string& aTitleId) {
   return lIsPlain ? fmt::format("https://{}.playfabapi.com", aTitleId) : "";
 }
 
-void HostedBackend::Send(const std::string& aName, const Json& aRequest, const std::string& aTicket, OnAnswer aOnAnswer) {
+void HostedBackend::Send(const std::string& aName, const Json& aRequest, const std::string& aTicket,
+                         OnAnswer aOnAnswer) {
   if (address.empty()) {
     return AnswerLater(aOnAnswer, BackendAnswer::Failure(PlayFabErrorCode::InvalidParams, "The title id is not valid"));
   }
-  HttpRequest::Options lOptions{address + "/Client/" + aName, aRequest.Dump(), {"Content-Type: application/json"}, kTimeoutSeconds};
+  HttpRequest::Options lOptions{
+      address + "/Client/" + aName, aRequest.Dump(), {"Content-Type: application/json"}, kTimeoutSeconds};
   if (!aTicket.empty()) lOptions.headers.push_back("X-Authorization: " + aTicket);
 
   std::erase_if(requests, [](const auto& aOld) { return aOld->IsDone(); });
-  requests.push_back(HttpRequest::Send(std::move(lOptions), {this, [aOnAnswer](const HttpResponse& aResponse) { AnswerLater(aOnAnswer, ReadAnswer(aResponse)); }}));
+  requests.push_back(HttpRequest::Send(std::move(lOptions), {this, [aOnAnswer](const HttpResponse& aResponse) {
+                                                               AnswerLater(aOnAnswer, ReadAnswer(aResponse));
+                                                             }}));
 }
 
 }  // namespace zyla

@@ -44,7 +44,9 @@ void Purchasing::Connect(const Declarations& aDeclared) {
   for (const auto& [lId, lType] : aDeclared) {
     const Json& lEntry = (*lPrices)[lId];
     if (!lEntry.IsObject()) continue;
-    products.Add(lId, {lId, lType, lEntry["title"].AsString(), lEntry["description"].AsString(), "USD", lEntry["cents"].AsInt(), {}});
+    products.Add(
+        lId,
+        {lId, lType, lEntry["title"].AsString(), lEntry["description"].AsString(), "USD", lEntry["cents"].AsInt(), {}});
   }
   if (products.IsEmpty()) return listener->OnInitializeFailed(InitializationFailureReason::NoProductsAvailable);
   listener->OnInitialized();
@@ -53,7 +55,8 @@ void Purchasing::Connect(const Declarations& aDeclared) {
 
 void Purchasing::InitiatePurchase(const std::string& aStoreId) {
   if (!products.Contains(aStoreId)) return Fail(aStoreId, PurchaseFailureReason::ProductUnavailable);
-  if (onSheet || OnSheetRequested.ListenerCount() == 0) return Fail(aStoreId, PurchaseFailureReason::PurchasingUnavailable);
+  if (onSheet || OnSheetRequested.ListenerCount() == 0)
+    return Fail(aStoreId, PurchaseFailureReason::PurchasingUnavailable);
   onSheet = aStoreId;
   OnSheetRequested.Raise(products.At(aStoreId));
 }
@@ -70,16 +73,20 @@ void Purchasing::Approve() {
 }
 
 void Purchasing::Cancel() {
-  if (const std::optional<std::string> lId = std::exchange(onSheet, {})) Fail(*lId, PurchaseFailureReason::UserCancelled);
+  if (const std::optional<std::string> lId = std::exchange(onSheet, {}))
+    Fail(*lId, PurchaseFailureReason::UserCancelled);
 }
 
 void Purchasing::ConfirmPurchase(const std::string& aStoreId) {
   std::vector<std::string> lUnconfirmed = UnconfirmedPurchases();
-  if (const auto lFound = std::ranges::find(lUnconfirmed, aStoreId); lFound != lUnconfirmed.end()) lUnconfirmed.erase(lFound);
+  if (const auto lFound = std::ranges::find(lUnconfirmed, aStoreId); lFound != lUnconfirmed.end())
+    lUnconfirmed.erase(lFound);
   StoreUnconfirmed(lUnconfirmed);
 }
 
-std::vector<std::string> Purchasing::UnconfirmedPurchases() { return SplitTrimmed(Preferences::GetString(kUnconfirmedKey), ','); }
+std::vector<std::string> Purchasing::UnconfirmedPurchases() {
+  return SplitTrimmed(Preferences::GetString(kUnconfirmedKey), ',');
+}
 
 void Purchasing::Deliver(const std::string& aStoreId) {
   App::Post({this, [this, aStoreId] {

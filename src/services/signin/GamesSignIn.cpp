@@ -33,7 +33,8 @@ void GamesSignIn::Authenticate(OnAuthenticated aOnDone) {
 }
 
 void GamesSignIn::GetAnotherServerAuthCode(Callback<const std::string&> aOnCode) {
-  Authenticate({Owner::Run(), [this, aOnCode](bool aSuccess, const std::string&) { aOnCode(aSuccess ? IssueCode() : ""); }});
+  Authenticate(
+      {Owner::Run(), [this, aOnCode](bool aSuccess, const std::string&) { aOnCode(aSuccess ? IssueCode() : ""); }});
 }
 
 void GamesSignIn::Choose(std::string aAccount) {
@@ -42,7 +43,8 @@ void GamesSignIn::Choose(std::string aAccount) {
 }
 
 void GamesSignIn::Finish(const std::string& aError) {
-  if (configuration && configuration->debugLog) Log::Info("[Games Sign-In] - {}", aError.empty() ? "Authenticated" : aError);
+  if (configuration && configuration->debugLog)
+    Log::Info("[Games Sign-In] - {}", aError.empty() ? "Authenticated" : aError);
   for (const OnAuthenticated& lOnDone : std::exchange(waiting, {})) {
     App::Post({Owner::Run(), [lOnDone, aError] { lOnDone(aError.empty(), aError); }});
   }

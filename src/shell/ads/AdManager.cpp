@@ -117,7 +117,8 @@ std::span<const AdvertisementData> AdManager::ABPayload() const {
 bool AdManager::IsFreeCurrencyAdDue() const {
   const AdvertisementData* lData = GetAdData(zylaBucksAdId);
   const DateTime lWatched = PersistentGameData::Instance()->AdData().ZylaBucksAdWatched();
-  return lData && lWatched.AddHours(lData->hoursTimeout).AddMinutes(lData->minutesTimeout) < PlayFabManager::ServerTime();
+  return lData &&
+         lWatched.AddHours(lData->hoursTimeout).AddMinutes(lData->minutesTimeout) < PlayFabManager::ServerTime();
 }
 
 }  // namespace zyla

@@ -10,9 +10,13 @@ namespace zyla {
 namespace {
 
 // One for the network itself, and one for each network that it mediates.
-constexpr const char* kChildDirectedKeys[] = {
-    "is_child_directed",    "AdColony_COPPA", "AdColony_APP_Child_Directed", "AppLovin_AgeRestrictedUser",
-    "inMobi_AgeRestricted", "sandbox_coppa",  "Vungle_coppa"};
+constexpr const char* kChildDirectedKeys[] = {"is_child_directed",
+                                              "AdColony_COPPA",
+                                              "AdColony_APP_Child_Directed",
+                                              "AppLovin_AgeRestrictedUser",
+                                              "inMobi_AgeRestricted",
+                                              "sandbox_coppa",
+                                              "Vungle_coppa"};
 
 const char* TextOf(bool aValue) { return aValue ? "True" : "False"; }
 
@@ -83,8 +87,8 @@ void IronSourceAdHandler::ListenToPlayback(AdNetwork& aNetwork) {
 
 void IronSourceAdHandler::ListenToOutcome(AdNetwork& aNetwork) {
   aNetwork.OnRewarded.Add(this, [this](const AdPlacement& aPlacement) {
-    Log::Info("[IronSource Ad Handler] - RewardedVideoAdOpenedEvent, amount = {0}, name = {1} ", aPlacement.rewardAmount,
-              aPlacement.rewardName);
+    Log::Info("[IronSource Ad Handler] - RewardedVideoAdOpenedEvent, amount = {0}, name = {1} ",
+              aPlacement.rewardAmount, aPlacement.rewardName);
     RaiseAndLoadNext(OnRewardedAdCompleted);
   });
   aNetwork.OnEnded.Add(this, [this] {
@@ -118,8 +122,14 @@ void IronSourceAdHandler::ReportImpression(const AdImpression* aData) const {
                                                {"currency", "USD"},
                                                {"value", lRevenue}});
   Attribution::Current().LogEvent("ad_revenue", Json::Object({{"platform", "IronSource"},
-  {"currency", "USD"}, {"revenue", lRevenue}, {"adUnitId", aData->instanceId}, {"adUnitName", aData->instanceName},
-  {"impressionId", aData->auctionId}, {"networkName", aData->adNetwork}, {"placementName", aData->placement}, {"adType", aData->adUnit}}));
+                                                              {"currency", "USD"},
+                                                              {"revenue", lRevenue},
+                                                              {"adUnitId", aData->instanceId},
+                                                              {"adUnitName", aData->instanceName},
+                                                              {"impressionId", aData->auctionId},
+                                                              {"networkName", aData->adNetwork},
+                                                              {"placementName", aData->placement},
+                                                              {"adType", aData->adUnit}}));
 }
 
 }  // namespace zyla

@@ -49,10 +49,14 @@ void AudioManagerUI::Play(const std::string& aSoundName) {
 
 Sound AudioManagerUI::Pick(const std::string& aSoundName) const {
   switch (clipType) {
-    case AudioDatabaseClipType::ClipInSequence: return database->GetClipInSequence(aSoundName, false);
-    case AudioDatabaseClipType::ClipInSequenceLoop: return database->GetClipInSequence(aSoundName, true);
-    case AudioDatabaseClipType::Random: return database->GetRandomClipInSequence(aSoundName);
-    default: return database->GetFirstClip(aSoundName);
+    case AudioDatabaseClipType::ClipInSequence:
+      return database->GetClipInSequence(aSoundName, false);
+    case AudioDatabaseClipType::ClipInSequenceLoop:
+      return database->GetClipInSequence(aSoundName, true);
+    case AudioDatabaseClipType::Random:
+      return database->GetRandomClipInSequence(aSoundName);
+    default:
+      return database->GetFirstClip(aSoundName);
   }
 }
 

@@ -27,10 +27,17 @@ Routine AssetBundleManager::Initialize(InitializeResponse aCallback, ConnectionT
   BeginInitialization(InitializeResults::None, aConnection);
   Files().CreateFolders(LocalFolder() + "/" + GetPlatformString());
   switch (aConnection) {
-    case ConnectionType::Playfab: co_await InitializeFromPlayFab(aCallback); break;
-    case ConnectionType::MiscServer: co_await InitializeFromMiscServer(aCallback); break;
-    case ConnectionType::ProjectFolder: Report(aCallback, InitializeResults::FailedUpdateRequired); break;
-    case ConnectionType::OnlyCheckLocal: co_await FallBackToLocal(aCallback, InitializeResults::FailedNetworkError);
+    case ConnectionType::Playfab:
+      co_await InitializeFromPlayFab(aCallback);
+      break;
+    case ConnectionType::MiscServer:
+      co_await InitializeFromMiscServer(aCallback);
+      break;
+    case ConnectionType::ProjectFolder:
+      Report(aCallback, InitializeResults::FailedUpdateRequired);
+      break;
+    case ConnectionType::OnlyCheckLocal:
+      co_await FallBackToLocal(aCallback, InitializeResults::FailedNetworkError);
   }
 }
 
@@ -135,7 +142,8 @@ bool AssetBundleManager::AssetBundleActualHashOutOfDate(const std::string& aName
   if (!lBytes || !Preferences::Has(aName + actualHashKeySuffix)) return true;
   const std::string lRecorded = Preferences::GetString(aName + actualHashKeySuffix);
   const std::string lComputed = Sha256Decimal(*lBytes);
-  if (lRecorded != lComputed) Log::Info("{} has changed on disk: recorded {}, computed {}", aName, lRecorded, lComputed);
+  if (lRecorded != lComputed)
+    Log::Info("{} has changed on disk: recorded {}, computed {}", aName, lRecorded, lComputed);
   return lRecorded != lComputed;
 }
 

@@ -82,7 +82,8 @@ Routine AssetBundleManager::UpdateAssetBundles(UpdateResponse aCallback) {
   SaveBundleNames();
   for (const auto& [lName, lListed] : BundleHashes(hashDataDictionary)) {
     if (!NeedsDownload(lName)) continue;
-    Download lDownload{aCallback, lName, Join({GetParentUri(currentConnectionType), serverDirectoryTerminator, lName}, "/"),
+    Download lDownload{aCallback, lName,
+                       Join({GetParentUri(currentConnectionType), serverDirectoryTerminator, lName}, "/"),
                        fmt::format("{} {}...", Translate("AssetBundleManager_Downloading"), lName)};
     co_await Fetch(lDownload);
     if (!lDownload.failed) Store(lDownload, lListed);
@@ -158,7 +159,8 @@ Routine AssetBundleManager::Transfer(Download& aDownload) const {
     aDownload.Receive(*lAnswer.value, 0);
     co_return;
   }
-  const auto lRequest = HttpRequest::Send({.url = aDownload.address, .timeoutSeconds = static_cast<float>(timeoutSeconds)});
+  const auto lRequest =
+      HttpRequest::Send({.url = aDownload.address, .timeoutSeconds = static_cast<float>(timeoutSeconds)});
   while (!lRequest->IsDone()) {
     aDownload.callback(UpdateResults::InProgress, aDownload.name, aDownload.progressText, lRequest->Progress());
     co_await NextFrame();

@@ -79,7 +79,8 @@ Routine AssetBundleManager::Acquire(Record aRecord, bool aSafetyCheck) {
   co_await Until([&] { return aRecord->loadTracking == 0; });
   if (aRecord->referenceCount == 0) {
     ++aRecord->loadTracking;
-    for (const std::string& lName : aRecord->dependencies) co_await LoadAssetBundleRecursive(lName, aRecord, aSafetyCheck);
+    for (const std::string& lName : aRecord->dependencies)
+      co_await LoadAssetBundleRecursive(lName, aRecord, aSafetyCheck);
     co_await NextFrame();
     OpenFile(*aRecord);
     --aRecord->loadTracking;
@@ -132,7 +133,8 @@ std::shared_ptr<AssetBase> AssetBundleManager::LoadAsset(const std::string& aBun
   if (!lRecord || !RequireLoaded(*lRecord, aBundleName, "LoadAsset")) return nullptr;
   Pack& lPack = *lRecord->loadedAssetBundle;
   std::shared_ptr<AssetBase> lAsset = lPack.Find(aKind, FullName(lPack, aKind.folder, aAssetName));
-  if (!lAsset) Log::Warning("AssetBundleManager.LoadAsset: {} does not exist within bundle {}", aAssetName, aBundleName);
+  if (!lAsset)
+    Log::Warning("AssetBundleManager.LoadAsset: {} does not exist within bundle {}", aAssetName, aBundleName);
   return lAsset;
 }
 

@@ -10,7 +10,8 @@ namespace {
 // A name becomes part of a local path and of an address, so it may lead nowhere else in either.
 bool IsPlainFileName(const std::string& aName) {
   const auto lIsPlain = [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+           c == '.';
   };
   return !aName.empty() && aName.front() != '.' && std::ranges::all_of(aName, lIsPlain);
 }

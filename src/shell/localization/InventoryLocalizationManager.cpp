@@ -38,7 +38,8 @@ Routine InventoryLocalizationManager::DoInitialize() {
         "first.");
     co_return;
   }
-  lLanguages->OnLanguageChange.Add(this, [this](Language aLanguage, const std::string&) { LoadTranslations(aLanguage); });
+  lLanguages->OnLanguageChange.Add(this,
+                                   [this](Language aLanguage, const std::string&) { LoadTranslations(aLanguage); });
   LoadTranslations(LocalizationManager::CurrentLanguage());
 }
 

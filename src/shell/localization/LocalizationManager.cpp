@@ -20,7 +20,9 @@ std::string LocalizationManager::GetAltText(const std::string& aKey) {
   return {};
 }
 
-std::string LocalizationManager::GetCultureString(const std::string& aCode) { return aCode == "es" ? "es-ES" : "en-US"; }
+std::string LocalizationManager::GetCultureString(const std::string& aCode) {
+  return aCode == "es" ? "es-ES" : "en-US";
+}
 
 void LocalizationManager::SetCurrentLanguage(Language /*aLanguage*/) {
   if (std::exchange(currentLanguage, CurrentLanguage()) == CurrentLanguage()) return;
@@ -38,7 +40,8 @@ Routine LocalizationManager::DoInitialize() {
 
 void LocalizationManager::FollowGameState() {
   const auto lState = PersistentGameData::Instance();
-  OnLanguageChange.Add(lState, [lState](Language aLanguage, const std::string&) { lState->SetSelectedLanguage(aLanguage); });
+  OnLanguageChange.Add(lState,
+                       [lState](Language aLanguage, const std::string&) { lState->SetSelectedLanguage(aLanguage); });
   lState->OnLanguageRestored.Add(this, &LocalizationManager::SetCurrentLanguage);
   SetCurrentLanguage(lState->SelectedLanguage());
 }

@@ -31,7 +31,8 @@ void MenuTranslator::Describe(Type<MenuTranslator> aType) {
 
 template <class Widget>
 std::vector<Ref<Widget>> MenuTranslator::Widgets(std::vector<Ref<Widget>> aAuthored) const {
-  const bool lGathers = allTranslatableText.empty() && allTranslatableRichTexts.empty() && allTranslatableImages.empty();
+  const bool lGathers =
+      allTranslatableText.empty() && allTranslatableRichTexts.empty() && allTranslatableImages.empty();
   if (lGathers) aAuthored = GetObject().GetAllInChildren<Widget>(Search::IncludeInactive);
   std::erase_if(aAuthored, [&](const Ref<Widget>& aWidget) {
     return !aWidget || (lGathers && aWidget->GetObject().template GetInParent<MenuTranslator>() != this);
@@ -51,7 +52,8 @@ void MenuTranslator::Validate() const {
   for (const auto& lText : Texts()) lKeys.push_back(lText->textId);
   for (const auto& lImage : Widgets(allTranslatableImages)) lKeys.push_back(lImage->textId);
   for (const std::string& lKey : lKeys) {
-    if (!lTable.Contains(lKey)) throw Error(fmt::format("the translation file \"{}\" has no key \"{}\"", fileName, lKey));
+    if (!lTable.Contains(lKey))
+      throw Error(fmt::format("the translation file \"{}\" has no key \"{}\"", fileName, lKey));
   }
 }
 

@@ -58,7 +58,8 @@ void PlatformText::Describe(Type<PlatformText> aType) {
 }
 
 void PlatformText::OnEnable() {
-  if (const auto lManager = LocalizationManager::Instance()) lManager->OnLanguageChange.Add(this, &PlatformText::Refresh);
+  if (const auto lManager = LocalizationManager::Instance())
+    lManager->OnLanguageChange.Add(this, &PlatformText::Refresh);
 }
 
 void PlatformText::OnDisable() {

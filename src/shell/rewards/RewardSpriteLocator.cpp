@@ -33,11 +33,13 @@ void RewardSpriteLocator::OnCreate() {
   InitializeSingleton(false);
   const auto lBundles = AssetBundleManager::Instance();
   if (!loadInventory || !lBundles) return;
-  inventoryLoad = StartRoutine(lBundles->EnsureLoaded(Inventory::kMasterBundle, {this, &RewardSpriteLocator::ReadInventory}));
+  inventoryLoad =
+      StartRoutine(lBundles->EnsureLoaded(Inventory::kMasterBundle, {this, &RewardSpriteLocator::ReadInventory}));
 }
 
 void RewardSpriteLocator::ReadInventory() {
-  const auto lFile = AssetBundleManager::Instance()->LoadAsset<TextAsset>(Inventory::kMasterBundle, Inventory::kMasterAsset);
+  const auto lFile =
+      AssetBundleManager::Instance()->LoadAsset<TextAsset>(Inventory::kMasterBundle, Inventory::kMasterAsset);
   if (lFile) masterInventory = Inventory::Read(lFile->text);
   inventoryLoaded = lFile != nullptr;
 }

@@ -6,14 +6,19 @@
 
 namespace zyla {
 
-void AnalyticsController::Describe(Type<AnalyticsController> aType) { aType.Field("logDevEvents", &AnalyticsController::logDevEvents); }
+void AnalyticsController::Describe(Type<AnalyticsController> aType) {
+  aType.Field("logDevEvents", &AnalyticsController::logDevEvents);
+}
 
 void AnalyticsController::Initialize() const {
-  AnalyticsManager::Initialize({std::make_shared<LogEventWithDebugLog>(), std::make_shared<LogEventWithPlayFab>(), std::make_shared<LogEventWithSingular>()}, logDevEvents);
+  AnalyticsManager::Initialize({std::make_shared<LogEventWithDebugLog>(), std::make_shared<LogEventWithPlayFab>(),
+                                std::make_shared<LogEventWithSingular>()},
+                               logDevEvents);
 }
 
 void SingularSDKInitializer::Initialize(bool aIsKid, const std::string& aUserId) const {
-  Attribution::Current().Start({.customUserId = aUserId, .limitDataSharing = aIsKid, .trackingUnder13 = aIsKid, .trackingOptIn = !aIsKid});
+  Attribution::Current().Start(
+      {.customUserId = aUserId, .limitDataSharing = aIsKid, .trackingUnder13 = aIsKid, .trackingOptIn = !aIsKid});
 }
 
 }  // namespace zyla

@@ -33,9 +33,13 @@ void LogEvent(std::string aName, std::vector<AnalyticsParameter> aParameters) {
   OnEventLogged().Raise({std::move(aName), std::move(aParameters)});
 }
 
-void LogEvent(std::string aName, std::initializer_list<AnalyticsParameter> aParameters) { LogEvent(std::move(aName), std::vector(aParameters)); }
+void LogEvent(std::string aName, std::initializer_list<AnalyticsParameter> aParameters) {
+  LogEvent(std::move(aName), std::vector(aParameters));
+}
 
-void LogEvent(std::string aName, AnalyticsParameter aParameter) { LogEvent(std::move(aName), std::vector{std::move(aParameter)}); }
+void LogEvent(std::string aName, AnalyticsParameter aParameter) {
+  LogEvent(std::move(aName), std::vector{std::move(aParameter)});
+}
 
 Event<const AnalyticsEvent&>& OnEventLogged() { return State().onEventLogged; }
 
@@ -49,7 +53,9 @@ void Initialize(std::vector<std::shared_ptr<IEventLogger>> aLoggers, bool aLogDe
 
 void AttachFirebaseEventLogger() {
   if (!PlayFabManager::IsLiveEnvironment() && !State().logDevEvents) {
-    return Log::Info("[Analytics Manager] - Firebase event logger was not attached because this is either not a live environment or logging dev events is disabled.");
+    return Log::Info(
+        "[Analytics Manager] - Firebase event logger was not attached because this is either not a live environment or "
+        "logging dev events is disabled.");
   }
   if (std::exchange(State().hasFirebaseLogger, true)) {
     return Log::Warning("[Analytics Manager] - Attempted to attach Firebase event logger when it is already attached");

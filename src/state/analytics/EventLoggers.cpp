@@ -25,10 +25,16 @@ void LogEventWithDebugLog::LogEvent(const AnalyticsEvent& aEvent) {
   Log::Info("[Analytics] - EVENT: {} | PARAMS: {{\n{}}}", aEvent.eventName, lParameters);
 }
 
-void LogEventWithPlayFab::LogEvent(const AnalyticsEvent& aEvent) { PlayFabManager::WritePlayerEvent(aEvent.eventName, ValuesOf(aEvent)); }
+void LogEventWithPlayFab::LogEvent(const AnalyticsEvent& aEvent) {
+  PlayFabManager::WritePlayerEvent(aEvent.eventName, ValuesOf(aEvent));
+}
 
-void LogEventWithSingular::LogEvent(const AnalyticsEvent& aEvent) { Attribution::Current().LogEvent(aEvent.eventName, ValuesOf(aEvent)); }
+void LogEventWithSingular::LogEvent(const AnalyticsEvent& aEvent) {
+  Attribution::Current().LogEvent(aEvent.eventName, ValuesOf(aEvent));
+}
 
-void LogEventWithFirebase::LogEvent(const AnalyticsEvent& aEvent) { RemoteAnalytics::Current().LogEvent(aEvent.eventName, ValuesOf(aEvent)); }
+void LogEventWithFirebase::LogEvent(const AnalyticsEvent& aEvent) {
+  RemoteAnalytics::Current().LogEvent(aEvent.eventName, ValuesOf(aEvent));
+}
 
 }  // namespace zyla

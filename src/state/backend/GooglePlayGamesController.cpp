@@ -5,7 +5,8 @@
 namespace zyla {
 
 void GooglePlayGamesController::Start() {
-  GamesSignIn::Current().Activate({.scopes = {"profile"}, .requestIdToken = true, .requestServerAuthCode = true, .debugLog = true});
+  GamesSignIn::Current().Activate(
+      {.scopes = {"profile"}, .requestIdToken = true, .requestServerAuthCode = true, .debugLog = true});
 }
 
 }  // namespace zyla

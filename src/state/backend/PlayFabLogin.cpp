@@ -16,7 +16,8 @@ constexpr std::pair<std::string_view, bool Links::*> kProviders[] = {
 };
 
 void NoteLinkedAccounts(const LoginResult& aResult) {
-  if (!aResult.profile || !aResult.profile->linkedAccounts) return Log::Info("[PlayFab Login] - Could not fetch linked accounts.");
+  if (!aResult.profile || !aResult.profile->linkedAccounts)
+    return Log::Info("[PlayFab Login] - Could not fetch linked accounts.");
   std::string lList;
   for (const std::string& lProvider : *aResult.profile->linkedAccounts) {
     lList += "| " + lProvider + " | ";
@@ -30,11 +31,15 @@ void NoteLinkedAccounts(const LoginResult& aResult) {
 }  // namespace
 
 bool PlayFabLogin::IsAccountLinkedOrLinkedClaimed(const PlayFabError& aError) {
-  return aError.code == AccountAlreadyLinked || aError.code == LinkedAccountAlreadyClaimed || aError.code == LinkedIdentifierAlreadyClaimed;
+  return aError.code == AccountAlreadyLinked || aError.code == LinkedAccountAlreadyClaimed ||
+         aError.code == LinkedIdentifierAlreadyClaimed;
 }
 
 InfoRequest PlayFabLogin::SignInInfoRequest() {
-  return {.getPlayerProfile = true, .getUserData = true, .getUserAccountInfo = true, .profileConstraints = PlayFabManager::ProfileConstraints()};
+  return {.getPlayerProfile = true,
+          .getUserData = true,
+          .getUserAccountInfo = true,
+          .profileConstraints = PlayFabManager::ProfileConstraints()};
 }
 
 PlayFabLogin::OnLogin PlayFabLogin::ThenLoginSuccess(OnLogin aOnSuccess) {

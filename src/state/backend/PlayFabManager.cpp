@@ -65,7 +65,9 @@ bool IsDevEnvironment() { return ServiceOptions::Current().development; }
 bool IsLiveEnvironment() { return !IsDevEnvironment(); }
 Event<const PlayFabError&>& OnConnectionError() { return State().onConnectionError; }
 
-DateTime ServerTime() { return Device::UtcNow() + State().serverAheadOfDevice.value_or(TimeSpan()) + ServerTimeOffset(); }
+DateTime ServerTime() {
+  return Device::UtcNow() + State().serverAheadOfDevice.value_or(TimeSpan()) + ServerTimeOffset();
+}
 bool ServerTimeFetched() { return State().serverAheadOfDevice.has_value(); }
 TimeSpan& ServerTimeOffset() { return State().serverTimeOffset; }
 
@@ -101,14 +103,16 @@ bool VersionSupported() {
   PlayFabLog(fmt::format("Minimum supported version: {} Current version: {}", MinSupportedVersion(), lVersion));
   const std::vector<std::string> lMinimum = Split(MinSupportedVersion(), '.');
   const std::vector<std::string> lCurrent = Split(lVersion, '.');
-  if (lCurrent.size() < lMinimum.size()) return Verdict(true, "Minimum supported version is longer than current version!");
+  if (lCurrent.size() < lMinimum.size())
+    return Verdict(true, "Minimum supported version is longer than current version!");
   for (size_t i = 0; i < lMinimum.size(); ++i) {
     const std::optional<int> lNeeded = ParseInt(lMinimum[i]);
     const std::optional<int> lOwn = ParseInt(lCurrent[i]);
     if (!lNeeded) return Verdict(true, "Minimum supported version contains unparsable value!");
     if (!lOwn) return Verdict(true, "Current version contains unparsable value!");
     if (*lOwn > *lNeeded) return true;
-    if (*lOwn < *lNeeded) return Verdict(false, "Current version is no longer supported! Please update to the latest version!");
+    if (*lOwn < *lNeeded)
+      return Verdict(false, "Current version is no longer supported! Please update to the latest version!");
   }
   return true;
 }

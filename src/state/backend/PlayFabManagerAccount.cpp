@@ -30,12 +30,14 @@ PlayFabUser UserOf(const LoginResult& aResult) {
   return lUser;
 }
 
-void Login(const char* aCall, Json aRequest, const InfoRequest& aInfo, const OnLogin& aOnSuccess, const OnFailure& aOnError) {
+void Login(const char* aCall, Json aRequest, const InfoRequest& aInfo, const OnLogin& aOnSuccess,
+           const OnFailure& aOnError) {
   aRequest.Set("TitleId", ServiceOptions::Current().TitleId());
   aRequest.Set("InfoRequestParameters", aInfo.ToJson());
   const auto lSignIn = [aOnSuccess, aOnError, aCall](const Json& aAnswer) {
     const LoginResult lResult = LoginResult::From(aAnswer);
-    if (lResult.playFabId.empty() || !IsLoggedIn()) return aOnError({PlayFabErrorCode::JsonParseError, "The answer holds no session", aCall});
+    if (lResult.playFabId.empty() || !IsLoggedIn())
+      return aOnError({PlayFabErrorCode::JsonParseError, "The answer holds no session", aCall});
     CurrentUser() = UserOf(lResult);
     OnPlayFabLogin().Raise(lResult);
     aOnSuccess(lResult);
@@ -75,32 +77,47 @@ void LoginWithAndroidDeviceID(const InfoRequest& aInfo, OnLogin aOnSuccess, OnFa
   Login("LoginWithAndroidDeviceID", Json::Object({DeviceId(), {"CreateAccount", true}}), aInfo, aOnSuccess, aOnError);
 }
 
-void LoginWithGoogle(const std::string& aServerAuthCode, const InfoRequest& aInfo, OnLogin aOnSuccess, OnFailure aOnError) {
-  Login("LoginWithGoogleAccount", Json::Object({{"ServerAuthCode", aServerAuthCode}, {"CreateAccount", false}}), aInfo, aOnSuccess, aOnError);
+void LoginWithGoogle(const std::string& aServerAuthCode, const InfoRequest& aInfo, OnLogin aOnSuccess,
+                     OnFailure aOnError) {
+  Login("LoginWithGoogleAccount", Json::Object({{"ServerAuthCode", aServerAuthCode}, {"CreateAccount", false}}), aInfo,
+        aOnSuccess, aOnError);
 }
 
-void LoginWithFacebook(const std::string& aAccessToken, const InfoRequest& aInfo, OnLogin aOnSuccess, OnFailure aOnError) {
-  Login("LoginWithFacebook", Json::Object({{"AccessToken", aAccessToken}, {"CreateAccount", false}}), aInfo, aOnSuccess, aOnError);
+void LoginWithFacebook(const std::string& aAccessToken, const InfoRequest& aInfo, OnLogin aOnSuccess,
+                       OnFailure aOnError) {
+  Login("LoginWithFacebook", Json::Object({{"AccessToken", aAccessToken}, {"CreateAccount", false}}), aInfo, aOnSuccess,
+        aOnError);
 }
 
-void LoginEmail(const std::string& aEmail, const std::string& aPassword, OnLogin aOnSuccess, OnFailure aOnError, const InfoRequest& aInfo) {
-  Login("LoginWithEmailAddress", Json::Object({{"Email", aEmail}, {"Password", aPassword}}), aInfo, aOnSuccess, aOnError);
+void LoginEmail(const std::string& aEmail, const std::string& aPassword, OnLogin aOnSuccess, OnFailure aOnError,
+                const InfoRequest& aInfo) {
+  Login("LoginWithEmailAddress", Json::Object({{"Email", aEmail}, {"Password", aPassword}}), aInfo, aOnSuccess,
+        aOnError);
 }
 
-void LoginUsername(const std::string& aUsername, const std::string& aPassword, OnLogin aOnSuccess, OnFailure aOnError, const InfoRequest& aInfo) {
-  Login("LoginWithPlayFab", Json::Object({{"Username", aUsername}, {"Password", aPassword}}), aInfo, aOnSuccess, aOnError);
+void LoginUsername(const std::string& aUsername, const std::string& aPassword, OnLogin aOnSuccess, OnFailure aOnError,
+                   const InfoRequest& aInfo) {
+  Login("LoginWithPlayFab", Json::Object({{"Username", aUsername}, {"Password", aPassword}}), aInfo, aOnSuccess,
+        aOnError);
 }
 
-void RegisterPlayFabUser(const std::string& aEmail, const std::string& aUsername, const std::string& aPassword, OnLogin aOnSuccess, OnFailure aOnError) {
-  Register(Json::Object({{"Username", aUsername}, {"DisplayName", aUsername}, {"Email", aEmail}, {"Password", aPassword}}), aOnSuccess, aOnError);
+void RegisterPlayFabUser(const std::string& aEmail, const std::string& aUsername, const std::string& aPassword,
+                         OnLogin aOnSuccess, OnFailure aOnError) {
+  Register(
+      Json::Object({{"Username", aUsername}, {"DisplayName", aUsername}, {"Email", aEmail}, {"Password", aPassword}}),
+      aOnSuccess, aOnError);
 }
 
-void RegisterPlayFabUser(const std::string& aUsername, const std::string& aPassword, OnLogin aOnSuccess, OnFailure aOnError) {
+void RegisterPlayFabUser(const std::string& aUsername, const std::string& aPassword, OnLogin aOnSuccess,
+                         OnFailure aOnError) {
   Register(Json::Object({{"Username", aUsername}, {"Password", aPassword}}), aOnSuccess, aOnError);
 }
 
-void AddUsernamePassword(const std::string& aUsername, const std::string& aPassword, const std::string& aEmail, OnResult aOnSuccess, OnFailure aOnError) {
-  SendSignedIn("AddUsernamePassword", Json::Object({{"Username", aUsername}, {"Email", aEmail}, {"Password", aPassword}}), aOnSuccess, aOnError);
+void AddUsernamePassword(const std::string& aUsername, const std::string& aPassword, const std::string& aEmail,
+                         OnResult aOnSuccess, OnFailure aOnError) {
+  SendSignedIn("AddUsernamePassword",
+               Json::Object({{"Username", aUsername}, {"Email", aEmail}, {"Password", aPassword}}), aOnSuccess,
+               aOnError);
 }
 
 void UpdateDisplayName(const std::string& aName, OnResult aOnSuccess, OnFailure aOnError) {
@@ -120,19 +137,23 @@ void GetPlayerInfoById(OnResult aOnSuccess, const std::string& aPlayerId, OnFail
 }
 
 void LinkAndroidDeviceID(OnResult aOnSuccess, OnFailure aOnError) {
-  SendSignedIn("LinkAndroidDeviceID", Json::Object({DeviceId(), {"ForceLink", true}}), ThenSetLink(&Links::androidDevice, true, aOnSuccess), aOnError);
+  SendSignedIn("LinkAndroidDeviceID", Json::Object({DeviceId(), {"ForceLink", true}}),
+               ThenSetLink(&Links::androidDevice, true, aOnSuccess), aOnError);
 }
 
 void LinkGoogle(const std::string& aServerAuthCode, bool aForceLink, OnResult aOnSuccess, OnFailure aOnError) {
-  SendSignedIn("LinkGoogleAccount", Json::Object({{"ServerAuthCode", aServerAuthCode}, {"ForceLink", aForceLink}}), ThenSetLink(&Links::google, true, aOnSuccess), aOnError);
+  SendSignedIn("LinkGoogleAccount", Json::Object({{"ServerAuthCode", aServerAuthCode}, {"ForceLink", aForceLink}}),
+               ThenSetLink(&Links::google, true, aOnSuccess), aOnError);
 }
 
 void LinkFacebookAccount(const std::string& aAccessToken, bool aForceLink, OnResult aOnSuccess, OnFailure aOnError) {
-  SendSignedIn("LinkFacebookAccount", Json::Object({{"AccessToken", aAccessToken}, {"ForceLink", aForceLink}}), ThenSetLink(&Links::facebook, true, aOnSuccess), aOnError);
+  SendSignedIn("LinkFacebookAccount", Json::Object({{"AccessToken", aAccessToken}, {"ForceLink", aForceLink}}),
+               ThenSetLink(&Links::facebook, true, aOnSuccess), aOnError);
 }
 
 void UnlinkAndroidDeviceID(OnResult aOnSuccess, OnFailure aOnError) {
-  SendSignedIn("UnlinkAndroidDeviceID", Json::Object({DeviceId()}), ThenSetLink(&Links::androidDevice, false, aOnSuccess), aOnError);
+  SendSignedIn("UnlinkAndroidDeviceID", Json::Object({DeviceId()}),
+               ThenSetLink(&Links::androidDevice, false, aOnSuccess), aOnError);
 }
 
 void UnlinkGoogle(OnResult aOnSuccess, OnFailure aOnError) {

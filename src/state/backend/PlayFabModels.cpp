@@ -6,7 +6,8 @@ namespace {
 LoginResult::Profile ReadProfile(const Json& aProfile) {
   LoginResult::Profile lProfile{aProfile["DisplayName"].AsString(), {}};
   if (aProfile["LinkedAccounts"].IsArray()) lProfile.linkedAccounts.emplace();
-  for (const Json& lLink : aProfile["LinkedAccounts"].Items()) lProfile.linkedAccounts->push_back(lLink["Platform"].AsString());
+  for (const Json& lLink : aProfile["LinkedAccounts"].Items())
+    lProfile.linkedAccounts->push_back(lLink["Platform"].AsString());
   return lProfile;
 }
 
@@ -41,7 +42,8 @@ LoginResult LoginResult::From(const Json& aAnswer) {
   lResult.playFabId = aAnswer["PlayFabId"].AsString();
   if (lInfo["PlayerProfile"].IsObject()) lResult.profile = ReadProfile(lInfo["PlayerProfile"]);
   lResult.accountCreated = DateTime::Parse(lInfo["AccountInfo"]["Created"].AsString());
-  if (aAnswer["TreatmentAssignment"].IsObject()) lResult.treatmentAssignment = ReadAssignment(aAnswer["TreatmentAssignment"]);
+  if (aAnswer["TreatmentAssignment"].IsObject())
+    lResult.treatmentAssignment = ReadAssignment(aAnswer["TreatmentAssignment"]);
   lResult.userData = ReadUserData(lInfo["UserData"]);
   return lResult;
 }
@@ -63,7 +65,8 @@ BackendData ReadTitleData(const Json& aTexts) {
 Leaderboard ReadLeaderboard(const Json& aRows) {
   Leaderboard lEntries;
   for (const Json& lRow : aRows.Items()) {
-    lEntries.push_back({lRow["PlayFabId"].AsString(), lRow["DisplayName"].AsString(), lRow["Position"].AsInt(), lRow["StatValue"].AsInt()});
+    lEntries.push_back({lRow["PlayFabId"].AsString(), lRow["DisplayName"].AsString(), lRow["Position"].AsInt(),
+                        lRow["StatValue"].AsInt()});
   }
   return lEntries;
 }

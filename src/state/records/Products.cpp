@@ -6,7 +6,9 @@
 namespace zyla {
 
 void ProductIdGroup::Describe(Type<ProductIdGroup> aType) {
-  aType.Field("clientProductId", &ProductIdGroup::clientProductId).Field("overrideAppleId", &ProductIdGroup::overrideAppleId).Field("overrideGoogleId", &ProductIdGroup::overrideGoogleId);
+  aType.Field("clientProductId", &ProductIdGroup::clientProductId)
+      .Field("overrideAppleId", &ProductIdGroup::overrideAppleId)
+      .Field("overrideGoogleId", &ProductIdGroup::overrideGoogleId);
 }
 
 void ProductContents::RewardSegmentGroup::Describe(Type<RewardSegmentGroup> aType) {
@@ -14,7 +16,9 @@ void ProductContents::RewardSegmentGroup::Describe(Type<RewardSegmentGroup> aTyp
 }
 
 void ProductContents::Describe(Type<ProductContents> aType) {
-  aType.Field("purchaseIds", &ProductContents::purchaseIds).Field("rewardSegments", &ProductContents::rewardSegments).Field("bonusItemGuids", &ProductContents::bonusItemGuids);
+  aType.Field("purchaseIds", &ProductContents::purchaseIds)
+      .Field("rewardSegments", &ProductContents::rewardSegments)
+      .Field("bonusItemGuids", &ProductContents::bonusItemGuids);
 }
 
 std::vector<RewardGroup> ProductContents::GetRewardsBySegment(int aSegment) const {
@@ -31,8 +35,9 @@ std::vector<RewardGroup> ProductContents::GetRewardsBySegment(int aSegment) cons
 void ProductContents::AddSegment(RewardSegmentGroup aGroup) {
   for (const RewardSegmentGroup& lGroup : rewardSegments) {
     if (lGroup.segment != aGroup.segment) continue;
-    return Log::Error(R"([IAPManager] - Unable to add segment {} to product "{}": Segment with same number already exists.)",
-                      aGroup.segment, purchaseIds.empty() ? "" : purchaseIds.front());
+    return Log::Error(
+        R"([IAPManager] - Unable to add segment {} to product "{}": Segment with same number already exists.)",
+        aGroup.segment, purchaseIds.empty() ? "" : purchaseIds.front());
   }
   rewardSegments.push_back(std::move(aGroup));
 }
@@ -42,7 +47,19 @@ void FashionOffer::Describe(Type<FashionOffer> aType) {
 }
 
 void SpecialOffer::Describe(Type<SpecialOffer> aType) {
-  aType.Field("specialOfferId", &SpecialOffer::specialOfferId).Field("offerType", &SpecialOffer::offerType).Field("trifoldProductNames", &SpecialOffer::trifoldProductNames).Field("fashionOfferProducts", &SpecialOffer::fashionOfferProducts).Field("repeatable", &SpecialOffer::repeatable).Field("offerLengthInDays", &SpecialOffer::offerLengthInDays).Field("offerStartDate", &SpecialOffer::offerStartDate).Field("offerEndDate", &SpecialOffer::offerEndDate).Field("offerLengthInLevels", &SpecialOffer::offerLengthInLevels).Field("defualtUpsellIntervalInMinutes", &SpecialOffer::defualtUpsellIntervalInMinutes).Field("offerName", &SpecialOffer::offerName).Field("description", &SpecialOffer::description).Field("offerOffPercentage", &SpecialOffer::offerOffPercentage);
+  aType.Field("specialOfferId", &SpecialOffer::specialOfferId)
+      .Field("offerType", &SpecialOffer::offerType)
+      .Field("trifoldProductNames", &SpecialOffer::trifoldProductNames)
+      .Field("fashionOfferProducts", &SpecialOffer::fashionOfferProducts)
+      .Field("repeatable", &SpecialOffer::repeatable)
+      .Field("offerLengthInDays", &SpecialOffer::offerLengthInDays)
+      .Field("offerStartDate", &SpecialOffer::offerStartDate)
+      .Field("offerEndDate", &SpecialOffer::offerEndDate)
+      .Field("offerLengthInLevels", &SpecialOffer::offerLengthInLevels)
+      .Field("defualtUpsellIntervalInMinutes", &SpecialOffer::defualtUpsellIntervalInMinutes)
+      .Field("offerName", &SpecialOffer::offerName)
+      .Field("description", &SpecialOffer::description)
+      .Field("offerOffPercentage", &SpecialOffer::offerOffPercentage);
 }
 
 }  // namespace zyla

@@ -36,7 +36,9 @@ void FirebaseController::HandleDependencies(const std::string& aProblem) {
   }
   RemoteAnalytics::Current().SetCollectionEnabled(true);
   AnalyticsManager::AttachFirebaseEventLogger();
-  RemoteConfig::Current().SetDefaults({{"ProductOverride", kEmptyPayload}, {"AdvertisementOverride", kEmptyPayload}, {"InterstitialAdOverride", kEmptyPayload}},
+  RemoteConfig::Current().SetDefaults({{"ProductOverride", kEmptyPayload},
+                                       {"AdvertisementOverride", kEmptyPayload},
+                                       {"InterstitialAdOverride", kEmptyPayload}},
                                       {this, &FirebaseController::HandleDefaultsSet});
 }
 

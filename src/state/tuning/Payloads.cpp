@@ -5,7 +5,12 @@
 namespace zyla {
 
 void AdvertisementData::Describe(Type<AdvertisementData> aType) {
-  aType.Field("adId", &AdvertisementData::adId).Field("rewardDefinitions", &AdvertisementData::rewardDefinitions).Field("rewards", &AdvertisementData::rewards).Field("hoursTimeout", &AdvertisementData::hoursTimeout).Field("minutesTimeout", &AdvertisementData::minutesTimeout).Field("watchableAdsInInverval", &AdvertisementData::watchableAdsInInverval);
+  aType.Field("adId", &AdvertisementData::adId)
+      .Field("rewardDefinitions", &AdvertisementData::rewardDefinitions)
+      .Field("rewards", &AdvertisementData::rewards)
+      .Field("hoursTimeout", &AdvertisementData::hoursTimeout)
+      .Field("minutesTimeout", &AdvertisementData::minutesTimeout)
+      .Field("watchableAdsInInverval", &AdvertisementData::watchableAdsInInverval);
 }
 
 std::vector<RewardGroup> AdvertisementData::GetRewards() const {
@@ -18,7 +23,8 @@ std::vector<RewardGroup> AdvertisementData::GetRewards() const {
 }
 
 void InterstitialAdData::Describe(Type<InterstitialAdData> aType) {
-  aType.Field("cooldown", &InterstitialAdData::cooldown).Field("introductionLevel", &InterstitialAdData::introductionLevel);
+  aType.Field("cooldown", &InterstitialAdData::cooldown)
+      .Field("introductionLevel", &InterstitialAdData::introductionLevel);
 }
 
 void ABMatch3Data::LevelData::Describe(Type<LevelData> aType) {
@@ -26,7 +32,10 @@ void ABMatch3Data::LevelData::Describe(Type<LevelData> aType) {
 }
 
 void ABMatch3Data::Describe(Type<ABMatch3Data> aType) {
-  aType.Field("maxRewardedBucks", &ABMatch3Data::maxRewardedBucks).Field("serializedLevelData", &ABMatch3Data::serializedLevelData).BeforeWrite(&ABMatch3Data::Flatten).AfterRead(&ABMatch3Data::Rebuild);
+  aType.Field("maxRewardedBucks", &ABMatch3Data::maxRewardedBucks)
+      .Field("serializedLevelData", &ABMatch3Data::serializedLevelData)
+      .BeforeWrite(&ABMatch3Data::Flatten)
+      .AfterRead(&ABMatch3Data::Rebuild);
 }
 
 void ABMatch3Data::Flatten() {
@@ -40,7 +49,9 @@ void ABMatch3Data::Rebuild() {
 }
 
 void ABEconomyData::Describe(Type<ABEconomyData> aType) {
-  aType.Field("startingCash", &ABEconomyData::startingCash).Field("baseLevelRewardCash", &ABEconomyData::baseLevelRewardCash).Field("dailyLoginCash", &ABEconomyData::dailyLoginCash);
+  aType.Field("startingCash", &ABEconomyData::startingCash)
+      .Field("baseLevelRewardCash", &ABEconomyData::baseLevelRewardCash)
+      .Field("dailyLoginCash", &ABEconomyData::dailyLoginCash);
 }
 
 void SubPopupData::Describe(Type<SubPopupData> aType) {
@@ -48,35 +59,47 @@ void SubPopupData::Describe(Type<SubPopupData> aType) {
 }
 
 void ABZazudedazudeData::Describe(Type<ABZazudedazudeData> aType) {
-  aType.Field("standardClaimDelayMS", &ABZazudedazudeData::standardClaimDelayMS).Field("adDelayMS", &ABZazudedazudeData::adDelayMS).Field("numNeedleJumps", &ABZazudedazudeData::numNeedleJumps).Field("needleSpeedMultiplier", &ABZazudedazudeData::needleSpeedMultiplier).Field("randomizeNeedleMovement", &ABZazudedazudeData::randomizeNeedleMovement);
+  aType.Field("standardClaimDelayMS", &ABZazudedazudeData::standardClaimDelayMS)
+      .Field("adDelayMS", &ABZazudedazudeData::adDelayMS)
+      .Field("numNeedleJumps", &ABZazudedazudeData::numNeedleJumps)
+      .Field("needleSpeedMultiplier", &ABZazudedazudeData::needleSpeedMultiplier)
+      .Field("randomizeNeedleMovement", &ABZazudedazudeData::randomizeNeedleMovement);
 }
 
 void ABProgressionChestRewardTier::Describe(Type<ABProgressionChestRewardTier> aType) {
-  aType.Field("rewardLevelThreshold", &ABProgressionChestRewardTier::rewardLevelThreshold).Field("cashReward", &ABProgressionChestRewardTier::cashReward).Field("durationInHours", &ABProgressionChestRewardTier::durationInHours);
+  aType.Field("rewardLevelThreshold", &ABProgressionChestRewardTier::rewardLevelThreshold)
+      .Field("cashReward", &ABProgressionChestRewardTier::cashReward)
+      .Field("durationInHours", &ABProgressionChestRewardTier::durationInHours);
 }
 
 void ABProgressionChestData::Describe(Type<ABProgressionChestData> aType) {
   aType.Field("rewardTiers", &ABProgressionChestData::rewardTiers);
 }
 
-const ABProgressionChestRewardTier* ABProgressionChestData::GetTierForLevelNumber(int aLevel, bool aIncludeThreshold) const {
+const ABProgressionChestRewardTier* ABProgressionChestData::GetTierForLevelNumber(int aLevel,
+                                                                                  bool aIncludeThreshold) const {
   for (const ABProgressionChestRewardTier& lTier : rewardTiers) {
-    if (lTier.rewardLevelThreshold > aLevel || (aIncludeThreshold && lTier.rewardLevelThreshold == aLevel)) return &lTier;
+    if (lTier.rewardLevelThreshold > aLevel || (aIncludeThreshold && lTier.rewardLevelThreshold == aLevel))
+      return &lTier;
   }
   return nullptr;
 }
 
-const ABProgressionChestRewardTier* ABProgressionChestData::GetPreviousTierForLevelNumber(int aLevel, bool aIncludeThreshold) const {
-  if (const auto* lTier = GetTierForLevelNumber(aLevel, aIncludeThreshold)) return lTier == rewardTiers.data() ? nullptr : lTier - 1;
+const ABProgressionChestRewardTier* ABProgressionChestData::GetPreviousTierForLevelNumber(
+    int aLevel, bool aIncludeThreshold) const {
+  if (const auto* lTier = GetTierForLevelNumber(aLevel, aIncludeThreshold))
+    return lTier == rewardTiers.data() ? nullptr : lTier - 1;
   return !rewardTiers.empty() && rewardTiers.back().rewardLevelThreshold < aLevel ? &rewardTiers.back() : nullptr;
 }
 
 void ABPetData::Describe(Type<ABPetData> aType) {
-  aType.Field("isPetFeatureAvailable", &ABPetData::isPetFeatureAvailable).Field("dayOnePopupsLevelThreshold", &ABPetData::dayOnePopupsLevelThreshold);
+  aType.Field("isPetFeatureAvailable", &ABPetData::isPetFeatureAvailable)
+      .Field("dayOnePopupsLevelThreshold", &ABPetData::dayOnePopupsLevelThreshold);
 }
 
 void UnlockableRoomOption::Describe(Type<UnlockableRoomOption> aType) {
-  aType.Field("canWatchAdToUnlock", &UnlockableRoomOption::canWatchAdToUnlock).Field("cost", &UnlockableRoomOption::cost);
+  aType.Field("canWatchAdToUnlock", &UnlockableRoomOption::canWatchAdToUnlock)
+      .Field("cost", &UnlockableRoomOption::cost);
 }
 
 void ABRoomOptionSet::Describe(Type<ABRoomOptionSet> aType) {
@@ -84,19 +107,31 @@ void ABRoomOptionSet::Describe(Type<ABRoomOptionSet> aType) {
 }
 
 void CalendarReward::Describe(Type<CalendarReward> aType) {
-  aType.Field("rewardId", &CalendarReward::rewardId).Field("rewardName", &CalendarReward::rewardName).Field("claimDate", &CalendarReward::claimDate).Field("closedSpriteName", &CalendarReward::closedSpriteName).Field("openedSpriteName", &CalendarReward::openedSpriteName).Field("currency", &CalendarReward::currency).Field("currencyValue", &CalendarReward::currencyValue).Field("itemGuid", &CalendarReward::itemGuid).Field("minRequiredBundleTerminator", &CalendarReward::minRequiredBundleTerminator);
+  aType.Field("rewardId", &CalendarReward::rewardId)
+      .Field("rewardName", &CalendarReward::rewardName)
+      .Field("claimDate", &CalendarReward::claimDate)
+      .Field("closedSpriteName", &CalendarReward::closedSpriteName)
+      .Field("openedSpriteName", &CalendarReward::openedSpriteName)
+      .Field("currency", &CalendarReward::currency)
+      .Field("currencyValue", &CalendarReward::currencyValue)
+      .Field("itemGuid", &CalendarReward::itemGuid)
+      .Field("minRequiredBundleTerminator", &CalendarReward::minRequiredBundleTerminator);
 }
 
 void ThreeCardMonteData::Describe(Type<ThreeCardMonteData> aType) {
-  aType.Field("glitterBombs", &ThreeCardMonteData::glitterBombs).Field("rewardValues", &ThreeCardMonteData::rewardValues);
+  aType.Field("glitterBombs", &ThreeCardMonteData::glitterBombs)
+      .Field("rewardValues", &ThreeCardMonteData::rewardValues);
 }
 
 void ABLossAversionStackData::Describe(Type<ABLossAversionStackData> aType) {
-  aType.Field("isWinStreakFeatureAvailable", &ABLossAversionStackData::isWinStreakFeatureAvailable).Field("isAdButtonVisible", &ABLossAversionStackData::isAdButtonVisible);
+  aType.Field("isWinStreakFeatureAvailable", &ABLossAversionStackData::isWinStreakFeatureAvailable)
+      .Field("isAdButtonVisible", &ABLossAversionStackData::isAdButtonVisible);
 }
 
 void ABPiggyBankData::Describe(Type<ABPiggyBankData> aType) {
-  aType.Field("isFeatureAvailable", &ABPiggyBankData::isFeatureAvailable).Field("purchaseThreshold", &ABPiggyBankData::purchaseThreshold).Field("maxValue", &ABPiggyBankData::maxValue);
+  aType.Field("isFeatureAvailable", &ABPiggyBankData::isFeatureAvailable)
+      .Field("purchaseThreshold", &ABPiggyBankData::purchaseThreshold)
+      .Field("maxValue", &ABPiggyBankData::maxValue);
 }
 
 }  // namespace zyla

@@ -20,10 +20,14 @@ const ABPurchaseData::RewardSegment& Nearest(const std::vector<ABPurchaseData::R
 void ReportInvalidReward(const std::string& aRewardId, const std::string& aProductName) {
   Log::Error("[AB Test Controller] - Reward key '{}' is invalid", aRewardId);
   const auto& lAssignment = PlayFabManager::CurrentUser().treatmentAssignment;
-  AnalyticsManager::LogEvent("ab_invalid_reward", {{"ab_reward_id", aRewardId}, {"ab_product_name", aProductName}, {"ab_variants", lAssignment ? Join(lAssignment->variants, ",") : ""}});
+  AnalyticsManager::LogEvent("ab_invalid_reward",
+                             {{"ab_reward_id", aRewardId},
+                              {"ab_product_name", aProductName},
+                              {"ab_variants", lAssignment ? Join(lAssignment->variants, ",") : ""}});
 }
 
-void AddRewardsOf(const ABPurchaseData::RewardSegment& aSegment, const ABPurchaseData& aData, ProductContents& aProduct) {
+void AddRewardsOf(const ABPurchaseData::RewardSegment& aSegment, const ABPurchaseData& aData,
+                  ProductContents& aProduct) {
   ProductContents::RewardSegmentGroup lGroup{aSegment.segment, {}};
   for (const auto& [lId, lValue] : aSegment.rewards) {
     if (Contains(lId, kItemMark)) {
@@ -44,11 +48,23 @@ void AddRewardsOf(const ABPurchaseData::RewardSegment& aSegment, const ABPurchas
 }  // namespace
 
 void ABPurchaseData::RewardSegment::Describe(Type<RewardSegment> aType) {
-  aType.Field("segment", &RewardSegment::segment).Field("productIds", &RewardSegment::productIds).Field("saleIds", &RewardSegment::saleIds).Field("rewards", &RewardSegment::rewards);
+  aType.Field("segment", &RewardSegment::segment)
+      .Field("productIds", &RewardSegment::productIds)
+      .Field("saleIds", &RewardSegment::saleIds)
+      .Field("rewards", &RewardSegment::rewards);
 }
 
 void ABPurchaseData::Describe(Type<ABPurchaseData> aType) {
-  aType.Field("productName", &ABPurchaseData::productName).Field("displayName", &ABPurchaseData::displayName).Field("productImageId", &ABPurchaseData::productImageId).Field("isSale", &ABPurchaseData::isSale).Field("isBestValue", &ABPurchaseData::isBestValue).Field("sparkle", &ABPurchaseData::sparkle).Field("showValueBadge", &ABPurchaseData::showValueBadge).Field("valueBadgePercentage", &ABPurchaseData::valueBadgePercentage).Field("valueBadgeSuffix", &ABPurchaseData::valueBadgeSuffix).Field("rewardSegments", &ABPurchaseData::rewardSegments);
+  aType.Field("productName", &ABPurchaseData::productName)
+      .Field("displayName", &ABPurchaseData::displayName)
+      .Field("productImageId", &ABPurchaseData::productImageId)
+      .Field("isSale", &ABPurchaseData::isSale)
+      .Field("isBestValue", &ABPurchaseData::isBestValue)
+      .Field("sparkle", &ABPurchaseData::sparkle)
+      .Field("showValueBadge", &ABPurchaseData::showValueBadge)
+      .Field("valueBadgePercentage", &ABPurchaseData::valueBadgePercentage)
+      .Field("valueBadgeSuffix", &ABPurchaseData::valueBadgeSuffix)
+      .Field("rewardSegments", &ABPurchaseData::rewardSegments);
 }
 
 std::string ABPurchaseData::GetProductId(int aSegment) const {
@@ -82,20 +98,37 @@ void StoreLayoutData::Describe(Type<StoreLayoutData> aType) {
   aType.Field("productListings", &StoreLayoutData::productListings);
 }
 
-void SegmentGroup::Describe(Type<SegmentGroup> aType) {
-  aType.Field("productIds", &SegmentGroup::productIds);
-}
+void SegmentGroup::Describe(Type<SegmentGroup> aType) { aType.Field("productIds", &SegmentGroup::productIds); }
 
 void ABPriceSegmentationGroups::Describe(Type<ABPriceSegmentationGroups> aType) {
   aType.Field("segmentGroups", &ABPriceSegmentationGroups::segmentGroups);
 }
 
 void FlashSaleOfferServerData::Describe(Type<FlashSaleOfferServerData> aType) {
-  aType.Field("developmentOnly", &FlashSaleOfferServerData::developmentOnly).Field("minBundleDirectoryTerminator", &FlashSaleOfferServerData::minBundleDirectoryTerminator).Field("offerId", &FlashSaleOfferServerData::offerId).Field("productsDefinitions", &FlashSaleOfferServerData::productsDefinitions).Field("offerLengthInDays", &FlashSaleOfferServerData::offerLengthInDays).Field("offerStartDate", &FlashSaleOfferServerData::offerStartDate).Field("offerEndDate", &FlashSaleOfferServerData::offerEndDate).Field("upsellIntervalInMinutes", &FlashSaleOfferServerData::upsellIntervalInMinutes).Field("offerName", &FlashSaleOfferServerData::offerName).Field("offerDescription", &FlashSaleOfferServerData::offerDescription).Field("offerSpriteName", &FlashSaleOfferServerData::offerSpriteName).Field("offerSpriteOffset", &FlashSaleOfferServerData::offerSpriteOffset);
+  aType.Field("developmentOnly", &FlashSaleOfferServerData::developmentOnly)
+      .Field("minBundleDirectoryTerminator", &FlashSaleOfferServerData::minBundleDirectoryTerminator)
+      .Field("offerId", &FlashSaleOfferServerData::offerId)
+      .Field("productsDefinitions", &FlashSaleOfferServerData::productsDefinitions)
+      .Field("offerLengthInDays", &FlashSaleOfferServerData::offerLengthInDays)
+      .Field("offerStartDate", &FlashSaleOfferServerData::offerStartDate)
+      .Field("offerEndDate", &FlashSaleOfferServerData::offerEndDate)
+      .Field("upsellIntervalInMinutes", &FlashSaleOfferServerData::upsellIntervalInMinutes)
+      .Field("offerName", &FlashSaleOfferServerData::offerName)
+      .Field("offerDescription", &FlashSaleOfferServerData::offerDescription)
+      .Field("offerSpriteName", &FlashSaleOfferServerData::offerSpriteName)
+      .Field("offerSpriteOffset", &FlashSaleOfferServerData::offerSpriteOffset);
 }
 
 SpecialOffer FlashSaleOfferServerData::GetOffer() const {
-  return {.specialOfferId = offerId, .offerType = SpecialOffer::OfferType::FashionOffer, .fashionOfferProducts = productsDefinitions, .offerLengthInDays = offerLengthInDays, .offerStartDate = offerStartDate, .offerEndDate = offerEndDate, .defualtUpsellIntervalInMinutes = upsellIntervalInMinutes, .offerName = offerName, .description = offerDescription};
+  return {.specialOfferId = offerId,
+          .offerType = SpecialOffer::OfferType::FashionOffer,
+          .fashionOfferProducts = productsDefinitions,
+          .offerLengthInDays = offerLengthInDays,
+          .offerStartDate = offerStartDate,
+          .offerEndDate = offerEndDate,
+          .defualtUpsellIntervalInMinutes = upsellIntervalInMinutes,
+          .offerName = offerName,
+          .description = offerDescription};
 }
 
 }  // namespace zyla

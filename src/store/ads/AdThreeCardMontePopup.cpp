@@ -23,9 +23,14 @@ std::vector<int> RewardValues() {
 }  // namespace
 
 void AdMonteCard::Describe(Type<AdMonteCard> aType) {
-  aType.Field("animator", &AdMonteCard::animator).Field("button", &AdMonteCard::button).Field("particles", &AdMonteCard::particles)
-      .Field("controller", &AdMonteCard::controller).Field("valueText", &AdMonteCard::valueText).Action("Choose", &AdMonteCard::Choose)
-      .Action("ChooseAnimationEvent", &AdMonteCard::ChooseAnimationEvent).Action("PlayParticlesAnimationEvent", &AdMonteCard::PlayParticlesAnimationEvent);
+  aType.Field("animator", &AdMonteCard::animator)
+      .Field("button", &AdMonteCard::button)
+      .Field("particles", &AdMonteCard::particles)
+      .Field("controller", &AdMonteCard::controller)
+      .Field("valueText", &AdMonteCard::valueText)
+      .Action("Choose", &AdMonteCard::Choose)
+      .Action("ChooseAnimationEvent", &AdMonteCard::ChooseAnimationEvent)
+      .Action("PlayParticlesAnimationEvent", &AdMonteCard::PlayParticlesAnimationEvent);
 }
 
 void AdMonteCard::Initialize(int aValue) {
@@ -61,8 +66,11 @@ void AdMonteCard::PlayParticlesAnimationEvent() const {
 void AdThreeCardMontePopup::Describe(Type<AdThreeCardMontePopup> aType) {
   using Popup = AdThreeCardMontePopup;
   OpenCloseComponentBase::Describe(aType);
-  aType.Field("cards", &Popup::cards).Field("freeBucksMenu", &Popup::freeBucksMenu).Field("watchAgainButton", &Popup::watchAgainButton)
-      .Field("closeButton", &Popup::closeButton).Field("showAllRewardsWaitTimeInSeconds", &Popup::showAllRewardsWaitTimeInSeconds)
+  aType.Field("cards", &Popup::cards)
+      .Field("freeBucksMenu", &Popup::freeBucksMenu)
+      .Field("watchAgainButton", &Popup::watchAgainButton)
+      .Field("closeButton", &Popup::closeButton)
+      .Field("showAllRewardsWaitTimeInSeconds", &Popup::showAllRewardsWaitTimeInSeconds)
       .Action("WatchAgainButton", &Popup::WatchAgainButton);
 }
 
@@ -72,7 +80,8 @@ void AdThreeCardMontePopup::PrepareOpen() {
   OpenCloseComponentBase::PrepareOpen();
   reveal.Stop();
   const std::vector<int> lValues = RewardValues();
-  for (const auto& lCard : cards) lCard->Initialize(lValues[Random::Shared().Range(0, static_cast<int>(lValues.size()))]);
+  for (const auto& lCard : cards)
+    lCard->Initialize(lValues[Random::Shared().Range(0, static_cast<int>(lValues.size()))]);
   ShowButtons(false);
   HoldBackAction({this, [this] {
                     if (closeButton->IsActive()) Close();

@@ -1,5 +1,5 @@
-// What a monte ad earns: a pick of one of three chests, each dealt some bucks. The others open afterwards, and only then
-// can the player leave.
+// What a monte ad earns: a pick of one of three chests, each dealt some bucks. The others open afterwards, and only
+// then can the player leave.
 #pragma once
 
 #include <vector>

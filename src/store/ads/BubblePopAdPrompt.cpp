@@ -10,7 +10,8 @@ namespace zyla {
 
 void BubblePopAdPrompt::Describe(Type<BubblePopAdPrompt> aType) {
   PopupMenuController::Describe(aType);
-  aType.Action("ReportWatchAnAd", &BubblePopAdPrompt::ReportWatchAnAd).Action("ReportAdCancel", &BubblePopAdPrompt::ReportAdCancel);
+  aType.Action("ReportWatchAnAd", &BubblePopAdPrompt::ReportWatchAnAd)
+      .Action("ReportAdCancel", &BubblePopAdPrompt::ReportAdCancel);
 }
 
 void BubblePopAdPrompt::AttemptPopup(const Ref<Match3BubblePopTileModifier>& aBubble) {
@@ -28,11 +29,13 @@ void BubblePopAdPrompt::PrepareClose() {
 void BubblePopAdPrompt::ReportWatchAnAd() {
   const auto lAds = AdManager::Instance();
   if (!lAds) return FreeBooster();
-  WatchRewardedAd(lAds->match3BubblePopupAdId, {this, &BubblePopAdPrompt::FreeBooster}, {this, &BubblePopAdPrompt::ReportAdCancel});
+  WatchRewardedAd(lAds->match3BubblePopupAdId, {this, &BubblePopAdPrompt::FreeBooster},
+                  {this, &BubblePopAdPrompt::ReportAdCancel});
 }
 
 void BubblePopAdPrompt::FreeBooster() {
-  if (const auto lGame = PersistentGameData::Instance()) lGame->AdData().SetMatch3ContinueAdWatched(PlayFabManager::ServerTime());
+  if (const auto lGame = PersistentGameData::Instance())
+    lGame->AdData().SetMatch3ContinueAdWatched(PlayFabManager::ServerTime());
   if (const auto lBubble = std::exchange(selectedBubblePop, {})) lBubble->ReportAdSuccessful();
   CloseImmediate();
 }

@@ -20,7 +20,9 @@ namespace {
 
 AdSaveData& AdRecord() { return PersistentGameData::Instance()->AdData(); }
 
-const AdvertisementData* FreeBucksPlacement() { return AdManager::Instance()->GetAdData(AdManager::Instance()->zylaBucksAdId); }
+const AdvertisementData* FreeBucksPlacement() {
+  return AdManager::Instance()->GetAdData(AdManager::Instance()->zylaBucksAdId);
+}
 
 bool IsMonteOpen() { return ABTestContoller::Instance()->UseThreeCardMonte() && !AdRecord().MonteRewardClaimed(); }
 
@@ -39,7 +41,8 @@ int FreeBucksAmount() {
 TimeSpan CoolDownLeft() {
   const AdvertisementData* lData = FreeBucksPlacement();
   if (!lData) return {};
-  return AdRecord().ZylaBucksAdWatched().AddHours(lData->hoursTimeout).AddMinutes(lData->minutesTimeout) - PlayFabManager::ServerTime();
+  return AdRecord().ZylaBucksAdWatched().AddHours(lData->hoursTimeout).AddMinutes(lData->minutesTimeout) -
+         PlayFabManager::ServerTime();
 }
 
 void StartCoolDown() {
@@ -49,11 +52,13 @@ void StartCoolDown() {
 }
 
 void RequestAd(const std::string& aPlacementId, Callback<> aOnSuccess) {
-  IHomeScreen::Find()->WatchAd({Owner::Run(), [aPlacementId, aOnSuccess] { WatchRewardedAd(aPlacementId, aOnSuccess); }});
+  IHomeScreen::Find()->WatchAd(
+      {Owner::Run(), [aPlacementId, aOnSuccess] { WatchRewardedAd(aPlacementId, aOnSuccess); }});
 }
 
 void PayFreeBucks() {
-  const std::vector<RewardGroup> lRewards = AdManager::Instance()->ProcessAdRewards(AdManager::Instance()->zylaBucksAdId);
+  const std::vector<RewardGroup> lRewards =
+      AdManager::Instance()->ProcessAdRewards(AdManager::Instance()->zylaBucksAdId);
   StartCoolDown();
   IHomeScreen::Find()->OnWatchAdSuccess(lRewards);
 }
@@ -63,15 +68,29 @@ void PayFreeBucks() {
 void FreeBucksAdMenuController::Describe(Type<FreeBucksAdMenuController> aType) {
   using Menu = FreeBucksAdMenuController;
   PopupMenuController::Describe(aType);
-  aType.Field("menuTranslator", &Menu::menuTranslator).Field("oldContent", &Menu::oldContent).Field("adButton", &Menu::adButton).Field("buttonText", &Menu::buttonText)
-      .Field("bucksValueText", &Menu::bucksValueText).Field("threeCardMonteContent", &Menu::threeCardMonteContent).Field("meterFill", &Menu::meterFill)
-      .Field("meterFillIncrements", &Menu::meterFillIncrements).Field("rays", &Menu::rays).Field("monteRewardIcon", &Menu::monteRewardIcon)
-      .Field("monteRewardText", &Menu::monteRewardText).Field("monteMeterRewardValue", &Menu::monteMeterRewardValue)
-      .Field("monteWatchAdButton", &Menu::monteWatchAdButton).Field("monteClaimRewardButton", &Menu::monteClaimRewardButton).Field("montePopup", &Menu::montePopup)
-      .Action("WatchAd", &Menu::WatchAd).Action("WatchMonteAd", &Menu::WatchMonteAd).Action("OnMonteClaimReward", &Menu::OnMonteClaimReward);
+  aType.Field("menuTranslator", &Menu::menuTranslator)
+      .Field("oldContent", &Menu::oldContent)
+      .Field("adButton", &Menu::adButton)
+      .Field("buttonText", &Menu::buttonText)
+      .Field("bucksValueText", &Menu::bucksValueText)
+      .Field("threeCardMonteContent", &Menu::threeCardMonteContent)
+      .Field("meterFill", &Menu::meterFill)
+      .Field("meterFillIncrements", &Menu::meterFillIncrements)
+      .Field("rays", &Menu::rays)
+      .Field("monteRewardIcon", &Menu::monteRewardIcon)
+      .Field("monteRewardText", &Menu::monteRewardText)
+      .Field("monteMeterRewardValue", &Menu::monteMeterRewardValue)
+      .Field("monteWatchAdButton", &Menu::monteWatchAdButton)
+      .Field("monteClaimRewardButton", &Menu::monteClaimRewardButton)
+      .Field("montePopup", &Menu::montePopup)
+      .Action("WatchAd", &Menu::WatchAd)
+      .Action("WatchMonteAd", &Menu::WatchMonteAd)
+      .Action("OnMonteClaimReward", &Menu::OnMonteClaimReward);
 }
 
-bool FreeBucksAdMenuController::HasMonteAdsLeft() { return IsMonteOpen() && AdRecord().TotalZylaBucksAdsWatchedToday() < kMonteAdsADay; }
+bool FreeBucksAdMenuController::HasMonteAdsLeft() {
+  return IsMonteOpen() && AdRecord().TotalZylaBucksAdsWatchedToday() < kMonteAdsADay;
+}
 
 void FreeBucksAdMenuController::OnCreate() {
   PopupMenuController::OnCreate();
@@ -103,7 +122,8 @@ void FreeBucksAdMenuController::ShowMonte() const {
   rays->SetActive(!lAdsLeft);
   monteMeterRewardValue->SetText(fmt::format("x{}", MonteRewardValue()));
   const std::string lBest = std::to_string(AdThreeCardMontePopup::MaxRewardValue());
-  monteRewardText->SetText(lAdsLeft ? ReplaceAll(menuTranslator->GetAltText("UpTo"), "#", lBest) : menuTranslator->GetAltText("MonteClaim"));
+  monteRewardText->SetText(lAdsLeft ? ReplaceAll(menuTranslator->GetAltText("UpTo"), "#", lBest)
+                                    : menuTranslator->GetAltText("MonteClaim"));
   const int lLastStep = static_cast<int>(meterFillIncrements.size()) - 1;
   meterFill->SetValue(meterFillIncrements.at(std::clamp(AdRecord().TotalZylaBucksAdsWatchedToday(), 0, lLastStep)));
 }
@@ -122,7 +142,8 @@ void FreeBucksAdMenuController::WatchAd() {
 }
 
 void FreeBucksAdMenuController::WatchMonteAd() {
-  if (HasMonteAdsLeft()) RequestAd(AdManager::Instance()->threeCardMonteAdId, {this, &FreeBucksAdMenuController::OnMonteAdWatched});
+  if (HasMonteAdsLeft())
+    RequestAd(AdManager::Instance()->threeCardMonteAdId, {this, &FreeBucksAdMenuController::OnMonteAdWatched});
 }
 
 void FreeBucksAdMenuController::OnMonteAdWatched() {

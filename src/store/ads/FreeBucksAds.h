@@ -1,5 +1,5 @@
-// The home screen's ads for free bucks. The plain ad pays a fixed reward and then cools down. Where the three-card monte
-// is on, the menu first offers the day's monte ads and the claim that follows them, and only then the plain ad.
+// The home screen's ads for free bucks. The plain ad pays a fixed reward and then cools down. Where the three-card
+// monte is on, the menu first offers the day's monte ads and the claim that follows them, and only then the plain ad.
 #pragma once
 
 #include <vector>

@@ -31,12 +31,23 @@ float FractionOfMax(int aValue) {
 void BankPopupController::Describe(Type<BankPopupController> aType) {
   using Popup = BankPopupController;
   PopupMenuController::Describe(aType);
-  aType.Field("infoPopup", &Popup::infoPopup).Field("thresholdIcons", &Popup::thresholdIcons).Field("bankPurchaseButton", &Popup::bankPurchaseButton)
-      .Field("bankAmountText", &Popup::bankAmountText).Field("bankThresholdText", &Popup::bankThresholdText).Field("bankMaxText", &Popup::bankMaxText)
-      .Field("mainIconImage", &Popup::mainIconImage).Field("progressBar", &Popup::progressBar).Field("thresholdAnchorTransform", &Popup::thresholdAnchorTransform)
-      .Field("introContianer", &Popup::introContianer).Field("mainContainer", &Popup::mainContainer).Field("introDescriptionText", &Popup::introDescriptionText)
-      .Field("descriptionText", &Popup::descriptionText).Field("buyButtonText", &Popup::buyButtonText).Field("menuTranslator", &Popup::menuTranslator)
-      .Action("Button_Buy", &Popup::Button_Buy).Action("Button_Info", &Popup::Button_Info);
+  aType.Field("infoPopup", &Popup::infoPopup)
+      .Field("thresholdIcons", &Popup::thresholdIcons)
+      .Field("bankPurchaseButton", &Popup::bankPurchaseButton)
+      .Field("bankAmountText", &Popup::bankAmountText)
+      .Field("bankThresholdText", &Popup::bankThresholdText)
+      .Field("bankMaxText", &Popup::bankMaxText)
+      .Field("mainIconImage", &Popup::mainIconImage)
+      .Field("progressBar", &Popup::progressBar)
+      .Field("thresholdAnchorTransform", &Popup::thresholdAnchorTransform)
+      .Field("introContianer", &Popup::introContianer)
+      .Field("mainContainer", &Popup::mainContainer)
+      .Field("introDescriptionText", &Popup::introDescriptionText)
+      .Field("descriptionText", &Popup::descriptionText)
+      .Field("buyButtonText", &Popup::buyButtonText)
+      .Field("menuTranslator", &Popup::menuTranslator)
+      .Action("Button_Buy", &Popup::Button_Buy)
+      .Action("Button_Info", &Popup::Button_Info);
 }
 
 void BankPopupController::PrepareOpen() {
@@ -53,7 +64,8 @@ void BankPopupController::ShowTexts() const {
   const std::string lMax = std::to_string(Limits().maxValue);
   introDescriptionText->SetText(WithNumber(menuTranslator->GetAltText("BankDescriptionIntro"), lMax));
   descriptionText->SetText(WithNumber(menuTranslator->GetAltText("BankDescription"), lMax));
-  buyButtonText->SetText(WithNumber(menuTranslator->GetAltText("Buy"), IAPManager::Instance()->GetLocalizedPrice(kBankProduct)));
+  buyButtonText->SetText(
+      WithNumber(menuTranslator->GetAltText("Buy"), IAPManager::Instance()->GetLocalizedPrice(kBankProduct)));
   bankThresholdText->SetText(std::to_string(Limits().purchaseThreshold));
   bankMaxText->SetText(lMax);
 }
@@ -69,7 +81,8 @@ void BankPopupController::ShowFilling() const {
 }
 
 void BankPopupController::Button_Buy() {
-  request.Start(kBankProduct, {this, [this, lValue = PersistentGameData::Instance()->Bank().Value()] { OnPurchase(lValue); }});
+  request.Start(kBankProduct,
+                {this, [this, lValue = PersistentGameData::Instance()->Bank().Value()] { OnPurchase(lValue); }});
 }
 
 void BankPopupController::OnPurchase(int aBankValue) {
@@ -88,15 +101,17 @@ void BankPopupController::Button_Info() const {
 
 void UIBankInfoPopup::Describe(Type<UIBankInfoPopup> aType) {
   PopupMenuController::Describe(aType);
-  aType.Field("textDescription", &UIBankInfoPopup::textDescription).Field("menuTranslator", &UIBankInfoPopup::menuTranslator);
+  aType.Field("textDescription", &UIBankInfoPopup::textDescription)
+      .Field("menuTranslator", &UIBankInfoPopup::menuTranslator);
 }
 
 void UIBankInfoPopup::PrepareOpen() {
   using TextVariableParser::Texts;
   PopupMenuController::PrepareOpen();
-  const Texts lNumbers{std::to_string(PersistentGameData::Instance()->Bank().BankMultiplier()), std::to_string(Limits().purchaseThreshold),
-                       std::to_string(Limits().maxValue)};
-  textDescription->SetText(TextVariableParser::ReplaceOccurrences(menuTranslator->GetAltText("BankDescription"), Texts(lNumbers.size(), "NUMBER"), lNumbers));
+  const Texts lNumbers{std::to_string(PersistentGameData::Instance()->Bank().BankMultiplier()),
+                       std::to_string(Limits().purchaseThreshold), std::to_string(Limits().maxValue)};
+  textDescription->SetText(TextVariableParser::ReplaceOccurrences(menuTranslator->GetAltText("BankDescription"),
+                                                                  Texts(lNumbers.size(), "NUMBER"), lNumbers));
 }
 
 }  // namespace zyla

@@ -18,11 +18,14 @@ const Asset<Sprite>& BankStageIcon(const std::vector<Asset<Sprite>>& aThresholdI
 }
 
 void UIBankButton::Describe(Type<UIBankButton> aType) {
-  aType.Field("amountText", &UIBankButton::amountText).Field("notificationDot", &UIBankButton::notificationDot).Action("Button_OpenPopup", &UIBankButton::Button_OpenPopup);
+  aType.Field("amountText", &UIBankButton::amountText)
+      .Field("notificationDot", &UIBankButton::notificationDot)
+      .Action("Button_OpenPopup", &UIBankButton::Button_OpenPopup);
 }
 
 void UIBankButton::OnCreate() {
-  if (const auto lTuning = ABTestContoller::Instance(); lTuning && !lTuning->UsePiggyBank()) return GetObject().Destroy();
+  if (const auto lTuning = ABTestContoller::Instance(); lTuning && !lTuning->UsePiggyBank())
+    return GetObject().Destroy();
   PersistentGameData::Instance()->Bank().OnValueChanged.Add(this, &UIBankButton::Refresh);
   PersistentGameData::Instance()->OnDataChanged.Add(this, &UIBankButton::Refresh);
 }
@@ -39,14 +42,17 @@ void UIBankButton::Button_OpenPopup() const {
 }
 
 void UIBankBanner::Describe(Type<UIBankBanner> aType) {
-  aType.Field("thresholdIcons", &UIBankBanner::thresholdIcons).Field("mainIconImage", &UIBankBanner::mainIconImage).Field("counter", &UIBankBanner::counter);
+  aType.Field("thresholdIcons", &UIBankBanner::thresholdIcons)
+      .Field("mainIconImage", &UIBankBanner::mainIconImage)
+      .Field("counter", &UIBankBanner::counter);
 }
 
 void UIBankBanner::SetValue(int aValue, Callback<> aOnCountComplete) {
   counter->SetNumberText(0);
   counter->SetCountTo(aValue, std::move(aOnCountComplete));
   const auto lTuning = ABTestContoller::Instance();
-  if (PersistentGameData::Instance() && lTuning && lTuning->UsePiggyBank()) mainIconImage->SetSprite(BankStageIcon(thresholdIcons));
+  if (PersistentGameData::Instance() && lTuning && lTuning->UsePiggyBank())
+    mainIconImage->SetSprite(BankStageIcon(thresholdIcons));
 }
 
 }  // namespace zyla

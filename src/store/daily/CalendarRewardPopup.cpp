@@ -17,7 +17,9 @@ namespace {
 const CalendarReward* TodaysEntry() {
   for (const CalendarReward& lEntry : ABTestContoller::Instance()->CalendarRewardServerData()) {
     const std::optional<DateTime> lDate = DateTime::Parse(lEntry.claimDate);
-    if (!lDate) Log::Warning("[Calendar Reward] - Skipping '{}', whose date '{}' can't be read.", lEntry.rewardId, lEntry.claimDate);
+    if (!lDate)
+      Log::Warning("[Calendar Reward] - Skipping '{}', whose date '{}' can't be read.", lEntry.rewardId,
+                   lEntry.claimDate);
     if (lDate && lDate->Date() == PlayFabManager::ServerTime().Date()) return &lEntry;
   }
   return nullptr;
@@ -50,9 +52,15 @@ void MarkClaimed() {
 void CalendarRewardPopup::Describe(Type<CalendarRewardPopup> aType) {
   using Popup = CalendarRewardPopup;
   PopupMenuController::Describe(aType);
-  aType.Field("popupHolderAnimator", &Popup::popupHolderAnimator).Field("giftAnimator", &Popup::giftAnimator).Field("titleText", &Popup::titleText)
-      .Field("closedImage", &Popup::closedImage).Field("openedImage", &Popup::openedImage).Field("rewardImage", &Popup::rewardImage)
-      .Field("currencyValue", &Popup::currencyValue).Field("secondsToReveal", &Popup::secondsToReveal).Action("OpenGift", &Popup::OpenGift);
+  aType.Field("popupHolderAnimator", &Popup::popupHolderAnimator)
+      .Field("giftAnimator", &Popup::giftAnimator)
+      .Field("titleText", &Popup::titleText)
+      .Field("closedImage", &Popup::closedImage)
+      .Field("openedImage", &Popup::openedImage)
+      .Field("rewardImage", &Popup::rewardImage)
+      .Field("currencyValue", &Popup::currencyValue)
+      .Field("secondsToReveal", &Popup::secondsToReveal)
+      .Action("OpenGift", &Popup::OpenGift);
 }
 
 bool CalendarRewardPopup::Initialize() {

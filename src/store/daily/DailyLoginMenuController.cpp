@@ -12,8 +12,11 @@
 namespace zyla {
 
 void DailyLoginSection::Describe(Type<DailyLoginSection> aType) {
-  aType.Field("bucks", &DailyLoginSection::bucks).Field("headerText", &DailyLoginSection::headerText).Field("anim", &DailyLoginSection::anim)
-      .Field("rewardText", &DailyLoginSection::rewardText).Field("rewardImage", &DailyLoginSection::rewardImage);
+  aType.Field("bucks", &DailyLoginSection::bucks)
+      .Field("headerText", &DailyLoginSection::headerText)
+      .Field("anim", &DailyLoginSection::anim)
+      .Field("rewardText", &DailyLoginSection::rewardText)
+      .Field("rewardImage", &DailyLoginSection::rewardImage);
 }
 
 void DailyLoginSection::Initialize(LoginRewardStatus aStatus) const {
@@ -25,7 +28,8 @@ void DailyLoginSection::Initialize(LoginRewardStatus aStatus) const {
 
 void DailyLoginMenuController::Describe(Type<DailyLoginMenuController> aType) {
   PopupMenuController::Describe(aType);
-  aType.Field("menuTranslator", &DailyLoginMenuController::menuTranslator).Field("sections", &DailyLoginMenuController::sections)
+  aType.Field("menuTranslator", &DailyLoginMenuController::menuTranslator)
+      .Field("sections", &DailyLoginMenuController::sections)
       .Action("ClaimReward", &DailyLoginMenuController::ClaimReward);
 }
 

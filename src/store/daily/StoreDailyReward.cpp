@@ -18,9 +18,14 @@ namespace zyla {
 void StoreDailyRewardController::Describe(Type<StoreDailyRewardController> aType) {
   using Popup = StoreDailyRewardController;
   PopupMenuController::Describe(aType);
-  aType.Field("popupHolderAnimator", &Popup::popupHolderAnimator).Field("rewardAmountText", &Popup::rewardAmountText).Field("closeButton", &Popup::closeButton)
-      .Field("gifts", &Popup::gifts).Field("minMaxRewardAmount", &Popup::minMaxRewardAmount).Action("Button_Collect", &Popup::Button_Collect)
-      .Action("Button_CollectDouble", &Popup::Button_CollectDouble).Action("Button_Close", &Popup::Button_Close);
+  aType.Field("popupHolderAnimator", &Popup::popupHolderAnimator)
+      .Field("rewardAmountText", &Popup::rewardAmountText)
+      .Field("closeButton", &Popup::closeButton)
+      .Field("gifts", &Popup::gifts)
+      .Field("minMaxRewardAmount", &Popup::minMaxRewardAmount)
+      .Action("Button_Collect", &Popup::Button_Collect)
+      .Action("Button_CollectDouble", &Popup::Button_CollectDouble)
+      .Action("Button_Close", &Popup::Button_Close);
 }
 
 void StoreDailyRewardController::CollectReward(int aAmount) {
@@ -61,7 +66,8 @@ void StoreDailyRewardController::RevealReward() {
 }
 
 void StoreDailyRewardController::Button_CollectDouble() {
-  WatchRewardedAd(AdManager::Instance()->storeDailyDoublerId, {this, [this] { CollectAndClose(2); }}, {this, &StoreDailyRewardController::Button_Collect});
+  WatchRewardedAd(AdManager::Instance()->storeDailyDoublerId, {this, [this] { CollectAndClose(2); }},
+                  {this, &StoreDailyRewardController::Button_Collect});
 }
 
 void StoreDailyRewardController::Button_Close() {
@@ -75,9 +81,14 @@ void StoreDailyRewardController::CollectAndClose(int aMultiplier) {
 
 void StoreDailyGiftController::Describe(Type<StoreDailyGiftController> aType) {
   using Gift = StoreDailyGiftController;
-  aType.Field("rewardController", &Gift::rewardController).Field("animator", &Gift::animator).Field("button", &Gift::button)
-      .Field("moveToPosition", &Gift::moveToPosition).Field("moveDuration", &Gift::moveDuration).Field("openDelay", &Gift::openDelay)
-      .Action("ChooseGift", &Gift::ChooseGift).Action("OnOpenAnimationFinished", &Gift::OnOpenAnimationFinished);
+  aType.Field("rewardController", &Gift::rewardController)
+      .Field("animator", &Gift::animator)
+      .Field("button", &Gift::button)
+      .Field("moveToPosition", &Gift::moveToPosition)
+      .Field("moveDuration", &Gift::moveDuration)
+      .Field("openDelay", &Gift::openDelay)
+      .Action("ChooseGift", &Gift::ChooseGift)
+      .Action("OnOpenAnimationFinished", &Gift::OnOpenAnimationFinished);
 }
 
 void StoreDailyGiftController::OnCreate() { restPosition = GetObject().Position(); }
@@ -109,7 +120,9 @@ Routine StoreDailyGiftController::FlyAndOpen() {
 }
 
 void StoreDailyRewardButton::Describe(Type<StoreDailyRewardButton> aType) {
-  aType.Field("translator", &StoreDailyRewardButton::translator).Field("button", &StoreDailyRewardButton::button).Field("buttonText", &StoreDailyRewardButton::buttonText);
+  aType.Field("translator", &StoreDailyRewardButton::translator)
+      .Field("button", &StoreDailyRewardButton::button)
+      .Field("buttonText", &StoreDailyRewardButton::buttonText);
 }
 
 void StoreDailyRewardButton::Update() {

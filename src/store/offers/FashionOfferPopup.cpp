@@ -5,12 +5,12 @@
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "shell/IHomeScreen.h"
-#include "shell/panels/MenuStack.h"
 #include "shell/agegate/AgeGateMenuController.h"
 #include "shell/audio/PlaySound.h"
 #include "shell/localization/InventoryLocalizationManager.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/localization/TextVariableParser.h"
+#include "shell/panels/MenuStack.h"
 #include "shell/rewards/RewardSpriteLocator.h"
 #include "state/PersistentGameData.h"
 #include "state/analytics/AnalyticsManager.h"
@@ -43,8 +43,12 @@ int SalePrice(int aPrice, int aPercentOff) {
 
 void FashionOfferCard::Describe(Type<FashionOfferCard> aType) {
   using Card = FashionOfferCard;
-  aType.Field("itemImage", &Card::itemImage).Field("priceText", &Card::priceText).Field("percentOffText", &Card::percentOffText)
-      .Field("itemName", &Card::itemName).Field("purchaseButton", &Card::purchaseButton).Action("PurchaseItem", &Card::PurchaseItem);
+  aType.Field("itemImage", &Card::itemImage)
+      .Field("priceText", &Card::priceText)
+      .Field("percentOffText", &Card::percentOffText)
+      .Field("itemName", &Card::itemName)
+      .Field("purchaseButton", &Card::purchaseButton)
+      .Action("PurchaseItem", &Card::PurchaseItem);
 }
 
 void FashionOfferCard::Initialize(const FashionOffer& aOffer, const Ref<FashionOfferPopup>& aParent) {
@@ -92,9 +96,15 @@ void FashionOfferCard::PurchaseItem() {
 void FashionOfferPopup::Describe(Type<FashionOfferPopup> aType) {
   using Popup = FashionOfferPopup;
   PopupMenuController::Describe(aType);
-  aType.Field("titleText", &Popup::titleText).Field("descriptionText", &Popup::descriptionText).Field("timerText", &Popup::timerText)
-      .Field("purchaseAllPriceText", &Popup::purchaseAllPriceText).Field("offerCards", &Popup::offerCards).Field("purchaseAllButton", &Popup::purchaseAllButton)
-      .Field("upsellPopup", &Popup::upsellPopup).Field("ageGate", &Popup::ageGate).Action("PurchaseAllButton", &Popup::PurchaseAllButton);
+  aType.Field("titleText", &Popup::titleText)
+      .Field("descriptionText", &Popup::descriptionText)
+      .Field("timerText", &Popup::timerText)
+      .Field("purchaseAllPriceText", &Popup::purchaseAllPriceText)
+      .Field("offerCards", &Popup::offerCards)
+      .Field("purchaseAllButton", &Popup::purchaseAllButton)
+      .Field("upsellPopup", &Popup::upsellPopup)
+      .Field("ageGate", &Popup::ageGate)
+      .Action("PurchaseAllButton", &Popup::PurchaseAllButton);
 }
 
 void FashionOfferPopup::OnCreate() {
@@ -106,7 +116,8 @@ void FashionOfferPopup::OnCreate() {
 void FashionOfferPopup::Initialize(const std::string& aOfferId) {
   const SpecialOffer* lOffer = IAPManager::Instance()->FindOffer(aOfferId);
   if (!lOffer) return Log::Error("[FashionOfferPopup] - The offer name '{}' does not exist.", aOfferId);
-  if (lOffer->offerType != SpecialOffer::OfferType::FashionOffer) return Log::Error("[FashionOfferPopup] - Offer '{}' is not a fashion offer.", aOfferId);
+  if (lOffer->offerType != SpecialOffer::OfferType::FashionOffer)
+    return Log::Error("[FashionOfferPopup] - Offer '{}' is not a fashion offer.", aOfferId);
   offer = lOffer;
   countdown.Start(timerText, OfferRules::Deadline(*offer));
   purchaseAllButton->SetInteractable(true);
@@ -122,15 +133,18 @@ void FashionOfferPopup::FillCards() {
   auto lNextCard = offerCards.begin();
   for (const FashionOffer& lItem : offer->fashionOfferProducts) {
     if (lNextCard == offerCards.end()) break;
-    if (!PersistentGameData::Instance()->UnlockableContent().Contains(lItem.itemGuid)) (*lNextCard++)->Initialize(lItem, this);
+    if (!PersistentGameData::Instance()->UnlockableContent().Contains(lItem.itemGuid))
+      (*lNextCard++)->Initialize(lItem, this);
   }
 }
 
 void FashionOfferPopup::UpdateDisplayText() const {
   if (!offer) return;
   if (countdown.IsExpired()) return purchaseAllPriceText->SetText(ExpiredText());
-  const std::string lPrice = BuyAllListing() ? IAPManager::Instance()->GetLocalizedPrice(BuyAllListing()->ClientProductId()) : "";
-  purchaseAllPriceText->SetText(TextVariableParser::ReplaceOccurrences(LocalizationManager::GetAltText("PurchaseAllTemplate"), "STRING", lPrice));
+  const std::string lPrice =
+      BuyAllListing() ? IAPManager::Instance()->GetLocalizedPrice(BuyAllListing()->ClientProductId()) : "";
+  purchaseAllPriceText->SetText(
+      TextVariableParser::ReplaceOccurrences(LocalizationManager::GetAltText("PurchaseAllTemplate"), "STRING", lPrice));
 }
 
 void FashionOfferPopup::Update() {
@@ -158,7 +172,8 @@ void FashionOfferPopup::PurchaseAllButton() {
 }
 
 void FashionOfferPopup::BuyAll() {
-  AnalyticsManager::LogEvent("purchase_product_button", {{"product_id", IAPManager::Instance()->ServerProductId(*BuyAllListing())}});
+  AnalyticsManager::LogEvent("purchase_product_button",
+                             {{"product_id", IAPManager::Instance()->ServerProductId(*BuyAllListing())}});
   request.Start(BuyAllListing()->ClientProductId(), {this, [this, lOffer = offer] { UnlockAllItems(*lOffer); }});
 }
 
@@ -173,7 +188,8 @@ void FashionOfferPopup::UnlockAllItems(const SpecialOffer& aOffer) {
       lUnlocked.push_back(lProduct);
       ReportItemBought(lItem->contentName);
     } else {
-      Log::Warning(R"([FashionOfferCard] - Purchased item "{}" already owned. Refunding in Zyla Bucks)", lItem->displayName);
+      Log::Warning(R"([FashionOfferCard] - Purchased item "{}" already owned. Refunding in Zyla Bucks)",
+                   lItem->displayName);
       lRefund += lItem->refundValue;
     }
   }
@@ -185,7 +201,8 @@ void FashionOfferPopup::UnlockAllItems(const SpecialOffer& aOffer) {
 void FashionOfferPopup::FinishSale(const std::vector<FashionOffer>& aUnlocked, int aRefund) {
   if (OfferRules::IsSoldOut(*offer)) ExpireOffer(*offer);
   Dismiss(*this);
-  if (const auto lRewards = Scenes::FindOfType<UIChatterboxRewardsPopup>(Search::IncludeInactive)) lRewards->Initialize(aUnlocked, aRefund, false);
+  if (const auto lRewards = Scenes::FindOfType<UIChatterboxRewardsPopup>(Search::IncludeInactive))
+    lRewards->Initialize(aUnlocked, aRefund, false);
   PlayUiSound("IAPPurchase");
 }
 

@@ -10,7 +10,9 @@
 
 namespace zyla {
 
-std::string CountdownText(TimeSpan aRemaining) { return fmt::format("{}.{}", aRemaining.Days(), ClockText(aRemaining)); }
+std::string CountdownText(TimeSpan aRemaining) {
+  return fmt::format("{}.{}", aRemaining.Days(), ClockText(aRemaining));
+}
 
 std::string ShortCountdownText(TimeSpan aRemaining) {
   const TimeSpan lLeft = std::max(aRemaining, TimeSpan());

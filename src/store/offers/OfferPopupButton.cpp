@@ -19,7 +19,9 @@ namespace zyla {
 using OfferType = SpecialOffer::OfferType;
 
 void OfferPopups::Describe(Type<OfferPopups> aType) {
-  aType.Field("offer", &OfferPopups::offer).Field("trifold", &OfferPopups::trifold).Field("fashionOffer", &OfferPopups::fashionOffer);
+  aType.Field("offer", &OfferPopups::offer)
+      .Field("trifold", &OfferPopups::trifold)
+      .Field("fashionOffer", &OfferPopups::fashionOffer);
 }
 
 void OfferPopups::Show(const std::string& aOfferId, OfferType aType) const {
@@ -45,8 +47,12 @@ Ref<OpenCloseComponentBase> OfferPopups::Prepare(const std::string& aOfferId, Of
 }
 
 void OfferPopupButton::Describe(Type<OfferPopupButton> aType) {
-  aType.Field("timerText", &OfferPopupButton::timerText).Field("buttonImage", &OfferPopupButton::buttonImage).Field("saleBadge", &OfferPopupButton::saleBadge)
-      .Field("saleValue", &OfferPopupButton::saleValue).Field("popups", &OfferPopupButton::popups).Action("OpenOffer", &OfferPopupButton::OpenOffer);
+  aType.Field("timerText", &OfferPopupButton::timerText)
+      .Field("buttonImage", &OfferPopupButton::buttonImage)
+      .Field("saleBadge", &OfferPopupButton::saleBadge)
+      .Field("saleValue", &OfferPopupButton::saleValue)
+      .Field("popups", &OfferPopupButton::popups)
+      .Action("OpenOffer", &OfferPopupButton::OpenOffer);
 }
 
 bool OfferPopupButton::SetOfferId(const std::string& aId, OfferType aOfferType) {
@@ -56,7 +62,8 @@ bool OfferPopupButton::SetOfferId(const std::string& aId, OfferType aOfferType) 
     return false;
   }
   if (aOfferType == OfferType::Trifold && !OfferRules::HasThreeProducts(*lOffer)) {
-    Log::Error("[Offer Popup Button] - The special offer '{}' does not have enough product ids to populate trifold.", aId);
+    Log::Error("[Offer Popup Button] - The special offer '{}' does not have enough product ids to populate trifold.",
+               aId);
     return false;
   }
   offerId = aId;

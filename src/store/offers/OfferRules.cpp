@@ -18,34 +18,43 @@ DateTime EndDate(const SpecialOffer& aOffer) { return DateTime::Parse(aOffer.off
 
 bool HasReadableDates(const SpecialOffer& aOffer) {
   const bool lHasEnd = DateTime::Parse(aOffer.offerEndDate).has_value();
-  if (aOffer.offerType == SpecialOffer::OfferType::FashionOffer) return lHasEnd && DateTime::Parse(aOffer.offerStartDate);
+  if (aOffer.offerType == SpecialOffer::OfferType::FashionOffer)
+    return lHasEnd && DateTime::Parse(aOffer.offerStartDate);
   return lHasEnd || aOffer.offerEndDate.empty();
 }
 
 bool HasThreeProducts(const SpecialOffer& aOffer) { return aOffer.trifoldProductNames.size() >= 3; }
 
 bool IsWithinDates(const SpecialOffer& aFlashSale) {
-  return DateTime::Parse(aFlashSale.offerStartDate).value_or(DateTime::Max()) <= ServerTime() && !IsPastEndDate(aFlashSale);
+  return DateTime::Parse(aFlashSale.offerStartDate).value_or(DateTime::Max()) <= ServerTime() &&
+         !IsPastEndDate(aFlashSale);
 }
 
 bool IsSoldOut(const SpecialOffer& aFlashSale) {
   const UnlockableContentSaveData& lOwned = PersistentGameData::Instance()->UnlockableContent();
-  return std::ranges::all_of(aFlashSale.fashionOfferProducts, [&](const FashionOffer& aItem) { return lOwned.Contains(aItem.itemGuid); });
+  return std::ranges::all_of(aFlashSale.fashionOfferProducts,
+                             [&](const FashionOffer& aItem) { return lOwned.Contains(aItem.itemGuid); });
 }
 
-DateTime EndOfRun(const SpecialOffer& aOffer) { return Record().GetOfferStartDate(aOffer.specialOfferId).AddDays(aOffer.offerLengthInDays); }
+DateTime EndOfRun(const SpecialOffer& aOffer) {
+  return Record().GetOfferStartDate(aOffer.specialOfferId).AddDays(aOffer.offerLengthInDays);
+}
 
-DateTime Deadline(const SpecialOffer& aOffer) { return aOffer.offerEndDate.empty() ? EndOfRun(aOffer) : EndDate(aOffer); }
+DateTime Deadline(const SpecialOffer& aOffer) {
+  return aOffer.offerEndDate.empty() ? EndOfRun(aOffer) : EndDate(aOffer);
+}
 
 bool HasRunOut(const SpecialOffer& aOffer) {
-  const bool lIsPastLevels = aOffer.offerLengthInLevels > 0 && PersistentGameData::Instance()->match3Level >= aOffer.offerLengthInLevels;
+  const bool lIsPastLevels =
+      aOffer.offerLengthInLevels > 0 && PersistentGameData::Instance()->match3Level >= aOffer.offerLengthInLevels;
   return lIsPastLevels || EndOfRun(aOffer) <= ServerTime();
 }
 
 bool IsPastEndDate(const SpecialOffer& aOffer) { return ServerTime() > EndDate(aOffer); }
 
 bool IsDueAgain(const SpecialOffer& aOffer) {
-  return Record().GetOfferLastViewDate(aOffer.specialOfferId).AddMinutes(aOffer.defualtUpsellIntervalInMinutes) < ServerTime();
+  return Record().GetOfferLastViewDate(aOffer.specialOfferId).AddMinutes(aOffer.defualtUpsellIntervalInMinutes) <
+         ServerTime();
 }
 
 void MarkViewed(const std::string& aOfferId) { Record().SetOfferLastViewDate(aOfferId, ServerTime()); }

@@ -24,10 +24,18 @@ void SpecialOfferReward::Initialize(const Asset<Sprite>& aReward, int aAmount) c
 
 void SpecialOfferUI::Describe(Type<SpecialOfferUI> aType) {
   using Panel = SpecialOfferUI;
-  aType.Field("offerTitle", &Panel::offerTitle).Field("offerOffPercentage", &Panel::offerOffPercentage).Field("offerPrice", &Panel::offerPrice)
-      .Field("offerTimer", &Panel::offerTimer).Field("offerImage", &Panel::offerImage).Field("boosterRewards", &Panel::boosterRewards)
-      .Field("bucksRewardText", &Panel::bucksRewardText).Field("bucksHolder", &Panel::bucksHolder).Field("boosterHolder", &Panel::boosterHolder)
-      .Field("bonusItemGroup", &Panel::bonusItemGroup).Field("bonusItemImage", &Panel::bonusItemImage).Field("buyButton", &Panel::buyButton)
+  aType.Field("offerTitle", &Panel::offerTitle)
+      .Field("offerOffPercentage", &Panel::offerOffPercentage)
+      .Field("offerPrice", &Panel::offerPrice)
+      .Field("offerTimer", &Panel::offerTimer)
+      .Field("offerImage", &Panel::offerImage)
+      .Field("boosterRewards", &Panel::boosterRewards)
+      .Field("bucksRewardText", &Panel::bucksRewardText)
+      .Field("bucksHolder", &Panel::bucksHolder)
+      .Field("boosterHolder", &Panel::boosterHolder)
+      .Field("bonusItemGroup", &Panel::bonusItemGroup)
+      .Field("bonusItemImage", &Panel::bonusItemImage)
+      .Field("buyButton", &Panel::buyButton)
       .Action("BuyAtOnce", &Panel::PurchaseOffer);
 }
 
@@ -85,7 +93,9 @@ void SpecialOfferUI::ShowReward(const RewardGroup& aReward) const {
 void SpecialOfferUI::PurchaseOffer() {
   if (!offer) return;
   AnalyticsManager::LogEvent("purchase_offer_opened", {{"product_id", offer->specialOfferId}});
-  request.Start(offer->specialOfferId, {this, [this, lOffer = offer](const Purchase& aPurchase) { OfferPurchasedSuccess(*lOffer, aPurchase); }});
+  request.Start(offer->specialOfferId, {this, [this, lOffer = offer](const Purchase& aPurchase) {
+                                          OfferPurchasedSuccess(*lOffer, aPurchase);
+                                        }});
 }
 
 void SpecialOfferUI::OfferPurchasedSuccess(const SpecialOffer& aOffer, const Purchase& aPurchase) const {
@@ -110,7 +120,8 @@ void SpecialOfferSection::Initialize(const std::string& aOfferId) {
 
 void SpecialOfferMenuController::Describe(Type<SpecialOfferMenuController> aType) {
   PopupMenuController::Describe(aType);
-  aType.Field("ui", &SpecialOfferMenuController::ui).Field("ageGate", &SpecialOfferMenuController::ageGate)
+  aType.Field("ui", &SpecialOfferMenuController::ui)
+      .Field("ageGate", &SpecialOfferMenuController::ageGate)
       .Action("PurchaseOffer", &SpecialOfferMenuController::PurchaseOffer);
 }
 

@@ -13,17 +13,22 @@
 namespace zyla {
 
 void TrifoldOfferUI::Describe(Type<TrifoldOfferUI> aType) {
-  aType.Field("offerTitle", &TrifoldOfferUI::offerTitle).Field("offerTimer", &TrifoldOfferUI::offerTimer).Field("offerImage", &TrifoldOfferUI::offerImage)
-      .Field("products", &TrifoldOfferUI::products).Field("ageGate", &TrifoldOfferUI::ageGate);
+  aType.Field("offerTitle", &TrifoldOfferUI::offerTitle)
+      .Field("offerTimer", &TrifoldOfferUI::offerTimer)
+      .Field("offerImage", &TrifoldOfferUI::offerImage)
+      .Field("products", &TrifoldOfferUI::products)
+      .Field("ageGate", &TrifoldOfferUI::ageGate);
 }
 
 void TrifoldOfferUI::OnCreate() {
-  for (const Ref<IAPProductCard>& lCard : products) lCard->OnProductPurchased.Add(this, &TrifoldOfferUI::OfferPurchasedSuccess);
+  for (const Ref<IAPProductCard>& lCard : products)
+    lCard->OnProductPurchased.Add(this, &TrifoldOfferUI::OfferPurchasedSuccess);
 }
 
 void TrifoldOfferUI::Initialize(const SpecialOffer& aOffer) {
   if (!OfferRules::HasThreeProducts(aOffer)) {
-    Log::Error("[Trifold Offer UI] - Not enough products were specified in the special offer '{}' to create a trifold.", aOffer.specialOfferId);
+    Log::Error("[Trifold Offer UI] - Not enough products were specified in the special offer '{}' to create a trifold.",
+               aOffer.specialOfferId);
     return GetObject().Destroy();
   }
   specialOffer = &aOffer;
@@ -65,9 +70,12 @@ void TrifoldPopupController::PrepareOpen() {
 
 void TrifoldPopupController::Initialize() {
   const SpecialOffer* lOffer = IAPManager::Instance()->FindOffer(offerId);
-  if (!lOffer) return Log::Error("[Trifold Popup Controller] - An invalid special offer id '{}' was prodvided.", offerId);
+  if (!lOffer)
+    return Log::Error("[Trifold Popup Controller] - An invalid special offer id '{}' was prodvided.", offerId);
   if (!OfferRules::HasThreeProducts(*lOffer)) {
-    return Log::Error("[Trifold Popup Controller] - Not enough trifold product names for special offer id '{}' were provided.", offerId);
+    return Log::Error(
+        "[Trifold Popup Controller] - Not enough trifold product names for special offer id '{}' were provided.",
+        offerId);
   }
   ui->Initialize(*lOffer);
   titleText->SetText(LocalizationManager::GetAltText(offerId));

@@ -8,10 +8,16 @@
 namespace zyla {
 
 void PurchaseInfo::Describe(Type<PurchaseInfo> aType) {
-  aType.Field("productName", &PurchaseInfo::productName).Field("displayName", &PurchaseInfo::displayName).Field("type", &PurchaseInfo::type)
-      .Field("productId", &PurchaseInfo::productId).Field("saleProductId", &PurchaseInfo::saleProductId).Field("isBestValue", &PurchaseInfo::isBestValue)
-      .Field("sparkle", &PurchaseInfo::sparkle).Field("showValueBadge", &PurchaseInfo::showValueBadge)
-      .Field("valueBadgePercentage", &PurchaseInfo::valueBadgePercentage).Field("valueBadgeSuffix", &PurchaseInfo::valueBadgeSuffix);
+  aType.Field("productName", &PurchaseInfo::productName)
+      .Field("displayName", &PurchaseInfo::displayName)
+      .Field("type", &PurchaseInfo::type)
+      .Field("productId", &PurchaseInfo::productId)
+      .Field("saleProductId", &PurchaseInfo::saleProductId)
+      .Field("isBestValue", &PurchaseInfo::isBestValue)
+      .Field("sparkle", &PurchaseInfo::sparkle)
+      .Field("showValueBadge", &PurchaseInfo::showValueBadge)
+      .Field("valueBadgePercentage", &PurchaseInfo::valueBadgePercentage)
+      .Field("valueBadgeSuffix", &PurchaseInfo::valueBadgeSuffix);
 }
 
 const std::string& PurchaseInfo::ClientProductId() const {
@@ -30,7 +36,9 @@ std::string PurchaseInfo::DefaultProductID(int aSegment) const {
   return abData && !abData->GetProductId(aSegment).empty() ? abData->GetProductId(aSegment) : productId.ProductId();
 }
 
-int PurchaseInfo::SegmentCount() const { return abData ? std::max(1, static_cast<int>(abData->rewardSegments.size())) : 1; }
+int PurchaseInfo::SegmentCount() const {
+  return abData ? std::max(1, static_cast<int>(abData->rewardSegments.size())) : 1;
+}
 
 std::optional<int> PurchaseInfo::SegmentOf(const std::string& aStoreId) const {
   for (int i = 0; i < SegmentCount(); ++i) {
@@ -41,7 +49,8 @@ std::optional<int> PurchaseInfo::SegmentOf(const std::string& aStoreId) const {
 
 void InAppPurchaseData::Describe(Type<InAppPurchaseData> aType) {
   ProductContents::Describe(aType);
-  aType.Field("customItemSprite", &InAppPurchaseData::customItemSprite).Field("onPurchaseComplete", &InAppPurchaseData::onPurchaseComplete);
+  aType.Field("customItemSprite", &InAppPurchaseData::customItemSprite)
+      .Field("onPurchaseComplete", &InAppPurchaseData::onPurchaseComplete);
 }
 
 std::vector<RewardGroup> Purchase::Rewards() const {

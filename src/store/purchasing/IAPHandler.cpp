@@ -40,8 +40,8 @@ void IAPHandler::StartService() {
 void IAPHandler::OnInitialized() {
   for (const auto& [lId, lProduct] : Purchasing::Current().Products()) {
     if (const std::optional<Purchase> lSold = Identify(lId)) PrepareRecord(*lSold->listing, lId);
-    Log::Info("[IAP Handler] - {} - {} - {} - {} - {:.2f} - {} - {}", lId, lProduct.title, lProduct.description, lProduct.isoCurrencyCode,
-              lProduct.priceInCents / 100.0, lProduct.PriceString(), lProduct.transactionId);
+    Log::Info("[IAP Handler] - {} - {} - {} - {} - {:.2f} - {} - {}", lId, lProduct.title, lProduct.description,
+              lProduct.isoCurrencyCode, lProduct.priceInCents / 100.0, lProduct.PriceString(), lProduct.transactionId);
   }
   Log::Info("[IAP Handler] - IAP Initialized.");
   manager.RefreshPrices();
@@ -51,8 +51,10 @@ void IAPHandler::PrepareRecord(const PurchaseInfo& aListing, const std::string& 
   PersistentGameData& lGame = *PersistentGameData::Instance();
   const std::string& lId = aListing.ClientProductId();
   if (!lGame.IAPs().GetIAPData(lId)) {
-    Log::Info("'{}' does not have save data, creating data for '{}'", aStoreId, aListing.DefaultProductID(manager.GetPriceSegment()));
-    lGame.IAPs().SetIAPData({lId, DateTime(), lGame.match3Level <= kLastLevelWithDoubleCash && Contains(lId, kBucksPackMark)});
+    Log::Info("'{}' does not have save data, creating data for '{}'", aStoreId,
+              aListing.DefaultProductID(manager.GetPriceSegment()));
+    lGame.IAPs().SetIAPData(
+        {lId, DateTime(), lGame.match3Level <= kLastLevelWithDoubleCash && Contains(lId, kBucksPackMark)});
   }
   const auto lTuning = ABTestContoller::Instance();
   if (!lTuning || !lTuning->AllowDoubleHCRewards()) lGame.IAPs().GetIAPData(lId)->ExpireDoubleCash();
@@ -64,7 +66,8 @@ void IAPHandler::OnInitializeFailed(InitializationFailureReason aReason) {
 
 void IAPHandler::BuyProduct(const std::string& aClientProductId) {
   if (underWay) return Log::Info("[IAP Handler] - A purchase is under way already.");
-  if (!Purchasing::Current().IsInitialized()) return OnPurchaseFailed(aClientProductId, PurchaseFailureReason::PurchasingUnavailable);
+  if (!Purchasing::Current().IsInitialized())
+    return OnPurchaseFailed(aClientProductId, PurchaseFailureReason::PurchasingUnavailable);
   const PurchaseInfo* lListing = manager.FindListingByClientId(aClientProductId);
   if (!lListing) return OnPurchaseFailed(aClientProductId, PurchaseFailureReason::ProductUnavailable);
   const std::string lStoreId = manager.ServerProductId(*lListing);
@@ -83,7 +86,8 @@ void IAPHandler::ProcessPurchase(const std::string& aStoreId) {
   Log::Info("[IAP Handler] - Processing purchase: {}", aStoreId);
   const std::optional<Purchase> lPurchase = Identify(aStoreId);
   if (!lPurchase) return OnPurchaseFailed(aStoreId, PurchaseFailureReason::ProductUnavailable);
-  Log::Info("Playfab - Purchase item on Consume, master_inventory is {}", MasterInventory::IsLoaded() ? "loaded already" : "NOT loaded, loading now");
+  Log::Info("Playfab - Purchase item on Consume, master_inventory is {}",
+            MasterInventory::IsLoaded() ? "loaded already" : "NOT loaded, loading now");
   MasterInventory::WhenLoaded({this, [this, lPurchase] {
                                  if (MasterInventory::IsLoaded()) return Complete(*lPurchase);
                                  OnPurchaseFailed(lPurchase->storeId, PurchaseFailureReason::ProductUnavailable);
@@ -91,14 +95,16 @@ void IAPHandler::ProcessPurchase(const std::string& aStoreId) {
 }
 
 Purchase IAPHandler::PurchaseOf(const PurchaseInfo& aListing, const std::string& aStoreId, int aSegment) const {
-  return {.storeId = aStoreId, .listing = &aListing, .definition = manager.FindDefinition(aStoreId), .segment = aSegment};
+  return {
+      .storeId = aStoreId, .listing = &aListing, .definition = manager.FindDefinition(aStoreId), .segment = aSegment};
 }
 
 std::optional<Purchase> IAPHandler::Identify(const std::string& aStoreId) const {
   if (underWay && underWay->storeId == aStoreId) return underWay;
   for (const PurchaseInfo& lListing : manager.PurchaseIds()) {
     if (manager.ServerProductId(lListing) == aStoreId) return PurchaseOf(lListing, aStoreId, manager.GetPriceSegment());
-    if (const std::optional<int> lSegment = lListing.SegmentOf(aStoreId)) return PurchaseOf(lListing, aStoreId, *lSegment);
+    if (const std::optional<int> lSegment = lListing.SegmentOf(aStoreId))
+      return PurchaseOf(lListing, aStoreId, *lSegment);
   }
   return std::nullopt;
 }

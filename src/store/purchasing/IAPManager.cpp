@@ -36,7 +36,8 @@ int WorkOutPriceSegment() {
 bool IsOnOffer(const FlashSaleOfferServerData& aSale, int aContentVersion) {
   if (aSale.developmentOnly) return !PlayFabManager::IsLiveEnvironment();
   if (aContentVersion >= aSale.minBundleDirectoryTerminator) return true;
-  Log::Warning(R"([IAPManager] - Asset bundles are below minimum required version for server flash sale "{}")", aSale.offerName);
+  Log::Warning(R"([IAPManager] - Asset bundles are below minimum required version for server flash sale "{}")",
+               aSale.offerName);
   return false;
 }
 
@@ -44,7 +45,8 @@ bool IsOnOffer(const FlashSaleOfferServerData& aSale, int aContentVersion) {
 
 void IAPManager::Describe(Type<IAPManager> aType) {
   aType.Field("purchaseIds", &IAPManager::purchaseIds)
-      .Field("specialOffers", &IAPManager::specialOffers).Field("productSprites", &IAPManager::productSprites)
+      .Field("specialOffers", &IAPManager::specialOffers)
+      .Field("productSprites", &IAPManager::productSprites)
       .Action("OnBankPurchase", &IAPManager::OnBankPurchase);
 }
 
@@ -54,12 +56,16 @@ std::vector<Ref<InAppPurchaseData>> IAPManager::Definitions() const {
 
 void IAPManager::Validate() const {
   for (const PurchaseInfo& lListing : purchaseIds) {
-    const auto lSells = [&](const Ref<InAppPurchaseData>& aData) { return std::ranges::count(aData->purchaseIds, lListing.ServerProductId(0)) > 0; };
-    if (std::ranges::none_of(Definitions(), lSells)) throw Error(fmt::format("the listing \"{}\" has no definition", lListing.productName));
+    const auto lSells = [&](const Ref<InAppPurchaseData>& aData) {
+      return std::ranges::count(aData->purchaseIds, lListing.ServerProductId(0)) > 0;
+    };
+    if (std::ranges::none_of(Definitions(), lSells))
+      throw Error(fmt::format("the listing \"{}\" has no definition", lListing.productName));
   }
   for (const SpecialOffer& lOffer : specialOffers) {
     for (const std::string& lName : lOffer.trifoldProductNames) {
-      if (!FindListing(lName)) throw Error(fmt::format(R"(the offer "{}" sells "{}", which is no listing)", lOffer.specialOfferId, lName));
+      if (!FindListing(lName))
+        throw Error(fmt::format(R"(the offer "{}" sells "{}", which is no listing)", lOffer.specialOfferId, lName));
     }
   }
 }
@@ -134,7 +140,9 @@ void IAPManager::PurchaseProduct(const std::string& aClientProductId) {
   cachedPriceSegment.reset();
 }
 
-const PurchaseInfo* IAPManager::FindListing(const std::string& aProductName) const { return FindIn(purchaseIds, aProductName, &PurchaseInfo::productName); }
+const PurchaseInfo* IAPManager::FindListing(const std::string& aProductName) const {
+  return FindIn(purchaseIds, aProductName, &PurchaseInfo::productName);
+}
 
 const PurchaseInfo* IAPManager::FindListingByClientId(const std::string& aClientProductId) const {
   return FindIn(purchaseIds, aClientProductId, &PurchaseInfo::ClientProductId);

@@ -30,10 +30,14 @@ class IAPManager : public Singleton<IAPManager>, public IPurchaseList {
   const PurchaseInfo* FindListing(const std::string& aProductName) const;
   const PurchaseInfo* FindListingByClientId(const std::string& aClientProductId) const;
   const InAppPurchaseData* FindDefinition(const std::string& aStoreId) const;
-  const InAppPurchaseData* FindDefinition(const PurchaseInfo& aListing) { return FindDefinition(ServerProductId(aListing)); }
+  const InAppPurchaseData* FindDefinition(const PurchaseInfo& aListing) {
+    return FindDefinition(ServerProductId(aListing));
+  }
   const SpecialOffer* FindOffer(const std::string& aOfferId) const { return specialOffersById.Find(aOfferId); }
   const ProductSpriteData* FindPicture(const std::string& aContentName) const;
-  static const StoreProduct* GetProduct(const std::string& aStoreId) { return Purchasing::Current().Products().Find(aStoreId); }
+  static const StoreProduct* GetProduct(const std::string& aStoreId) {
+    return Purchasing::Current().Products().Find(aStoreId);
+  }
 
   const std::vector<PurchaseInfo>& PurchaseIds() const { return purchaseIds; }
   const OrderedMap<std::string, SpecialOffer>& SpecialOffersById() const { return specialOffersById; }

@@ -24,7 +24,8 @@ void WhenLoaded(Callback<> aAction) {
 }
 
 ItemCatalogue Read() {
-  const auto lText = AssetBundleManager::Instance()->LoadAsset<TextAsset>(kBundle, UnlockableContentInventory::kMasterAsset);
+  const auto lText =
+      AssetBundleManager::Instance()->LoadAsset<TextAsset>(kBundle, UnlockableContentInventory::kMasterAsset);
   return lText ? UnlockableContentInventory::Read(lText->text) : ItemCatalogue();
 }
 

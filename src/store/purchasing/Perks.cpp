@@ -38,7 +38,8 @@ void GrantRandomItem() {
   const UnlockableContent* lItem = DrawByRarity(lItems);
   if (!lItem) return Log::Error("[IAP Manager] - There is no item to grant.");
   Log::Info("[IAP Manager] - Granting random item: {}", lItem->contentName);
-  if (!MasterInventory::GrantOrRefund(*lItem)) Log::Info("[IAP Manager] - random item already owned. Rewarding refund value instead.");
+  if (!MasterInventory::GrantOrRefund(*lItem))
+    Log::Info("[IAP Manager] - random item already owned. Rewarding refund value instead.");
 }
 
 void Pay(const Perk& aPerk, SubscriptionData aRecord) {
@@ -59,17 +60,23 @@ void Pay(const Perk& aPerk, SubscriptionData aRecord) {
 
 void Process(const Perk& aPerk) {
   for (const std::string& lId : aPerk.recordIds) {
-    if (const auto* lRecord = PersistentGameData::Instance()->Subscriptions().GetSubscriptionData(lId)) return Pay(aPerk, *lRecord);
+    if (const auto* lRecord = PersistentGameData::Instance()->Subscriptions().GetSubscriptionData(lId))
+      return Pay(aPerk, *lRecord);
   }
   Log::Info("[IAP Manager] - Unable to process {}. Missing subscription data.", aPerk.name);
 }
 
 }  // namespace
 
-void ProcessSubPack() { Process({.recordIds = {"zyla_pack"}, .dailyBucks = 250, .name = "Sub Pack", .monthlyName = "Sub pack"}); }
+void ProcessSubPack() {
+  Process({.recordIds = {"zyla_pack"}, .dailyBucks = 250, .name = "Sub Pack", .monthlyName = "Sub pack"});
+}
 
 void ProcessVipPack() {
-  Process({.recordIds = {"zyla_vip", "zyla_vip_weekly", "zyla_vip_annual"}, .dailyBucks = 750, .name = "Sub Vip", .monthlyName = "Sub Vip"});
+  Process({.recordIds = {"zyla_vip", "zyla_vip_weekly", "zyla_vip_annual"},
+           .dailyBucks = 750,
+           .name = "Sub Vip",
+           .monthlyName = "Sub Vip"});
 }
 
 }  // namespace zyla::Perks

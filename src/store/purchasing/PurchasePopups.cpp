@@ -8,8 +8,10 @@ namespace zyla {
 
 void SandboxPurchaseSheet::Describe(Type<SandboxPurchaseSheet> aType) {
   PopupMenuController::Describe(aType);
-  aType.Field("titleText", &SandboxPurchaseSheet::titleText).Field("descriptionText", &SandboxPurchaseSheet::descriptionText)
-      .Field("priceText", &SandboxPurchaseSheet::priceText).Action("Buy", &SandboxPurchaseSheet::Buy);
+  aType.Field("titleText", &SandboxPurchaseSheet::titleText)
+      .Field("descriptionText", &SandboxPurchaseSheet::descriptionText)
+      .Field("priceText", &SandboxPurchaseSheet::priceText)
+      .Action("Buy", &SandboxPurchaseSheet::Buy);
 }
 
 void SandboxPurchaseSheet::OnCreate() {

@@ -27,9 +27,12 @@ void Show(const Ref<Part>& aPart, bool aShown) {
 std::string AmountText(const RewardGroup& aReward) {
   switch (aReward.rewardType) {
     case Currencies::LIVES:
-    case Currencies::ZYLA_BUCKS: return std::to_string(aReward.value);
-    case Currencies::INFINITE_LIVES: return fmt::format("{}h", aReward.value / kSecondsInAnHour);
-    default: return fmt::format("x{}", aReward.value);
+    case Currencies::ZYLA_BUCKS:
+      return std::to_string(aReward.value);
+    case Currencies::INFINITE_LIVES:
+      return fmt::format("{}h", aReward.value / kSecondsInAnHour);
+    default:
+      return fmt::format("x{}", aReward.value);
   }
 }
 
@@ -43,12 +46,23 @@ int DiscountOf(const StoreProduct& aSale, const StoreProduct& aNormal) {
 
 void IAPProductCard::Describe(Type<IAPProductCard> aType) {
   using Card = IAPProductCard;
-  aType.Field("productName", &Card::productName).Field("autoInitialize", &Card::autoInitialize).Field("nameText", &Card::nameText)
-      .Field("productImage", &Card::productImage).Field("valueGroups", &Card::valueGroups).Field("bestValueBadge", &Card::bestValueBadge)
-      .Field("saleBadge", &Card::saleBadge).Field("saleBadgeText", &Card::saleBadgeText).Field("normalPriceText", &Card::normalPriceText)
-      .Field("plainBucksText", &Card::plainBucksText).Field("doubleValueBanner", &Card::doubleValueBanner).Field("bonusItemGroup", &Card::bonusItemGroup)
-      .Field("bonusItemImage", &Card::bonusItemImage).Field("sparkles", &Card::sparkles).Field("priceText", &Card::priceText)
-      .Field("buyButton", &Card::buyButton).Action("PurchaseButton", &Card::PurchaseButton);
+  aType.Field("productName", &Card::productName)
+      .Field("autoInitialize", &Card::autoInitialize)
+      .Field("nameText", &Card::nameText)
+      .Field("productImage", &Card::productImage)
+      .Field("valueGroups", &Card::valueGroups)
+      .Field("bestValueBadge", &Card::bestValueBadge)
+      .Field("saleBadge", &Card::saleBadge)
+      .Field("saleBadgeText", &Card::saleBadgeText)
+      .Field("normalPriceText", &Card::normalPriceText)
+      .Field("plainBucksText", &Card::plainBucksText)
+      .Field("doubleValueBanner", &Card::doubleValueBanner)
+      .Field("bonusItemGroup", &Card::bonusItemGroup)
+      .Field("bonusItemImage", &Card::bonusItemImage)
+      .Field("sparkles", &Card::sparkles)
+      .Field("priceText", &Card::priceText)
+      .Field("buyButton", &Card::buyButton)
+      .Action("PurchaseButton", &Card::PurchaseButton);
 }
 
 void IAPProductCard::OnCreate() {
@@ -67,7 +81,8 @@ void IAPProductCard::Initialize(const std::string& aProductName) {
   const PurchaseInfo* lListing = lStore.FindListing(productName);
   if (!lListing) return Log::Error("[IAP Product Card] - An invalid product name '{}' was provided.", productName);
   const InAppPurchaseData* lData = lStore.FindDefinition(*lListing);
-  if (!lData) return Log::Error("[IAP Product Card] - A product with the id '{}' was not found.", lListing->ClientProductId());
+  if (!lData)
+    return Log::Error("[IAP Product Card] - A product with the id '{}' was not found.", lListing->ClientProductId());
   purchaseInfo = lListing;
   expired = false;
   buyButton->SetInteractable(true);
@@ -126,7 +141,8 @@ void IAPProductCard::SetPrice() const {
 void IAPProductCard::ShowSale(const StoreProduct& aSale, const StoreProduct& aNormal) const {
   Show(normalPriceText, true);
   if (normalPriceText) normalPriceText->SetText(aNormal.PriceString());
-  ShowBadge(fmt::format("{}%\n{}", DiscountOf(aSale, aNormal), ToUpper(LocalizationManager::GetAltText("DiscountSuffix"))));
+  ShowBadge(
+      fmt::format("{}%\n{}", DiscountOf(aSale, aNormal), ToUpper(LocalizationManager::GetAltText("DiscountSuffix"))));
 }
 
 void IAPProductCard::ShowBadge(const std::string& aText) const {
@@ -140,7 +156,8 @@ void IAPProductCard::PurchaseButton() {
 }
 
 void IAPProductCard::Buy() {
-  AnalyticsManager::LogEvent("purchase_product_button", {{"product_id", IAPManager::Instance()->ServerProductId(*purchaseInfo)}});
+  AnalyticsManager::LogEvent("purchase_product_button",
+                             {{"product_id", IAPManager::Instance()->ServerProductId(*purchaseInfo)}});
   request.Start(purchaseInfo->ClientProductId(), {this, &IAPProductCard::OnPurchaseComplete});
 }
 
@@ -157,7 +174,8 @@ void IAPProductCard::OnProductExpired() {
 }
 
 void CelebratePurchase(const Ref<UIChatterboxRewardsPopup>& aPopup, const Purchase& aPurchase) {
-  if (aPopup && aPurchase.definition) aPopup->InitializePurchase(aPurchase.Rewards(), aPurchase.definition->bonusItemGuids, false);
+  if (aPopup && aPurchase.definition)
+    aPopup->InitializePurchase(aPurchase.Rewards(), aPurchase.definition->bonusItemGuids, false);
   PlayUiSound("IAPPurchase");
 }
 

@@ -34,7 +34,9 @@ void UIStorePopup::FinalizeClose() {
 
 void UIBucksUpsell::Describe(Type<UIBucksUpsell> aType) {
   PopupMenuController::Describe(aType);
-  aType.Field("adMenuController", &UIBucksUpsell::adMenuController).Action("GoToStore", &UIBucksUpsell::GoToStore).Action("GoToWatchAd", &UIBucksUpsell::GoToWatchAd);
+  aType.Field("adMenuController", &UIBucksUpsell::adMenuController)
+      .Action("GoToStore", &UIBucksUpsell::GoToStore)
+      .Action("GoToWatchAd", &UIBucksUpsell::GoToWatchAd);
 }
 
 void UIBucksUpsell::GoToStore() { LoadingController::Instance()->StartLoadToScene("Store"); }

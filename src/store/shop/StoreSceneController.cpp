@@ -38,13 +38,22 @@ void SweepOffers() {
 
 void StoreSceneController::Describe(Type<StoreSceneController> aType) {
   using Store = StoreSceneController;
-  aType.Field("audioDatabase", &Store::audioDatabase).Field("bucksText", &Store::bucksText).Field("anim", &Store::anim)
-      .Field("closeStoreButton", &Store::closeStoreButton).Field("specialOfferSection", &Store::specialOfferSection)
-      .Field("specialOfferContent", &Store::specialOfferContent).Field("noOffersNotice", &Store::noOffersNotice)
-      .Field("mergedSpecialOfferContent", &Store::mergedSpecialOfferContent).Field("mergedSpecialOfferScrollView", &Store::mergedSpecialOfferScrollView)
-      .Field("offerSectionTemplate", &Store::offerSectionTemplate).Field("ageGate", &Store::ageGate).Field("dailyLoginButton", &Store::dailyLoginButton)
-      .Field("storeTabs", &Store::storeTabs).Field("storeBuilder", &Store::storeBuilder)
-      .Action("ToggleStoreSection", &Store::ToggleStoreSection).Action("ToggleSpecialOfferSection", &Store::ToggleSpecialOfferSection);
+  aType.Field("audioDatabase", &Store::audioDatabase)
+      .Field("bucksText", &Store::bucksText)
+      .Field("anim", &Store::anim)
+      .Field("closeStoreButton", &Store::closeStoreButton)
+      .Field("specialOfferSection", &Store::specialOfferSection)
+      .Field("specialOfferContent", &Store::specialOfferContent)
+      .Field("noOffersNotice", &Store::noOffersNotice)
+      .Field("mergedSpecialOfferContent", &Store::mergedSpecialOfferContent)
+      .Field("mergedSpecialOfferScrollView", &Store::mergedSpecialOfferScrollView)
+      .Field("offerSectionTemplate", &Store::offerSectionTemplate)
+      .Field("ageGate", &Store::ageGate)
+      .Field("dailyLoginButton", &Store::dailyLoginButton)
+      .Field("storeTabs", &Store::storeTabs)
+      .Field("storeBuilder", &Store::storeBuilder)
+      .Action("ToggleStoreSection", &Store::ToggleStoreSection)
+      .Action("ToggleSpecialOfferSection", &Store::ToggleSpecialOfferSection);
 }
 
 void StoreSceneController::OnCreate() {
@@ -100,7 +109,9 @@ void StoreSceneController::AddSection(const std::string& aOfferId) {
   specialOffers.emplace_back(&lSection->GetObject());
 }
 
-Ref<Object> StoreSceneController::SpecialOfferContent() const { return IsTabbed() ? specialOfferContent : mergedSpecialOfferContent; }
+Ref<Object> StoreSceneController::SpecialOfferContent() const {
+  return IsTabbed() ? specialOfferContent : mergedSpecialOfferContent;
+}
 
 void StoreSceneController::MoveTo(StoreSectionState aState, const char* aTrigger) {
   if (std::exchange(state, aState) != aState) anim->SetTrigger(aTrigger);

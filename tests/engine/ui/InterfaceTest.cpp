@@ -7,10 +7,10 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/PanelStandIns.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/PanelStandIns.h"
 #include "playtest/Driver.h"
 #include "support/TempFolder.h"
 

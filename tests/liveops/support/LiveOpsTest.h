@@ -21,7 +21,9 @@ class LiveOpsTest : public ShellTest {
   // The first of several controls of that name.
   void TapFirst(std::string_view aName);
 
-  static void SetTitleData(const std::string& aKey, const std::string& aText) { PlayFabManager::TitleDataCache()[aKey] = aText; }
+  static void SetTitleData(const std::string& aKey, const std::string& aText) {
+    PlayFabManager::TitleDataCache()[aKey] = aText;
+  }
   // The texts of the visible objects of that name, from the top.
   std::vector<std::string> Texts(std::string_view aName);
   bool IsShown(std::string_view aName) const { return home->Descendant(aName)->IsActive(); }

@@ -20,7 +20,8 @@ class Bot {
 
   Bot(Driver& aGame, int aSeed) : game(aGame), random(aSeed) {}
 
-  // Through any tutorial, until the level is decided. Throws an Error when there is no level, or when its board takes no move.
+  // Through any tutorial, until the level is decided. Throws an Error when there is no level, or when its board takes
+  // no move.
   Result Play();
 
  private:

@@ -10,20 +10,26 @@
 namespace zyla {
 namespace {
 
-bool IsTutorialRunning() { return TutorialSpawner::Instance() && TutorialSpawner::Instance()->IsTutorialSpawnedAndActive(); }
+bool IsTutorialRunning() {
+  return TutorialSpawner::Instance() && TutorialSpawner::Instance()->IsTutorialSpawnedAndActive();
+}
 
-const TutorialSlideData* WaitingSlide() { return IsTutorialRunning() ? TutorialController::Instance()->WaitingSlide() : nullptr; }
+const TutorialSlideData* WaitingSlide() {
+  return IsTutorialRunning() ? TutorialController::Instance()->WaitingSlide() : nullptr;
+}
 
 Json DescribeSlide(Driver& aDriver) {
   const TutorialSlideData* lSlide = AwaitTutorialSlide(aDriver);
   if (!lSlide) return Json::Object({{"slide", Json()}});
-  return Json::Object({{"slide", EnumName(lSlide->slide)}, {"advance", EnumName(TutorialController::Instance()->AdvanceType())}});
+  return Json::Object(
+      {{"slide", EnumName(lSlide->slide)}, {"advance", EnumName(TutorialController::Instance()->AdvanceType())}});
 }
 
 }  // namespace
 
 const TutorialSlideData* AwaitTutorialSlide(Driver& aDriver) {
-  if (!aDriver.WaitUntil([] { return !IsTutorialRunning() || WaitingSlide(); })) throw Error("the tutorial shows no slide");
+  if (!aDriver.WaitUntil([] { return !IsTutorialRunning() || WaitingSlide(); }))
+    throw Error("the tutorial shows no slide");
   if (IsTutorialRunning()) aDriver.Frames(1);
   return WaitingSlide();
 }

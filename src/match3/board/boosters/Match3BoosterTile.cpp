@@ -18,7 +18,10 @@ BoosterStock StockOf(Match3BoosterTile::BoosterType aType) {
 
 void Match3BoosterTile::Describe(Type<Match3BoosterTile> aType) {
   Match3Piece::Describe(aType);
-  aType.Field("boosterGuids", &Match3BoosterTile::boosterGuids).Field("mergeParticles", &Match3BoosterTile::mergeParticles).Field("hitEffect", &Match3BoosterTile::hitEffect).Field("boosterType", &Match3BoosterTile::boosterType);
+  aType.Field("boosterGuids", &Match3BoosterTile::boosterGuids)
+      .Field("mergeParticles", &Match3BoosterTile::mergeParticles)
+      .Field("hitEffect", &Match3BoosterTile::hitEffect)
+      .Field("boosterType", &Match3BoosterTile::boosterType);
 }
 
 bool Match3BoosterTile::Pop(Vec2Int aCell, Vec2Int aSwapCell, const std::string& aSpawnInPlaceGuid) {
@@ -37,7 +40,9 @@ bool Match3BoosterTile::Fire(Vec2Int aCell, Vec2Int /*aSwapCell*/, const std::st
   return true;
 }
 
-bool Match3BoosterTile::Click(Vec2Int aCell) { return !IsAbsorbedBy(&Match3TileModifier::HijackClick) && PopInPlace(aCell); }
+bool Match3BoosterTile::Click(Vec2Int aCell) {
+  return !IsAbsorbedBy(&Match3TileModifier::HijackClick) && PopInPlace(aCell);
+}
 
 void Match3BoosterTile::OnRePool() {
   isCombining = false;

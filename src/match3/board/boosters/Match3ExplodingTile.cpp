@@ -7,7 +7,9 @@ namespace zyla {
 
 void Match3ExplodingTile::Describe(Type<Match3ExplodingTile> aType) {
   Match3BoosterTile::Describe(aType);
-  aType.Field("blastRadius", &Match3ExplodingTile::blastRadius).Field("blastTiming", &Match3ExplodingTile::blastTiming).Field("blastType", &Match3ExplodingTile::blastType);
+  aType.Field("blastRadius", &Match3ExplodingTile::blastRadius)
+      .Field("blastTiming", &Match3ExplodingTile::blastTiming)
+      .Field("blastType", &Match3ExplodingTile::blastType);
 }
 
 void Match3ExplodingTile::CombinedPop(Vec2Int aCell, Rank aPartner) {

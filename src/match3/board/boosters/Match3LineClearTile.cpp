@@ -8,7 +8,9 @@ namespace zyla {
 
 void Match3LineClearTile::Describe(Type<Match3LineClearTile> aType) {
   Match3BoosterTile::Describe(aType);
-  aType.Field("direction", &Match3LineClearTile::direction).Field("gridExtents", &Match3LineClearTile::gridExtents).Field("blastTiming", &Match3LineClearTile::blastTiming);
+  aType.Field("direction", &Match3LineClearTile::direction)
+      .Field("gridExtents", &Match3LineClearTile::gridExtents)
+      .Field("blastTiming", &Match3LineClearTile::blastTiming);
 }
 
 void Match3LineClearTile::CombinedPop(Vec2Int aCell, Rank aPartner) {
@@ -39,7 +41,8 @@ Vec2Int Match3LineClearTile::FindFarTarget(Vec2Int aCell, Vec2Int aStep) const {
     const Vec2Int lCell = aCell + aStep * lReach;
     const Ref<Match3Tile> lTile = grid->GetTileOnGrid(lCell);
     if (!lTile && grid->GetDecorationOnGrid(lCell)) return lCell;
-    if (lTile && lTile->CurrentState() != State::Popping && lTile->IsExplodable() && !lTile->HijackCheck()) return lCell;
+    if (lTile && lTile->CurrentState() != State::Popping && lTile->IsExplodable() && !lTile->HijackCheck())
+      return lCell;
   }
   return kNoCell;
 }

@@ -9,7 +9,12 @@ namespace zyla {
 
 void Match3RainbowBombTile::Describe(Type<Match3RainbowBombTile> aType) {
   Match3BoosterTile::Describe(aType);
-  aType.Field("flightTemplate", &Match3RainbowBombTile::flightTemplate).Field("initialDelay", &Match3RainbowBombTile::initialDelay).Field("intermittentDelay", &Match3RainbowBombTile::intermittentDelay).Field("lerperDestroyDelay", &Match3RainbowBombTile::lerperDestroyDelay).Field("finishDelay", &Match3RainbowBombTile::finishDelay).Field("lerperSpeed", &Match3RainbowBombTile::lerperSpeed);
+  aType.Field("flightTemplate", &Match3RainbowBombTile::flightTemplate)
+      .Field("initialDelay", &Match3RainbowBombTile::initialDelay)
+      .Field("intermittentDelay", &Match3RainbowBombTile::intermittentDelay)
+      .Field("lerperDestroyDelay", &Match3RainbowBombTile::lerperDestroyDelay)
+      .Field("finishDelay", &Match3RainbowBombTile::finishDelay)
+      .Field("lerperSpeed", &Match3RainbowBombTile::lerperSpeed);
 }
 
 void Match3RainbowBombTile::OnRePool() {

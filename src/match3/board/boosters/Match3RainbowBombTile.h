@@ -1,4 +1,5 @@
-// The glitter bomb. It stays in its cell while it sends a spark to every tile of one colour, and then pops them together.
+// The glitter bomb. It stays in its cell while it sends a spark to every tile of one colour, and then pops them
+// together.
 #pragma once
 
 #include "match3/board/boosters/Match3BoosterTile.h"

@@ -5,7 +5,18 @@
 namespace zyla {
 
 void BoosterCostSO::Describe(Type<BoosterCostSO> aType) {
-  aType.Field("cameraCost", &BoosterCostSO::cameraCost).Field("camerasAwarded", &BoosterCostSO::camerasAwarded).Field("carpetCost", &BoosterCostSO::carpetCost).Field("carpetsAwarded", &BoosterCostSO::carpetsAwarded).Field("lipstickCost", &BoosterCostSO::lipstickCost).Field("lipsticksAwarded", &BoosterCostSO::lipsticksAwarded).Field("glitterBombCost", &BoosterCostSO::glitterBombCost).Field("glitterBombsAwarded", &BoosterCostSO::glitterBombsAwarded).Field("blockedCost", &BoosterCostSO::blockedCost).Field("blockedAwarded", &BoosterCostSO::blockedAwarded).Field("privateJetCost", &BoosterCostSO::privateJetCost).Field("privateJetsAwarded", &BoosterCostSO::privateJetsAwarded);
+  aType.Field("cameraCost", &BoosterCostSO::cameraCost)
+      .Field("camerasAwarded", &BoosterCostSO::camerasAwarded)
+      .Field("carpetCost", &BoosterCostSO::carpetCost)
+      .Field("carpetsAwarded", &BoosterCostSO::carpetsAwarded)
+      .Field("lipstickCost", &BoosterCostSO::lipstickCost)
+      .Field("lipsticksAwarded", &BoosterCostSO::lipsticksAwarded)
+      .Field("glitterBombCost", &BoosterCostSO::glitterBombCost)
+      .Field("glitterBombsAwarded", &BoosterCostSO::glitterBombsAwarded)
+      .Field("blockedCost", &BoosterCostSO::blockedCost)
+      .Field("blockedAwarded", &BoosterCostSO::blockedAwarded)
+      .Field("privateJetCost", &BoosterCostSO::privateJetCost)
+      .Field("privateJetsAwarded", &BoosterCostSO::privateJetsAwarded);
 }
 
 std::optional<WinStreakRewardData> WinStreakRewardData::TryGetRewardForStreak(int aStreak) {

@@ -8,7 +8,10 @@
 namespace zyla {
 
 void Match3Blocked::Describe(Type<Match3Blocked> aType) {
-  aType.Field("animator", &Match3Blocked::animator).Field("wrapping", &Match3Blocked::wrapping).Action("AttatchTile", &Match3Blocked::AttatchTile).Action("Finish", &Match3Blocked::Finish);
+  aType.Field("animator", &Match3Blocked::animator)
+      .Field("wrapping", &Match3Blocked::wrapping)
+      .Action("AttatchTile", &Match3Blocked::AttatchTile)
+      .Action("Finish", &Match3Blocked::Finish);
 }
 
 bool Match3Blocked::SetOnGrid(Match3Grid& aGrid, Vec2Int aCell) {

@@ -30,7 +30,12 @@ void Discard(Ref<Match3EliteBooster>& aBooster) {
 }  // namespace
 
 void Match3EliteBoosterController::EliteBoosterData::Describe(Type<EliteBoosterData> aType) {
-  aType.Field("id", &EliteBoosterData::id).Field("booster", &EliteBoosterData::booster).Field("button", &EliteBoosterData::button).Field("iconUI", &EliteBoosterData::iconUI).Field("selectedUI", &EliteBoosterData::selectedUI).Field("remainingUI", &EliteBoosterData::remainingUI);
+  aType.Field("id", &EliteBoosterData::id)
+      .Field("booster", &EliteBoosterData::booster)
+      .Field("button", &EliteBoosterData::button)
+      .Field("iconUI", &EliteBoosterData::iconUI)
+      .Field("selectedUI", &EliteBoosterData::selectedUI)
+      .Field("remainingUI", &EliteBoosterData::remainingUI);
 }
 
 void Match3EliteBoosterController::EliteBoosterData::ShowCount() const {
@@ -44,7 +49,9 @@ void Match3EliteBoosterController::EliteBoosterData::ShowSelected(bool aSelected
 }
 
 void Match3EliteBoosterController::Describe(Type<Match3EliteBoosterController> aType) {
-  aType.Field("allEliteBoosters", &Match3EliteBoosterController::allEliteBoosters).Field("boosterCost", &Match3EliteBoosterController::boosterCost).Action("SelectEliteBooster", &Match3EliteBoosterController::SelectEliteBooster);
+  aType.Field("allEliteBoosters", &Match3EliteBoosterController::allEliteBoosters)
+      .Field("boosterCost", &Match3EliteBoosterController::boosterCost)
+      .Action("SelectEliteBooster", &Match3EliteBoosterController::SelectEliteBooster);
 }
 
 // The store can sell more in the middle of a level.
@@ -52,7 +59,8 @@ void Match3EliteBoosterController::Initialize(const Ref<Match3Statistics>& aStat
   stats = aStats;
   for (size_t i = 0; i < allEliteBoosters.size(); ++i) {
     allEliteBoosters[i].remaining = kUsesWithoutGameState;
-    if (VirtualCurrency* lSaved = CurrencyOf(i)) lSaved->OnValueChanged.Add(this, &Match3EliteBoosterController::RefreshEliteBoosterCount);
+    if (VirtualCurrency* lSaved = CurrencyOf(i))
+      lSaved->OnValueChanged.Add(this, &Match3EliteBoosterController::RefreshEliteBoosterCount);
   }
   RefreshEliteBoosterCount();
 }
@@ -92,7 +100,8 @@ void Match3EliteBoosterController::SelectEliteBooster(int aIndex) {
 void Match3EliteBoosterController::AskForMore(int aIndex) const {
   const BoosterCostSO& lCost = *boosterCost;
   if (aIndex == 0) return onNeedMoreEliteBoosters.Raise(lCost.blockedCost, lCost.blockedAwarded, 0, "Blocked");
-  if (aIndex == 1) return onNeedMoreEliteBoosters.Raise(lCost.privateJetCost, lCost.privateJetsAwarded, 1, "Private Jet");
+  if (aIndex == 1)
+    return onNeedMoreEliteBoosters.Raise(lCost.privateJetCost, lCost.privateJetsAwarded, 1, "Private Jet");
   onNeedMoreEliteBoosters.Raise(0, 0, aIndex, "");
 }
 
@@ -126,7 +135,8 @@ void Match3EliteBoosterController::Spend(int aIndex) {
   const auto lGame = PersistentGameData::Instance();
   if (!lIsBonus) lSaved->SubtractValue(1);
   lGame->MarkDirty();
-  AnalyticsManager::LogEvent("elite_booster_spent", {{"elite_booster_name", lSaved->DisplayName()}, {"match_3_level", lGame->match3Level}});
+  AnalyticsManager::LogEvent("elite_booster_spent",
+                             {{"elite_booster_name", lSaved->DisplayName()}, {"match_3_level", lGame->match3Level}});
 }
 
 void Match3EliteBoosterController::Tick() {

@@ -51,7 +51,8 @@ Data* Match3EntityPool::CreatePool(std::map<std::string, Data>& aPools, const As
   return &aPools.emplace(aBlueprint->guid, Data{std::move(lData)}).first->second;
 }
 
-bool Match3EntityPool::CreateTilePool(const Asset<Match3TileData>& aBlueprint, Match3Tile::TileType aType, bool aAllowed) {
+bool Match3EntityPool::CreateTilePool(const Asset<Match3TileData>& aBlueprint, Match3Tile::TileType aType,
+                                      bool aAllowed) {
   TilePoolData* lData = CreatePool<Match3Tile>(tilePools, aBlueprint, [aType](Match3Tile& aTile) -> auto& {
     aTile.myTileType = aType;
     return aTile.onPop;
@@ -63,22 +64,26 @@ bool Match3EntityPool::CreateTilePool(const Asset<Match3TileData>& aBlueprint, M
 }
 
 bool Match3EntityPool::CreateTileModifierPool(const Asset<Match3TileModifierData>& aBlueprint) {
-  return CreatePool<Match3TileModifier>(tileModifierPools, aBlueprint, [](auto& a) -> auto& { return a.onHealthAtZero; });
+  return CreatePool<Match3TileModifier>(tileModifierPools, aBlueprint,
+                                        [](auto& a) -> auto& { return a.onHealthAtZero; });
 }
 
 bool Match3EntityPool::CreateGridModifierPool(const Asset<Match3GridModifierData>& aBlueprint) {
-  return CreatePool<Match3GridModifier>(gridModifierPools, aBlueprint, [](auto& a) -> auto& { return a.onHealthAtZero; });
+  return CreatePool<Match3GridModifier>(gridModifierPools, aBlueprint,
+                                        [](auto& a) -> auto& { return a.onHealthAtZero; });
 }
 
 bool Match3EntityPool::AddTilePopAction(const std::string& aGuid, Callback<Match3Tile&> aAction) {
   return AddAction(tilePools, aGuid, std::move(aAction));
 }
 
-bool Match3EntityPool::AddTileModifierHealthAtZeroAction(const std::string& aGuid, Callback<Match3TileModifier&> aAction) {
+bool Match3EntityPool::AddTileModifierHealthAtZeroAction(const std::string& aGuid,
+                                                         Callback<Match3TileModifier&> aAction) {
   return AddAction(tileModifierPools, aGuid, std::move(aAction));
 }
 
-bool Match3EntityPool::AddGridModifierHealthAtZeroAction(const std::string& aGuid, Callback<Match3GridModifier&> aAction) {
+bool Match3EntityPool::AddGridModifierHealthAtZeroAction(const std::string& aGuid,
+                                                         Callback<Match3GridModifier&> aAction) {
   return AddAction(gridModifierPools, aGuid, std::move(aAction));
 }
 

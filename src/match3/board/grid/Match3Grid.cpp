@@ -10,9 +10,19 @@ constexpr int kTop = 2, kBottom = 1, kRight = 4, kLeft = 8;
 constexpr int kSideBits[] = {0, kTop, kBottom, kRight, kLeft};
 constexpr int kFacingBits[] = {0, kBottom, kTop, kLeft, kRight};
 
-constexpr int kWallBits[] = {kLeft, kRight, kTop, kBottom, kTop | kLeft, kTop | kRight, kBottom | kLeft, kBottom | kRight,
-                             kLeft | kRight | kTop, kLeft | kTop | kBottom, kLeft | kRight | kBottom,
-                             kRight | kTop | kBottom, kLeft | kRight | kTop | kBottom};
+constexpr int kWallBits[] = {kLeft,
+                             kRight,
+                             kTop,
+                             kBottom,
+                             kTop | kLeft,
+                             kTop | kRight,
+                             kBottom | kLeft,
+                             kBottom | kRight,
+                             kLeft | kRight | kTop,
+                             kLeft | kTop | kBottom,
+                             kLeft | kRight | kBottom,
+                             kRight | kTop | kBottom,
+                             kLeft | kRight | kTop | kBottom};
 
 Vec2Int Max(Vec2Int a, Vec2Int b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
 
@@ -28,7 +38,8 @@ Match3Grid::Match3Grid(Vec2 aOrigin, Vec2 aCellSize) {
 Vec2Int Match3Grid::GetGridExtents() {
   if (!std::exchange(recalculateExtents, false)) return extents;
   ForEachCell(std::exchange(extents, {}), [this](Vec2Int aCell) {
-    if (GetDecorationOnGrid(aCell) || GetTileOnGrid(aCell) || GetGridModifierOnGrid(aCell)) extents = Max(extents, aCell);
+    if (GetDecorationOnGrid(aCell) || GetTileOnGrid(aCell) || GetGridModifierOnGrid(aCell))
+      extents = Max(extents, aCell);
   });
   return extents;
 }
@@ -59,7 +70,9 @@ bool Match3Grid::SetDecorationOnGrid(const Ref<Match3Decoration>& aDecoration, V
 
 Ref<Match3Tile> Match3Grid::RemoveTileFromGrid(Vec2Int aCell) { return Remove(tileLayer, aCell); }
 
-Ref<Match3GridModifier> Match3Grid::RemoveGridModifierFromGrid(Vec2Int aCell) { return Remove(gridModifierLayer, aCell); }
+Ref<Match3GridModifier> Match3Grid::RemoveGridModifierFromGrid(Vec2Int aCell) {
+  return Remove(gridModifierLayer, aCell);
+}
 
 Ref<Match3Decoration> Match3Grid::RemoveDecorationFromGrid(Vec2Int aCell) { return Remove(decorationLayer, aCell); }
 

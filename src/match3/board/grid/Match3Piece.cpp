@@ -7,7 +7,9 @@
 namespace zyla {
 
 void Match3Piece::Describe(Type<Match3Piece> aType) {
-  aType.Field("sortingLayerWrangler", &Match3Piece::sortingLayerWrangler).Field("myAnimator", &Match3Piece::myAnimator).Action("PlaySound", &Match3Piece::PlaySound);
+  aType.Field("sortingLayerWrangler", &Match3Piece::sortingLayerWrangler)
+      .Field("myAnimator", &Match3Piece::myAnimator)
+      .Action("PlaySound", &Match3Piece::PlaySound);
 }
 
 void Match3Piece::Join(Match3Grid& aGrid, Match3EntityPool& aPool, Asset<Match3EntityData> aBlueprint) {

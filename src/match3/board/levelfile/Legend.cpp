@@ -52,7 +52,8 @@ const Entries& Boosters() {
 }
 
 const Entries& Objects() {
-  static const Entries sEntries = {{"D", "dislike"}, {"S", "shoe"}, {"O", "spotlight"}, {"K", "like"}, {"M", "fan-mail"}};
+  static const Entries sEntries = {
+      {"D", "dislike"}, {"S", "shoe"}, {"O", "spotlight"}, {"K", "like"}, {"M", "fan-mail"}};
   return sEntries;
 }
 

@@ -39,8 +39,8 @@ Fault FindBadCell(const LevelDefinition& a) {
   std::vector<Vec2Int> lTiles = a.existingTileCoords;
   lTiles.insert(lTiles.end(), a.extraTileCoords.begin(), a.extraTileCoords.end());
   const std::pair<const std::vector<Vec2Int>*, const char*> lLists[] = {
-      {&a.gridCoords, "cell"},       {&a.spawnCoords, "spawn"}, {&a.reverseSpawnCoords, "reverse spawn"},
-      {&a.emptyCoords, "empty cell"}, {&lTiles, "tile"},         {&a.modifierCoords, "cover"},
+      {&a.gridCoords, "cell"},         {&a.spawnCoords, "spawn"}, {&a.reverseSpawnCoords, "reverse spawn"},
+      {&a.emptyCoords, "empty cell"},  {&lTiles, "tile"},         {&a.modifierCoords, "cover"},
       {&a.gridModifierCoords, "layer"}};
   for (const auto& [lCells, lWhat] : lLists) {
     if (Fault lFault = FindBadCell(a, *lCells, lWhat)) return lFault;

@@ -41,7 +41,8 @@ class LevelReader {
 
     EndPicture();
     if (!seen.insert(lFirst).second) Refuse("\"{}\" is given twice", lFirst);
-    if (lFirst == "tiles" || lFirst == "covers" || lFirst == "layers" || lFirst == "spawns") return BeginPicture(lFirst);
+    if (lFirst == "tiles" || lFirst == "covers" || lFirst == "layers" || lFirst == "spawns")
+      return BeginPicture(lFirst);
     for (const std::string& lItem : SplitTrimmed(aLine.substr(lFirst.size()), ',')) ReadSetting(lFirst, WordsOf(lItem));
   }
 
@@ -141,7 +142,9 @@ class LevelReader {
     ReadSpawn(aMark, aCell);
   }
 
-  [[noreturn]] void RefuseMark(const std::string& aMark) const { Refuse("\"{}\" is no mark of \"{}\"", aMark, picture); }
+  [[noreturn]] void RefuseMark(const std::string& aMark) const {
+    Refuse("\"{}\" is no mark of \"{}\"", aMark, picture);
+  }
 
   const Legend::Entry& Lookup(const Legend::Entries& aEntries, const std::string& aMark) const {
     const Legend::Entry* lEntry = Legend::FindMark(aEntries, aMark);

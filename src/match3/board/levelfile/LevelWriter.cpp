@@ -69,7 +69,9 @@ std::string Settings(const LevelDefinition& a) {
   };
   const auto lSeed = [&](size_t i) { return std::to_string(a.seeds[i]); };
   const auto lElite = [&](size_t i) { return a.allowedEliteBoosters[i] != 0 ? Legend::EliteBoosters()[i] : ""; };
-  const auto lWall = [&](size_t i) { return fmt::format("{} {} {}", a.wallCoords[i].x, a.wallCoords[i].y, a.wallTypes[i]); };
+  const auto lWall = [&](size_t i) {
+    return fmt::format("{} {} {}", a.wallCoords[i].x, a.wallCoords[i].y, a.wallTypes[i]);
+  };
   return (a.swaps > 0 ? fmt::format("moves {}\n", a.swaps) : "") + Setting("goals", a.goalIds.size(), lGoal) +
          Setting("colors", a.availableTileIds.size(), lColor) + Setting("seeds", a.seeds.size(), lSeed) +
          BoosterSetting("boosters", a.allowedBoostersInGame) + BoosterSetting("carry", a.allowedBoostersCarryIn) +

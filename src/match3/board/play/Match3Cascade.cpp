@@ -94,7 +94,9 @@ void Match3Cascade::CascadeTileDownward(Vec2Int aCell) {
   }
 }
 
-bool Match3Cascade::IsFree(Vec2Int aCell) const { return occupiableCells.Contains(aCell) && !grid.GetTileOnGrid(aCell); }
+bool Match3Cascade::IsFree(Vec2Int aCell) const {
+  return occupiableCells.Contains(aCell) && !grid.GetTileOnGrid(aCell);
+}
 
 // Only when nothing would fall into it anyway.
 bool Match3Cascade::CanSpillInto(Vec2Int aTarget) const {

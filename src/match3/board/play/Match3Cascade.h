@@ -1,5 +1,5 @@
-// Gravity: tiles fall into empty cells, slide diagonally round gaps and enter at the spawn cells. A falling tile is on the
-// grid in the cell that it is falling into.
+// Gravity: tiles fall into empty cells, slide diagonally round gaps and enter at the spawn cells. A falling tile is on
+// the grid in the cell that it is falling into.
 #pragma once
 
 #include "match3/board/grid/Cells.h"

@@ -6,8 +6,8 @@
 
 namespace zyla {
 
-Match3Flights::Match3Flights(Component& aHost, Match3Grid& aGrid, Match3EntityPool& aPool, const Asset<Template>& aMarker,
-                             int aCount)
+Match3Flights::Match3Flights(Component& aHost, Match3Grid& aGrid, Match3EntityPool& aPool,
+                             const Asset<Template>& aMarker, int aCount)
     : host(aHost), grid(aGrid), entityPool(aPool), markers(aMarker, aCount, {}, true, &aHost.GetObject()) {
   curveController.Initialize(aCount);
 }

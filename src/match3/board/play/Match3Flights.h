@@ -26,7 +26,8 @@ class Match3Flights {
   };
 
   // The markers are made under aHost, which owns this and runs its routines. They understand "Start" and "End".
-  Match3Flights(Component& aHost, Match3Grid& aGrid, Match3EntityPool& aPool, const Asset<Template>& aMarker, int aCount);
+  Match3Flights(Component& aHost, Match3Grid& aGrid, Match3EntityPool& aPool, const Asset<Template>& aMarker,
+                int aCount);
 
   void Launch(const Flight& aFlight);
   void Tick() { curveController.Tick(); }

@@ -1,4 +1,5 @@
-// Turns one finger at a time into presses, taps and swipes on the board. It knows nothing of tiles or of the board's state.
+// Turns one finger at a time into presses, taps and swipes on the board. It knows nothing of tiles or of the board's
+// state.
 #pragma once
 
 #include <optional>

@@ -7,7 +7,9 @@
 namespace zyla {
 namespace {
 
-bool CanBeMatchedBySwapping(const Ref<Match3Tile>& aTile) { return aTile && aTile->IsSwappable() && aTile->IsMatchable(); }
+bool CanBeMatchedBySwapping(const Ref<Match3Tile>& aTile) {
+  return aTile && aTile->IsSwappable() && aTile->IsMatchable();
+}
 
 }  // namespace
 
@@ -53,7 +55,8 @@ bool Match3MatchDetection::TrySwap(Vec2Int aCell, Vec2Int aTarget) {
   const Ref<Match3Tile> lPartner = grid.GetTileOnDetectionGrid(aTarget);
   if (!CanBeMatchedBySwapping(lPartner)) return false;
   grid.SetTileOnDetectionGrid(lPartner, aCell);
-  const bool lFound = FindRun(aTarget, {1, 0}, *lTile) || FindRun(aTarget, {0, 1}, *lTile) || FindSquare(aTarget, *lTile);
+  const bool lFound =
+      FindRun(aTarget, {1, 0}, *lTile) || FindRun(aTarget, {0, 1}, *lTile) || FindSquare(aTarget, *lTile);
   grid.SetTileOnDetectionGrid(lTile, aCell);
   if (lFound) currentMatch.insert(currentMatch.begin(), aCell);
   return lFound;
@@ -77,14 +80,16 @@ bool Match3MatchDetection::FindRun(Vec2Int aCell, Vec2Int aStep, const Match3Til
 bool Match3MatchDetection::FindSquare(Vec2Int aCell, const Match3Tile& aTile) {
   for (const Vec2Int lStep : kDiagonalSteps) {
     currentMatch = {{aCell.x, aCell.y + lStep.y}, {aCell.x + lStep.x, aCell.y}, aCell + lStep};
-    if (std::ranges::all_of(currentMatch, [&](Vec2Int a) { return IsMember(a, aTile); }) && ClearsATile(aTile)) return true;
+    if (std::ranges::all_of(currentMatch, [&](Vec2Int a) { return IsMember(a, aTile); }) && ClearsATile(aTile))
+      return true;
   }
   return false;
 }
 
 bool Match3MatchDetection::ClearsATile(const Match3Tile& aTile) const {
-  return !aTile.StaysWhenMatched() ||
-         std::ranges::any_of(currentMatch, [this](Vec2Int a) { return !grid.GetTileOnDetectionGrid(a)->StaysWhenMatched(); });
+  return !aTile.StaysWhenMatched() || std::ranges::any_of(currentMatch, [this](Vec2Int a) {
+    return !grid.GetTileOnDetectionGrid(a)->StaysWhenMatched();
+  });
 }
 
 }  // namespace zyla

@@ -31,7 +31,8 @@ bool Match3Matcher::MatchCheck(Vec2Int aCell, bool aRandomOrigin) {
 
   lMatch.end = matchedCells.size();
   if (aRandomOrigin) {
-    lMatch.matchOrigin = matchedCells[Random::Shared().Range(static_cast<int>(lMatch.first), static_cast<int>(lMatch.end))];
+    lMatch.matchOrigin =
+        matchedCells[Random::Shared().Range(static_cast<int>(lMatch.first), static_cast<int>(lMatch.end))];
   }
   allMatches.push_back(lMatch);
   return true;

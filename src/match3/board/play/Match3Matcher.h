@@ -1,5 +1,5 @@
-// Finds matches and pops them. Within a connected group of one kind, the tiles that lie in a line of three or in a square
-// form one match, and its shape earns a booster. Checks add up until their matches are popped or forgotten.
+// Finds matches and pops them. Within a connected group of one kind, the tiles that lie in a line of three or in a
+// square form one match, and its shape earns a booster. Checks add up until their matches are popped or forgotten.
 #pragma once
 
 #include <vector>
@@ -23,7 +23,8 @@ class Match3Matcher {
   bool MatchCheckGrid(const std::vector<Vec2Int>& aCells);
   bool HasMatches() const { return !allMatches.empty(); }
 
-  void PopTilesAndResetMatchList(const std::vector<Asset<Match3TileData>>& aBoosters, const std::vector<std::string>& aAllowed);
+  void PopTilesAndResetMatchList(const std::vector<Asset<Match3TileData>>& aBoosters,
+                                 const std::vector<std::string>& aAllowed);
   void ResetMatchList();
 
  private:

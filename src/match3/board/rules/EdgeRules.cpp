@@ -28,7 +28,8 @@ void Match3EdgeBoardModifier::Disable() {
 void Match3EdgeBoardModifier::SetEscapeCoords(std::vector<Vec2Int> aCells) {
   escapeCoords = std::move(aCells);
   GetObject().DestroyChildren();
-  for (const Vec2Int lCell : escapeCoords) marker->Instantiate(&GetObject())->SetWorldPosition(grid->GetWorldPosition(lCell));
+  for (const Vec2Int lCell : escapeCoords)
+    marker->Instantiate(&GetObject())->SetWorldPosition(grid->GetWorldPosition(lCell));
 }
 
 Ref<Match3Tile> Match3EdgeBoardModifier::OwnTileAt(Vec2Int aCell) const {
@@ -38,7 +39,8 @@ Ref<Match3Tile> Match3EdgeBoardModifier::OwnTileAt(Vec2Int aCell) const {
 
 void Match3EscapeTileBoardModifier::Describe(Type<Match3EscapeTileBoardModifier> aType) {
   Match3EdgeBoardModifier::Describe(aType);
-  aType.Field("intermittentDelay", &Match3EscapeTileBoardModifier::intermittentDelay).Field("swapSpeed", &Match3EscapeTileBoardModifier::swapSpeed);
+  aType.Field("intermittentDelay", &Match3EscapeTileBoardModifier::intermittentDelay)
+      .Field("swapSpeed", &Match3EscapeTileBoardModifier::swapSpeed);
 }
 
 void Match3EscapeTileBoardModifier::Enable(const LevelDefinition& aLevel) {

@@ -9,10 +9,22 @@
 namespace zyla {
 
 void Match3MeterSpawnBoardModifier::Describe(Type<Match3MeterSpawnBoardModifier> aType) {
-  aType.Field("meterCanvas", &Match3MeterSpawnBoardModifier::meterCanvas).Field("meter", &Match3MeterSpawnBoardModifier::meter).Field("headroom", &Match3MeterSpawnBoardModifier::headroom).Field("tilePopRequirement", &Match3MeterSpawnBoardModifier::tilePopRequirement).Field("floatCountRate", &Match3MeterSpawnBoardModifier::floatCountRate).Field("tilesToSpawnOnMeterFull", &Match3MeterSpawnBoardModifier::tilesToSpawnOnMeterFull).Field("startingLerpAnchor", &Match3MeterSpawnBoardModifier::startingLerpAnchor).Field("flightTemplate", &Match3MeterSpawnBoardModifier::flightTemplate).Field("lerpSpeed", &Match3MeterSpawnBoardModifier::lerpSpeed).Field("lerpBend", &Match3MeterSpawnBoardModifier::lerpBend).Field("lerpInitialDelay", &Match3MeterSpawnBoardModifier::lerpInitialDelay).Field("lerpIntermittentDelay", &Match3MeterSpawnBoardModifier::lerpIntermittentDelay);
+  aType.Field("meterCanvas", &Match3MeterSpawnBoardModifier::meterCanvas)
+      .Field("meter", &Match3MeterSpawnBoardModifier::meter)
+      .Field("headroom", &Match3MeterSpawnBoardModifier::headroom)
+      .Field("tilePopRequirement", &Match3MeterSpawnBoardModifier::tilePopRequirement)
+      .Field("floatCountRate", &Match3MeterSpawnBoardModifier::floatCountRate)
+      .Field("tilesToSpawnOnMeterFull", &Match3MeterSpawnBoardModifier::tilesToSpawnOnMeterFull)
+      .Field("startingLerpAnchor", &Match3MeterSpawnBoardModifier::startingLerpAnchor)
+      .Field("flightTemplate", &Match3MeterSpawnBoardModifier::flightTemplate)
+      .Field("lerpSpeed", &Match3MeterSpawnBoardModifier::lerpSpeed)
+      .Field("lerpBend", &Match3MeterSpawnBoardModifier::lerpBend)
+      .Field("lerpInitialDelay", &Match3MeterSpawnBoardModifier::lerpInitialDelay)
+      .Field("lerpIntermittentDelay", &Match3MeterSpawnBoardModifier::lerpIntermittentDelay);
 }
 
-void Match3MeterSpawnBoardModifier::Initialize(int aPriority, Match3Grid& aGrid, Match3EntityPool& aPool, std::string aGuid, BoardActions aActions) {
+void Match3MeterSpawnBoardModifier::Initialize(int aPriority, Match3Grid& aGrid, Match3EntityPool& aPool,
+                                               std::string aGuid, BoardActions aActions) {
   Match3BoardModifier::Initialize(aPriority, aGrid, aPool, std::move(aGuid), std::move(aActions));
   meter->SetMaxValue(static_cast<float>(tilePopRequirement));
   meterCanvas->SetActive(false);

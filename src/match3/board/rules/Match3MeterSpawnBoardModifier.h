@@ -1,5 +1,5 @@
-// A meter above the board that fills with every tile popped. For each time it was full, tiles of its guid fly onto plain
-// tiles once the move has settled.
+// A meter above the board that fills with every tile popped. For each time it was full, tiles of its guid fly onto
+// plain tiles once the move has settled.
 #pragma once
 
 #include "match3/board/play/Match3Flights.h"
@@ -13,7 +13,8 @@ class Match3MeterSpawnBoardModifier : public Match3BoardModifier {
  public:
   static void Describe(Type<Match3MeterSpawnBoardModifier> aType);
 
-  void Initialize(int aPriority, Match3Grid& aGrid, Match3EntityPool& aPool, std::string aGuid, BoardActions aActions) override;
+  void Initialize(int aPriority, Match3Grid& aGrid, Match3EntityPool& aPool, std::string aGuid,
+                  BoardActions aActions) override;
   float Headroom() const override { return headroom; }
   void Enable(const LevelDefinition& aLevel) override;
   void Disable() override;

@@ -36,7 +36,8 @@ void Match3RisingToggleBoardModifier::Enable(const LevelDefinition& aLevel) {
 
 void Match3RisingToggleBoardModifier::Tick() {
   for (const Vec2Int lCell : allCoords) {
-    if (const auto lToggle = grid->GetGridModifierOnGrid(lCell).As<Match3RisingToggleGridModifier>()) lToggle->Deactivate();
+    if (const auto lToggle = grid->GetGridModifierOnGrid(lCell).As<Match3RisingToggleGridModifier>())
+      lToggle->Deactivate();
   }
   completedUpdate = true;
   boardActions.reverseCascadeDirection(false);

@@ -10,7 +10,9 @@ namespace zyla {
 
 void Match3RunwayCurtainGridModifier::Describe(Type<Match3RunwayCurtainGridModifier> aType) {
   Match3Piece::Describe(aType);
-  aType.Field("teleportSprite", &Match3RunwayCurtainGridModifier::teleportSprite).Field("senderSprites", &Match3RunwayCurtainGridModifier::senderSprites).Field("receiverSprites", &Match3RunwayCurtainGridModifier::receiverSprites);
+  aType.Field("teleportSprite", &Match3RunwayCurtainGridModifier::teleportSprite)
+      .Field("senderSprites", &Match3RunwayCurtainGridModifier::senderSprites)
+      .Field("receiverSprites", &Match3RunwayCurtainGridModifier::receiverSprites);
 }
 
 std::string Match3RunwayCurtainGridModifier::GetMetadata() const {
@@ -40,11 +42,15 @@ void Match3RunwayCurtainBoardModifier::OnBoardPopulated(const LevelDefinition& a
   }
 }
 
-void Match3RunwayCurtainBoardModifier::TryAddToOrCreatePair(Vec2Int aCell, const Ref<Match3RunwayCurtainGridModifier>& aCurtain) {
+void Match3RunwayCurtainBoardModifier::TryAddToOrCreatePair(Vec2Int aCell,
+                                                            const Ref<Match3RunwayCurtainGridModifier>& aCurtain) {
   const TeleportColor lColor = aCurtain->Teleport();
   RunwayCurtainPiece& lSlot = aCurtain->IsSender() ? pairsByColor[lColor].sender : pairsByColor[lColor].receiver;
   if (lSlot.modifier) {
-    Log::Error("[Match3 Runway Curtain Board Modifier] - Modifier at position '({}, {})' was unable to fit inside the current runway curtain color pair", aCell.x, aCell.y);
+    Log::Error(
+        "[Match3 Runway Curtain Board Modifier] - Modifier at position '({}, {})' was unable to fit inside the current "
+        "runway curtain color pair",
+        aCell.x, aCell.y);
     return;
   }
   lSlot = {aCell, aCurtain};

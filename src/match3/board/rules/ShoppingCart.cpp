@@ -9,7 +9,9 @@ namespace zyla {
 
 void Match3ShoppingCartGridModifier::Describe(Type<Match3ShoppingCartGridModifier> aType) {
   Match3Piece::Describe(aType);
-  aType.Field("rails", &Match3ShoppingCartGridModifier::rails).Field("rearEnd", &Match3ShoppingCartGridModifier::rearEnd).Field("frontEnd", &Match3ShoppingCartGridModifier::frontEnd);
+  aType.Field("rails", &Match3ShoppingCartGridModifier::rails)
+      .Field("rearEnd", &Match3ShoppingCartGridModifier::rearEnd)
+      .Field("frontEnd", &Match3ShoppingCartGridModifier::frontEnd);
 }
 
 std::string Match3ShoppingCartGridModifier::GetMetadata() const {
@@ -30,7 +32,10 @@ void Match3ShoppingCartGridModifier::ShowEnds(bool aRear, bool aFront) const {
 }
 
 void Match3ShoppingCart::Describe(Type<Match3ShoppingCart> aType) {
-  aType.Field("renderer", &Match3ShoppingCart::renderer).Field("animator", &Match3ShoppingCart::animator).Field("shoppingCartHorizontal", &Match3ShoppingCart::shoppingCartHorizontal).Field("shoppingCartVertical", &Match3ShoppingCart::shoppingCartVertical);
+  aType.Field("renderer", &Match3ShoppingCart::renderer)
+      .Field("animator", &Match3ShoppingCart::animator)
+      .Field("shoppingCartHorizontal", &Match3ShoppingCart::shoppingCartHorizontal)
+      .Field("shoppingCartVertical", &Match3ShoppingCart::shoppingCartVertical);
 }
 
 void Match3ShoppingCart::Initialize(Vec2Int aPosA, Vec2Int aPosB, LaneDirection aDirection, const Match3Grid& aGrid) {
@@ -67,7 +72,10 @@ Ref<Match3Tile> Match3ShoppingCart::FinishLerp() {
 }
 
 void Match3ShoppingCartBoardModifier::Describe(Type<Match3ShoppingCartBoardModifier> aType) {
-  aType.Field("cartTemplate", &Match3ShoppingCartBoardModifier::cartTemplate).Field("animTime", &Match3ShoppingCartBoardModifier::animTime).Field("maxVelocity", &Match3ShoppingCartBoardModifier::maxVelocity).Field("velocityMultiplier", &Match3ShoppingCartBoardModifier::velocityMultiplier);
+  aType.Field("cartTemplate", &Match3ShoppingCartBoardModifier::cartTemplate)
+      .Field("animTime", &Match3ShoppingCartBoardModifier::animTime)
+      .Field("maxVelocity", &Match3ShoppingCartBoardModifier::maxVelocity)
+      .Field("velocityMultiplier", &Match3ShoppingCartBoardModifier::velocityMultiplier);
 }
 
 void Match3ShoppingCartBoardModifier::OnBoardCleared() {

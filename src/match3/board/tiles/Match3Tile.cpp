@@ -118,7 +118,8 @@ bool Match3Tile::IsMatchable() const { return Decide(&Match3TileModifierData::is
 bool Match3Tile::IsMatchableItself() const { return !IsMarkedForDestruction() && Blueprint().isMatchable; }
 
 bool Match3Tile::RainbowCanTarget() const {
-  return Decide(&Match3TileModifierData::rainbowCanTargetTile, !IsMarkedForDestruction() && Blueprint().rainbowCanTarget);
+  return Decide(&Match3TileModifierData::rainbowCanTargetTile,
+                !IsMarkedForDestruction() && Blueprint().rainbowCanTarget);
 }
 
 bool Match3Tile::HasGravity() const { return Decide(&Match3TileModifierData::hasGravity, Blueprint().hasGravity); }
@@ -144,8 +145,9 @@ Ref<Match3TileModifier> Match3Tile::RemoveModifier(int aIndex) {
 }
 
 bool Match3Tile::IsTileHoldingABubblePop() const {
-  return std::ranges::any_of(
-      modifiers, [](const Ref<Match3TileModifier>& a) { return static_cast<bool>(a.As<Match3BubblePopTileModifier>()); });
+  return std::ranges::any_of(modifiers, [](const Ref<Match3TileModifier>& a) {
+    return static_cast<bool>(a.As<Match3BubblePopTileModifier>());
+  });
 }
 
 void Match3Tile::StartLerp(Vec2 aStart, Vec2 aEnd, float aInitialValue) {

@@ -21,7 +21,8 @@ void ContinueMenuController::Describe(Type<ContinueMenuController> aType) {
 
 void ContinueMenuController::WatchContinueAd(const Callback<>& aOnReward) {
   const auto lStampAndReward = [aOnReward] {
-    if (const auto lGame = PersistentGameData::Instance()) lGame->AdData().SetMatch3ContinueAdWatched(PlayFabManager::ServerTime());
+    if (const auto lGame = PersistentGameData::Instance())
+      lGame->AdData().SetMatch3ContinueAdWatched(PlayFabManager::ServerTime());
     aOnReward();
   };
   WatchAdFor(&AdManager::match3ContinueAdId, {aOnReward.GetOwner(), lStampAndReward});
@@ -29,7 +30,14 @@ void ContinueMenuController::WatchContinueAd(const Callback<>& aOnReward) {
 
 void ContinueMenuController_LossAversion::Describe(Type<ContinueMenuController_LossAversion> aType) {
   using Menu = ContinueMenuController_LossAversion;
-  aType.Field("match3Controller", &Menu::match3Controller).Field("streakIconContainers", &Menu::streakIconContainers).Field("costText", &Menu::costText).Field("speechBubbleAnimatorVFX", &Menu::speechBubbleAnimatorVFX).Field("adButton", &Menu::adButton).Action("Button_Close", &Menu::Button_Close).Action("Button_WatchAd", &Menu::Button_WatchAd).Action("Button_SpendBucks", &Menu::Button_SpendBucks);
+  aType.Field("match3Controller", &Menu::match3Controller)
+      .Field("streakIconContainers", &Menu::streakIconContainers)
+      .Field("costText", &Menu::costText)
+      .Field("speechBubbleAnimatorVFX", &Menu::speechBubbleAnimatorVFX)
+      .Field("adButton", &Menu::adButton)
+      .Action("Button_Close", &Menu::Button_Close)
+      .Action("Button_WatchAd", &Menu::Button_WatchAd)
+      .Action("Button_SpendBucks", &Menu::Button_SpendBucks);
 }
 
 void ContinueMenuController_LossAversion::Initialize() {

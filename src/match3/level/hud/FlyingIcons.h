@@ -19,7 +19,8 @@ class FlyingIcons : public Component {
 
   // Positions are in the world. Icons launched in one frame leave one after another.
   void FlyToObjective(const Asset<Sprite>& aSprite, Vec2 aStart, Vec2 aEnd, const Callback<>& aOnArrival);
-  void FlyToBalance(const Asset<Sprite>& aSprite, Vec2 aStart, Vec2 aEnd, int aPlaceInLine, const Callback<>& aOnArrival);
+  void FlyToBalance(const Asset<Sprite>& aSprite, Vec2 aStart, Vec2 aEnd, int aPlaceInLine,
+                    const Callback<>& aOnArrival);
   void Tick();
   // No arrival is reported.
   void StopAll();

@@ -9,7 +9,8 @@
 namespace zyla {
 
 void MenuUI::Describe(Type<MenuUI> aType) {
-  aType.Field("fadeOutTime", &MenuUI::fadeOutTime).Field("onAndroidBackButtonPressed", &MenuUI::onAndroidBackButtonPressed);
+  aType.Field("fadeOutTime", &MenuUI::fadeOutTime)
+      .Field("onAndroidBackButtonPressed", &MenuUI::onAndroidBackButtonPressed);
 }
 
 void MenuUI::Show() {
@@ -37,7 +38,10 @@ void MenuUI::Validate() const {
 }
 
 void IconValueUI::Describe(Type<IconValueUI> aType) {
-  aType.Field("icon", &IconValueUI::icon).Field("textField", &IconValueUI::textField).Field("approvalIcon", &IconValueUI::approvalIcon).Field("animator", &IconValueUI::animator);
+  aType.Field("icon", &IconValueUI::icon)
+      .Field("textField", &IconValueUI::textField)
+      .Field("approvalIcon", &IconValueUI::approvalIcon)
+      .Field("animator", &IconValueUI::animator);
 }
 
 void IconValueUI::Show(const Asset<Sprite>& aIcon, int aValue) {
@@ -63,7 +67,9 @@ void IconValueUI::SetSuffix(std::string aSuffix) {
 }
 
 void LevelNumberField::Describe(Type<LevelNumberField> aType) {
-  aType.Field("textBox", &LevelNumberField::textBox).Field("localizedTextKey", &LevelNumberField::localizedTextKey).Field("fallbackString", &LevelNumberField::fallbackString);
+  aType.Field("textBox", &LevelNumberField::textBox)
+      .Field("localizedTextKey", &LevelNumberField::localizedTextKey)
+      .Field("fallbackString", &LevelNumberField::fallbackString);
 }
 
 void LevelNumberField::Refresh(const Ref<MenuTranslator>& aTranslator) const {

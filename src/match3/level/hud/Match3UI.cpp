@@ -52,14 +52,68 @@ void FlipSetting(bool PlayerProfile::* aSetting) {
 }  // namespace
 
 void Match3UI::RewardUI::Describe(Type<RewardUI> aType) {
-  aType.Field("counter", &RewardUI::counter).Field("icon", &RewardUI::icon).Field("balanceIcon", &RewardUI::balanceIcon).Field("balanceText", &RewardUI::balanceText).Field("iconWorth", &RewardUI::iconWorth);
+  aType.Field("counter", &RewardUI::counter)
+      .Field("icon", &RewardUI::icon)
+      .Field("balanceIcon", &RewardUI::balanceIcon)
+      .Field("balanceText", &RewardUI::balanceText)
+      .Field("iconWorth", &RewardUI::iconWorth);
 }
 
 void Match3UI::Describe(Type<Match3UI> aType) {
-  aType.Field("menuTranslator", &Match3UI::menuTranslator).Field("flyingIcons", &Match3UI::flyingIcons).Field("startBannerObjectives", &Match3UI::startBannerObjectives).Field("sideBannerObjectives", &Match3UI::sideBannerObjectives).Field("continueCanvasObjectives", &Match3UI::continueCanvasObjectives).Field("setupCanvasObjectives", &Match3UI::setupCanvasObjectives).Field("levelNumbers", &Match3UI::levelNumbers).Field("swapCounts", &Match3UI::swapCounts).Field("swapLerperPosition", &Match3UI::swapLerperPosition).Field("cashCounts", &Match3UI::cashCounts).Field("coinsCount", &Match3UI::coinsCount).Field("audioCallouts", &Match3UI::audioCallouts).Field("winTextSprite", &Match3UI::winTextSprite).Field("comboTextImage", &Match3UI::comboTextImage).Field("comboAnimator", &Match3UI::comboAnimator);
-  aType.Field("settingsAnimator", &Match3UI::settingsAnimator).Field("musicToggleImage", &Match3UI::musicToggleImage).Field("sfxToggleImage", &Match3UI::sfxToggleImage).Field("hintToggleImage", &Match3UI::hintToggleImage).Field("onHintsToggled", &Match3UI::onHintsToggled).Action("ToggleSettings", &Match3UI::ToggleSettings).Action("ToggleMusic", &Match3UI::ToggleMusic).Action("ToggleSFX", &Match3UI::ToggleSFX).Action("ToggleHints", &Match3UI::ToggleHints).Action("RefreshAllCurrency", &Match3UI::RefreshAllCurrency);
-  aType.Field("setupCanvasBoosters", &Match3UI::setupCanvasBoosters).Field("boosterUpsellIcon", &Match3UI::boosterUpsellIcon).Field("boosterUpsellDescription", &Match3UI::boosterUpsellDescription).Field("boosterUpsellPurchaseText", &Match3UI::boosterUpsellPurchaseText).Field("boosterUpsellAwardedText", &Match3UI::boosterUpsellAwardedText).Field("continueMenu", &Match3UI::continueMenu).Field("continueMenuLossAversion", &Match3UI::continueMenuLossAversion).Field("continueText", &Match3UI::continueText).Field("lossTitles", &Match3UI::lossTitles).Field("moreLives", &Match3UI::moreLives).Field("ageGate", &Match3UI::ageGate).Field("leaderboardController", &Match3UI::leaderboardController).Field("overlay", &Match3UI::overlay).Field("resouces", &Match3UI::resouces).Field("objectivesBanner", &Match3UI::objectivesBanner).Field("allMenus", &Match3UI::allMenus).Action("OpenMenu_UI", &Match3UI::OpenMenu).Action("OpenPreviousMenu", &Match3UI::OpenPreviousMenu);
-  aType.Field("rewardUI", &Match3UI::rewardUI).Field("cashReward", &Match3UI::cashReward).Field("coinReward", &Match3UI::coinReward).Field("playerMannequin", &Match3UI::playerMannequin).Field("zazudedazude", &Match3UI::zazudedazude).Field("bankBanner", &Match3UI::bankBanner).Action("StartCountingRewards", &Match3UI::StartCountingRewards).Action("OpenZazudedazude", &Match3UI::OpenZazudedazude).Action("CloseZazudedazude", &Match3UI::CloseZazudedazude).Action("InitializeBankBanner", &Match3UI::InitializeBankBanner).Action("StartLerpingRewards", &Match3UI::StartLerpingRewards);
+  aType.Field("menuTranslator", &Match3UI::menuTranslator)
+      .Field("flyingIcons", &Match3UI::flyingIcons)
+      .Field("startBannerObjectives", &Match3UI::startBannerObjectives)
+      .Field("sideBannerObjectives", &Match3UI::sideBannerObjectives)
+      .Field("continueCanvasObjectives", &Match3UI::continueCanvasObjectives)
+      .Field("setupCanvasObjectives", &Match3UI::setupCanvasObjectives)
+      .Field("levelNumbers", &Match3UI::levelNumbers)
+      .Field("swapCounts", &Match3UI::swapCounts)
+      .Field("swapLerperPosition", &Match3UI::swapLerperPosition)
+      .Field("cashCounts", &Match3UI::cashCounts)
+      .Field("coinsCount", &Match3UI::coinsCount)
+      .Field("audioCallouts", &Match3UI::audioCallouts)
+      .Field("winTextSprite", &Match3UI::winTextSprite)
+      .Field("comboTextImage", &Match3UI::comboTextImage)
+      .Field("comboAnimator", &Match3UI::comboAnimator);
+  aType.Field("settingsAnimator", &Match3UI::settingsAnimator)
+      .Field("musicToggleImage", &Match3UI::musicToggleImage)
+      .Field("sfxToggleImage", &Match3UI::sfxToggleImage)
+      .Field("hintToggleImage", &Match3UI::hintToggleImage)
+      .Field("onHintsToggled", &Match3UI::onHintsToggled)
+      .Action("ToggleSettings", &Match3UI::ToggleSettings)
+      .Action("ToggleMusic", &Match3UI::ToggleMusic)
+      .Action("ToggleSFX", &Match3UI::ToggleSFX)
+      .Action("ToggleHints", &Match3UI::ToggleHints)
+      .Action("RefreshAllCurrency", &Match3UI::RefreshAllCurrency);
+  aType.Field("setupCanvasBoosters", &Match3UI::setupCanvasBoosters)
+      .Field("boosterUpsellIcon", &Match3UI::boosterUpsellIcon)
+      .Field("boosterUpsellDescription", &Match3UI::boosterUpsellDescription)
+      .Field("boosterUpsellPurchaseText", &Match3UI::boosterUpsellPurchaseText)
+      .Field("boosterUpsellAwardedText", &Match3UI::boosterUpsellAwardedText)
+      .Field("continueMenu", &Match3UI::continueMenu)
+      .Field("continueMenuLossAversion", &Match3UI::continueMenuLossAversion)
+      .Field("continueText", &Match3UI::continueText)
+      .Field("lossTitles", &Match3UI::lossTitles)
+      .Field("moreLives", &Match3UI::moreLives)
+      .Field("ageGate", &Match3UI::ageGate)
+      .Field("leaderboardController", &Match3UI::leaderboardController)
+      .Field("overlay", &Match3UI::overlay)
+      .Field("resouces", &Match3UI::resouces)
+      .Field("objectivesBanner", &Match3UI::objectivesBanner)
+      .Field("allMenus", &Match3UI::allMenus)
+      .Action("OpenMenu_UI", &Match3UI::OpenMenu)
+      .Action("OpenPreviousMenu", &Match3UI::OpenPreviousMenu);
+  aType.Field("rewardUI", &Match3UI::rewardUI)
+      .Field("cashReward", &Match3UI::cashReward)
+      .Field("coinReward", &Match3UI::coinReward)
+      .Field("playerMannequin", &Match3UI::playerMannequin)
+      .Field("zazudedazude", &Match3UI::zazudedazude)
+      .Field("bankBanner", &Match3UI::bankBanner)
+      .Action("StartCountingRewards", &Match3UI::StartCountingRewards)
+      .Action("OpenZazudedazude", &Match3UI::OpenZazudedazude)
+      .Action("CloseZazudedazude", &Match3UI::CloseZazudedazude)
+      .Action("InitializeBankBanner", &Match3UI::InitializeBankBanner)
+      .Action("StartLerpingRewards", &Match3UI::StartLerpingRewards);
 }
 
 void Match3UI::Initialize() {
@@ -138,7 +192,8 @@ void Match3UI::RefreshAllCurrency() {
   if (!lGame) return;
   DisplayCash(lGame->ZylaBucks().Value());
   DisplayCoins(lGame->Coins().Value());
-  for (int i = 0; i < std::ssize(setupCanvasBoosters); ++i) setupCanvasBoosters[i]->ShowCount(PreLevelBoosters::Owned(i));
+  for (int i = 0; i < std::ssize(setupCanvasBoosters); ++i)
+    setupCanvasBoosters[i]->ShowCount(PreLevelBoosters::Owned(i));
 }
 
 void Match3UI::PlayComboAnimation() {
@@ -168,7 +223,8 @@ void Match3UI::SetContinueCost(int aCost) {
 }
 
 void Match3UI::SetLossTitle(bool aHasMovesLeft) {
-  const std::string lTitle = aHasMovesLeft ? Translate(menuTranslator, "Escaped", "One Got Away!") : Translate(menuTranslator, "OutOfMoves", "Out of Moves!");
+  const std::string lTitle = aHasMovesLeft ? Translate(menuTranslator, "Escaped", "One Got Away!")
+                                           : Translate(menuTranslator, "OutOfMoves", "Out of Moves!");
   for (const Ref<Text>& lText : lossTitles) lText->SetText(lTitle);
 }
 
@@ -211,10 +267,14 @@ void Match3UI::RefreshUpsellTexts() {
   const std::string& lName = boosterUpsell.name;
   if (Trim(lName).empty()) return;
   const std::string lPurchase = Translate(menuTranslator, "BoosterPurchaseTemplate", "Purchase for [SPRITE][NUMBER]");
-  boosterUpsellPurchaseText->SetText(WithNumber(TextVariableParser::ReplaceOccurrences(lPurchase, "SPRITE", "<sprite=0>"), boosterUpsell.cost));
-  if (boosterUpsell.isElite) return boosterUpsellDescription->SetText(Translate(menuTranslator, lName + "_Description", lName));
-  const std::string lDescription = Translate(menuTranslator, "BoosterDescriptionTemplate", "Start with a [STRING] on the board!");
-  boosterUpsellDescription->SetText(TextVariableParser::ReplaceOccurrences(lDescription, "STRING", Translate(menuTranslator, lName, lName)));
+  boosterUpsellPurchaseText->SetText(
+      WithNumber(TextVariableParser::ReplaceOccurrences(lPurchase, "SPRITE", "<sprite=0>"), boosterUpsell.cost));
+  if (boosterUpsell.isElite)
+    return boosterUpsellDescription->SetText(Translate(menuTranslator, lName + "_Description", lName));
+  const std::string lDescription =
+      Translate(menuTranslator, "BoosterDescriptionTemplate", "Start with a [STRING] on the board!");
+  boosterUpsellDescription->SetText(
+      TextVariableParser::ReplaceOccurrences(lDescription, "STRING", Translate(menuTranslator, lName, lName)));
 }
 
 void Match3UI::ToggleSettings() { settingsAnimator->SetBool("IsOpen", !settingsAnimator->GetBool("IsOpen")); }

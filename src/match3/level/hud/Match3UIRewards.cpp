@@ -35,7 +35,8 @@ void StartLoop(const char* aClipKey, const char* aSoundKey) {
 
 ZylaCharacter::Pose DrawWinningPose() {
   using ZylaCharacter::Pose;
-  return static_cast<Pose>(Random::Cosmetic().Range(static_cast<int>(Pose::POS_02), static_cast<int>(Pose::POS_06) + 1));
+  return static_cast<Pose>(
+      Random::Cosmetic().Range(static_cast<int>(Pose::POS_02), static_cast<int>(Pose::POS_06) + 1));
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 namespace zyla {
 
 void UIWinStreakBadge::Describe(Type<UIWinStreakBadge> aType) {
-  aType.Field("streakBonusIconSprites", &UIWinStreakBadge::streakBonusIconSprites).Field("streakBonusIconImage", &UIWinStreakBadge::streakBonusIconImage).Field("vfx", &UIWinStreakBadge::vfx);
+  aType.Field("streakBonusIconSprites", &UIWinStreakBadge::streakBonusIconSprites)
+      .Field("streakBonusIconImage", &UIWinStreakBadge::streakBonusIconImage)
+      .Field("vfx", &UIWinStreakBadge::vfx);
 }
 
 void UIWinStreakBadge::Show(const Callback<>& aOnShown) {

@@ -41,7 +41,13 @@ void LivesDisplay::Refresh() {
 }
 
 void LivesAdOffer::Describe(Type<LivesAdOffer> aType) {
-  aType.Field("adButton", &LivesAdOffer::adButton).Field("buttonText", &LivesAdOffer::buttonText).Field("descriptionText", &LivesAdOffer::descriptionText).Field("menuTranslator", &LivesAdOffer::menuTranslator).Field("fullKey", &LivesAdOffer::fullKey).Field("readyKey", &LivesAdOffer::readyKey).Field("childReadyKey", &LivesAdOffer::childReadyKey);
+  aType.Field("adButton", &LivesAdOffer::adButton)
+      .Field("buttonText", &LivesAdOffer::buttonText)
+      .Field("descriptionText", &LivesAdOffer::descriptionText)
+      .Field("menuTranslator", &LivesAdOffer::menuTranslator)
+      .Field("fullKey", &LivesAdOffer::fullKey)
+      .Field("readyKey", &LivesAdOffer::readyKey)
+      .Field("childReadyKey", &LivesAdOffer::childReadyKey);
 }
 
 bool LivesAdOffer::IsCoolingDown() { return CooldownLeft() >= TimeSpan(); }
@@ -78,7 +84,8 @@ void LivesAdOffer::Refresh() {
   const auto lGame = PersistentGameData::Instance();
   const std::string& lReadyKey = lGame && lGame->isKid ? childReadyKey : readyKey;
   adButton->SetInteractable(status == LivesAdStatus::READY);
-  buttonText->SetText(status == LivesAdStatus::COOLDOWN ? CooldownText() : Translate(menuTranslator, "PlayAd", "PLAY AD"));
+  buttonText->SetText(status == LivesAdStatus::COOLDOWN ? CooldownText()
+                                                        : Translate(menuTranslator, "PlayAd", "PLAY AD"));
   descriptionText->SetText(Translate(menuTranslator, status == LivesAdStatus::MAX_LIVES ? fullKey : lReadyKey));
 }
 

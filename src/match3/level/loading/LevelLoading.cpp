@@ -59,7 +59,8 @@ Routine PreloadLevel(int aIndex, Asset<Match3DefaultLevelsMetaData> aBuiltIn,
   LoadingController::Lock lLock(fmt::format("Loading Level: {}", aIndex));
   lLock.Take();
   LoadedLevel lLevel;
-  if (aBuiltIn && aIndex >= 0 && aIndex < aBuiltIn->defaultLevelCount && aIndex < std::ssize(aBuiltIn->defaultLevelNames)) {
+  if (aBuiltIn && aIndex >= 0 && aIndex < aBuiltIn->defaultLevelCount &&
+      aIndex < std::ssize(aBuiltIn->defaultLevelNames)) {
     co_await LoadFrom({aBuiltIn->assetBundleName, aBuiltIn->defaultLevelNames[aIndex]}, false, lLevel);
   } else {
     co_await LoadLevelFromSequence(aIndex, lLevel);

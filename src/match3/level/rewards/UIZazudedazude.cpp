@@ -26,7 +26,24 @@ const ABZazudedazudeData* Tuning() {
 void UIZazudedazude::Describe(Type<UIZazudedazude> aType) {
   using Meter = UIZazudedazude;
   OpenCloseComponentBase::Describe(aType);
-  aType.Field("arrowMovementCurve", &Meter::arrowMovementCurve).Field("arrowAnchor", &Meter::arrowAnchor).Field("arrowVFX", &Meter::arrowVFX).Field("textClaimMultiplier", &Meter::textClaimMultiplier).Field("textClaimAmount", &Meter::textClaimAmount).Field("textBaseClaimAmount", &Meter::textBaseClaimAmount).Field("textBaseCoinAmount", &Meter::textBaseCoinAmount).Field("arrowAnchorRotationMax", &Meter::arrowAnchorRotationMax).Field("arrowAnchorRotationMin", &Meter::arrowAnchorRotationMin).Field("arrowMovementLifetime", &Meter::arrowMovementLifetime).Field("numberOfTargets", &Meter::numberOfTargets).Field("thresholdPadding", &Meter::thresholdPadding).Field("multipliers", &Meter::multipliers).Field("thresholds", &Meter::thresholds).Field("standardClaimDelay", &Meter::standardClaimDelay).Action("Animator_TriggerArrowMovement", &Meter::Animator_TriggerArrowMovement).Action("Button_HandleClaimClicked", &Meter::Button_HandleClaimClicked).Action("Button_HandleStandardClaimClicked", &Meter::Button_HandleStandardClaimClicked);
+  aType.Field("arrowMovementCurve", &Meter::arrowMovementCurve)
+      .Field("arrowAnchor", &Meter::arrowAnchor)
+      .Field("arrowVFX", &Meter::arrowVFX)
+      .Field("textClaimMultiplier", &Meter::textClaimMultiplier)
+      .Field("textClaimAmount", &Meter::textClaimAmount)
+      .Field("textBaseClaimAmount", &Meter::textBaseClaimAmount)
+      .Field("textBaseCoinAmount", &Meter::textBaseCoinAmount)
+      .Field("arrowAnchorRotationMax", &Meter::arrowAnchorRotationMax)
+      .Field("arrowAnchorRotationMin", &Meter::arrowAnchorRotationMin)
+      .Field("arrowMovementLifetime", &Meter::arrowMovementLifetime)
+      .Field("numberOfTargets", &Meter::numberOfTargets)
+      .Field("thresholdPadding", &Meter::thresholdPadding)
+      .Field("multipliers", &Meter::multipliers)
+      .Field("thresholds", &Meter::thresholds)
+      .Field("standardClaimDelay", &Meter::standardClaimDelay)
+      .Action("Animator_TriggerArrowMovement", &Meter::Animator_TriggerArrowMovement)
+      .Action("Button_HandleClaimClicked", &Meter::Button_HandleClaimClicked)
+      .Action("Button_HandleStandardClaimClicked", &Meter::Button_HandleStandardClaimClicked);
 }
 
 void UIZazudedazude::Initialize(int aBaseCashClaimAmount, int aCoinReward) {
@@ -107,7 +124,8 @@ void UIZazudedazude::Jump() {
 
 float UIZazudedazude::PickTarget() const {
   const float lAngle = arrowAnchor->Rotation();
-  if (!Tuning() || !Tuning()->randomizeNeedleMovement) return lAngle < 0 ? arrowAnchorRotationMax : arrowAnchorRotationMin;
+  if (!Tuning() || !Tuning()->randomizeNeedleMovement)
+    return lAngle < 0 ? arrowAnchorRotationMax : arrowAnchorRotationMin;
   float lTarget = lAngle;
   const auto lIsTooNear = [&](float aThreshold) { return std::abs(lTarget - aThreshold) < thresholdPadding / 2; };
   for (int i = 0; i < kMostDraws; ++i) {
@@ -146,7 +164,8 @@ void UIZazudedazude::Button_HandleClaimClicked() {
     arrowLerper.EndLerp(false);
     CompleteMovement();
   }
-  After(Tuning() ? Tuning()->AdDelay() : kDefaultClaimDelay, {this, [this] { OnCashClaimed.Raise(multipliedClaimAmount); }});
+  After(Tuning() ? Tuning()->AdDelay() : kDefaultClaimDelay,
+        {this, [this] { OnCashClaimed.Raise(multipliedClaimAmount); }});
 }
 
 void UIZazudedazude::Button_HandleStandardClaimClicked() {

@@ -16,7 +16,13 @@ namespace zyla {
 
 void UIBoosterUpsell::Describe(Type<UIBoosterUpsell> aType) {
   PopupMenuController::Describe(aType);
-  aType.Field("icon", &UIBoosterUpsell::icon).Field("description", &UIBoosterUpsell::description).Field("purchaseText", &UIBoosterUpsell::purchaseText).Field("awardedText", &UIBoosterUpsell::awardedText).Field("upsellPopup", &UIBoosterUpsell::upsellPopup).Field("menuTranslator", &UIBoosterUpsell::menuTranslator).Action("Purchase", &UIBoosterUpsell::Purchase);
+  aType.Field("icon", &UIBoosterUpsell::icon)
+      .Field("description", &UIBoosterUpsell::description)
+      .Field("purchaseText", &UIBoosterUpsell::purchaseText)
+      .Field("awardedText", &UIBoosterUpsell::awardedText)
+      .Field("upsellPopup", &UIBoosterUpsell::upsellPopup)
+      .Field("menuTranslator", &UIBoosterUpsell::menuTranslator)
+      .Action("Purchase", &UIBoosterUpsell::Purchase);
 }
 
 void UIBoosterUpsell::SetBooster(BoosterOffer aOffer) {
@@ -32,7 +38,8 @@ void UIBoosterUpsell::OnCreate() {
 
 void UIBoosterUpsell::RefreshMenuText() {
   const std::string lName = Translate(menuTranslator, offer.name);
-  description->SetText(TextVariableParser::ReplaceOccurrences(Translate(menuTranslator, "Description"), "STRING", lName));
+  description->SetText(
+      TextVariableParser::ReplaceOccurrences(Translate(menuTranslator, "Description"), "STRING", lName));
   purchaseText->SetText(WithNumber(Translate(menuTranslator, "Purchase"), offer.cost));
   awardedText->SetText(fmt::format("+{}", offer.awarded));
 }
@@ -44,7 +51,8 @@ void UIBoosterUpsell::Purchase() {
   lGame->ZylaBucks().SubtractValue(offer.cost);
   lGame->Boosters().at(offer.index)->AddValue(offer.awarded);
   lGame->MarkDirty();
-  AnalyticsManager::LogEvent("booster_purchased", {{"booster_name", offer.name}, {"match_3_level", lGame->match3Level}});
+  AnalyticsManager::LogEvent("booster_purchased",
+                             {{"booster_name", offer.name}, {"match_3_level", lGame->match3Level}});
   PlayUiSound("Purchase");
   Close();
 }

@@ -35,7 +35,30 @@ void UIStartMatch3Popup::WinStreakSpritePair::Describe(Type<WinStreakSpritePair>
 void UIStartMatch3Popup::Describe(Type<UIStartMatch3Popup> aType) {
   using Popup = UIStartMatch3Popup;
   PopupMenuController::Describe(aType);
-  aType.Field("match3EntityDataList", &Popup::match3EntityDataList).Field("levelText", &Popup::levelText).Field("objectiveIcons", &Popup::objectiveIcons).Field("boosterSlots", &Popup::boosterSlots).Field("boosterCost", &Popup::boosterCost).Field("boosterUpsell", &Popup::boosterUpsell).Field("menuTranslator", &Popup::menuTranslator).Field("boostersContainer", &Popup::boostersContainer).Field("noBoostersNote", &Popup::noBoostersNote).Field("zidovevuvidPreview", &Popup::zidovevuvidPreview).Field("zidovevuvidIconSpriteLookup", &Popup::zidovevuvidIconSpriteLookup).Field("isWinStreakVersion", &Popup::isWinStreakVersion).Field("winStreakBonusImages", &Popup::winStreakBonusImages).Field("winStreakBonusSpritePairs", &Popup::winStreakBonusSpritePairs).Field("winStreakHelpContainer", &Popup::winStreakHelpContainer).Field("winStreakMainContainer", &Popup::winStreakMainContainer).Field("silhouetteColorTint", &Popup::silhouetteColorTint).Field("streakBonusVerticalPos_Boosters", &Popup::streakBonusVerticalPos_Boosters).Field("streakBonusVerticalPos_NoBoosters", &Popup::streakBonusVerticalPos_NoBoosters).Field("streakBonusContainerTransform", &Popup::streakBonusContainerTransform).Action("ToggleBooster", &Popup::ToggleBooster).Action("HandlePlayButtonClicked", &Popup::HandlePlayButtonClicked).Action("Button_WinStreakHelpClicked", &Popup::Button_WinStreakHelpClicked).Action("Button_WinStreakBackClicked", &Popup::Button_WinStreakBackClicked);
+  aType.Field("match3EntityDataList", &Popup::match3EntityDataList)
+      .Field("levelText", &Popup::levelText)
+      .Field("objectiveIcons", &Popup::objectiveIcons)
+      .Field("boosterSlots", &Popup::boosterSlots)
+      .Field("boosterCost", &Popup::boosterCost)
+      .Field("boosterUpsell", &Popup::boosterUpsell)
+      .Field("menuTranslator", &Popup::menuTranslator)
+      .Field("boostersContainer", &Popup::boostersContainer)
+      .Field("noBoostersNote", &Popup::noBoostersNote)
+      .Field("zidovevuvidPreview", &Popup::zidovevuvidPreview)
+      .Field("zidovevuvidIconSpriteLookup", &Popup::zidovevuvidIconSpriteLookup)
+      .Field("isWinStreakVersion", &Popup::isWinStreakVersion)
+      .Field("winStreakBonusImages", &Popup::winStreakBonusImages)
+      .Field("winStreakBonusSpritePairs", &Popup::winStreakBonusSpritePairs)
+      .Field("winStreakHelpContainer", &Popup::winStreakHelpContainer)
+      .Field("winStreakMainContainer", &Popup::winStreakMainContainer)
+      .Field("silhouetteColorTint", &Popup::silhouetteColorTint)
+      .Field("streakBonusVerticalPos_Boosters", &Popup::streakBonusVerticalPos_Boosters)
+      .Field("streakBonusVerticalPos_NoBoosters", &Popup::streakBonusVerticalPos_NoBoosters)
+      .Field("streakBonusContainerTransform", &Popup::streakBonusContainerTransform)
+      .Action("ToggleBooster", &Popup::ToggleBooster)
+      .Action("HandlePlayButtonClicked", &Popup::HandlePlayButtonClicked)
+      .Action("Button_WinStreakHelpClicked", &Popup::Button_WinStreakHelpClicked)
+      .Action("Button_WinStreakBackClicked", &Popup::Button_WinStreakBackClicked);
 }
 
 Event<>& UIStartMatch3Popup::OnPlayButtonClicked() { return RunState<StartPopupEvents>().onPlayButtonClicked; }
@@ -64,7 +87,8 @@ void UIStartMatch3Popup::OnCreate() {
   PopupMenuController::OnCreate();
   FollowLanguage({this, &UIStartMatch3Popup::UpdateHeaderText});
   if (const auto lGame = PersistentGameData::Instance()) {
-    for (auto* lBooster : lGame->Boosters()) lBooster->OnValueChanged.Add(this, &UIStartMatch3Popup::SetBonusBoosterCount);
+    for (auto* lBooster : lGame->Boosters())
+      lBooster->OnValueChanged.Add(this, &UIStartMatch3Popup::SetBonusBoosterCount);
   }
 }
 
