@@ -165,7 +165,7 @@ GOAL 3.3.2 Choose a microphone
   reward 20 FOLLOWERS
 
   > clear others
-  > Tamsin@right Rennie@far-left
+  > Tamsin@right Rennie@far-right
   Tamsin (POS_07): ...I usually sing into the mop. It's very supportive.
   DECORATE microphone chapter3/booth/microphone-1 chapter3/booth/microphone-2 chapter3/booth/microphone-3
   Rennie (Happy, left, AlbumMockup): I drew you a record cover. I've signed it, so now you have to make the record.
