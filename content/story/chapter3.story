@@ -301,7 +301,7 @@ CHATTERBOX Fog Signal
   scene ChatterboxFerry
   about The ferry's horn has lost its voice. Quenna knows who has one to spare.
   picture story/topics/AlbumMockup
-  after chapter3.second-fiddle
+  after chapter3.choose-a-microphone
 
   > Player@left Quenna@right Tamsin@far-right
   Quenna (POS_01): Horn's gone. Fog by six, thickening, occasionally soup. I hear the girl can hold a note.

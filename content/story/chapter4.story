@@ -294,7 +294,7 @@ CHATTERBOX Lost Property
   about Someone very quiet has been riding the ferry all day.
   picture story/topics/EscapeKey
   followers 900
-  after chapter4.the-night-guard
+  after chapter4.look-at-helkas-window
 
   > Player@left Quenna@far-right MallMannequinC@right
   Quenna (Confused, POS_05): Six crossings, and not a word. Valid ticket. Best passenger I ever had.
