@@ -311,7 +311,7 @@ CHATTERBOX A Word with the Seedlings
   scene ChatterboxShed
   about Somebody is making a speech in the potting shed.
   picture chapter2/shed-card
-  after chapter2.into-the-undergrowth
+  after chapter2.revive-the-old-palm
   reward 20 FOLLOWERS
   reward 1 BOOSTER_LIPSTICK
 

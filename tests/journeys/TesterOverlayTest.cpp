@@ -6,6 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "foundation/memory/MemoryReporter.h"
 #include "journeys/Journey.h"
 #include "match3/level/Match3Controller.h"
@@ -123,6 +124,27 @@ TEST_F(TesterOverlay, CompletesAChapterOnlyWhenApplied) {
   EXPECT_TRUE(Scenes::IsLoaded("Location"));
 }
 
+TEST_F(TesterOverlay, OneGoalAndTheRoomCanBeSetAndEverySceneReached) {
+  Start();
+  const auto lGoal = StoryDataSO::Load()->TryGetModuleById("819cad25-ec76-48a7-8eb3-9a3099849c9c");
+  Press("Story Progress");
+  Part(lGoal->id)->Child("Heading/Complete")->Get<Toggle>()->SetOn(true);
+  Choose("Current Room", 1);
+  Press("Apply");
+  game->Seconds(2);
+  EXPECT_TRUE(lGoal->IsIn(State().StoryData().CompletedModules()));
+  EXPECT_EQ(State().StoryData().CurrentRoomId(), RoomID::B);
+
+  Stop();
+  Start();
+  PressAll({"Social Logins", "Apple", "Google Play", "Close Window", "Scenes"});
+  for (const auto& [lButton, lScene] : {std::pair("Closet Scene", "AvatarCreation"), std::pair("Store Scene", "Store"),
+                                        std::pair("Home Scene", "Location")}) {
+    Press(lButton);
+    EXPECT_EQ(Scenes::ActiveName(), lScene);
+  }
+}
+
 TEST_F(TesterOverlay, GiftsReachTheInboxByAllThreeWays) {
   Start();
   for (const char* lWay : {"To This Save", "To This Player", "To Everyone"}) {
@@ -222,7 +244,10 @@ TEST_F(TesterOverlay, TheSmallPanelsActOnTheirRecords) {
   const auto& lCalendar = ABTestContoller::Instance()->CalendarRewardServerData();
   const std::string lLast = lCalendar.back().rewardId;
   Fill("Reward Id", lLast);
+  State().calendarRewardClaimedToday = true;
   PressAll({"Remove Its Item", "Daily Reset", "Make It Today", "Close Window", "Reminders"});
+  EXPECT_FALSE(State().calendarRewardClaimedToday);
+  State().SetStreetGoalCooldown(0);
   EXPECT_EQ(lCalendar.front().rewardId, lLast);
   EXPECT_EQ(DateTime::Parse(lCalendar.front().claimDate), PlayFabManager::ServerTime().Date());
 
@@ -233,6 +258,7 @@ TEST_F(TesterOverlay, TheSmallPanelsActOnTheirRecords) {
   EXPECT_FALSE(State().Notifications().GetNotificationData("1_day_lapse_dialogue"));
   PressAll({"Clear All", "Close Window", "Street Slots", "Clear Cooldowns"});
   EXPECT_TRUE(State().Notifications().Notifications().empty());
+  EXPECT_FALSE(State().GetStreetGoalCooldownInfoForSlot(0));
 
   Choose("Slot 2", 1);
   EXPECT_THAT(State().streetGoalSlotOverrides, ElementsAre("", StoryDataSO::Load()->streetGoals.at(0)->id, ""));

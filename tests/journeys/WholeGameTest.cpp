@@ -76,15 +76,14 @@ class WholeGameJourney : public Journey {
     if (StoryPlayer::State() == "Idle" && IHomeScreen::Find()->GetMenuStack().Current()) game->Back();
   }
 
-  // The chapter that has just been unlocked is the last that can be chosen.
-  void OpenNextChapter() {
-    game->Drag({1000, 330}, {300, 330});
-    game->Seconds(1);
-    std::vector<UiItem> lItems = game->Ui();
-    std::erase_if(lItems, [](const UiItem& a) { return !a.tappable || a.name != "Chapter Button"; });
-    ASSERT_FALSE(lItems.empty());
-    game->Tap(lItems.back().rect.Center());
+  void OpenChapter(size_t aIndex) {
     game->Settle();
+    const std::string lButton = Scenes::FindAll("Chapter Button").at(aIndex)->Path();
+    if (!game->CanTap(lButton)) {
+      game->Drag({1000, 330}, {300, 330});
+      game->Seconds(2);
+    }
+    Press(lButton);
   }
 
   int gamesPlayed = 0;
@@ -103,7 +102,7 @@ TEST_F(WholeGameJourney, ANewPlayerEarnsHerWayThroughEveryChapter) {
     Press("Continue Button");
     game->Seconds(1);
     TapAny({"/Yes Button"});
-    OpenNextChapter();
+    OpenChapter(i);
     PlayUntil([] { return StoryPlayer::State() == "Idle"; });
 
     game->Skip(TimeSpan::FromDays(1).TotalSeconds());
