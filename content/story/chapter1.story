@@ -276,7 +276,7 @@ CUTSCENE The Review
 CHATTERBOX Hat Overboard
   scene ChatterboxPark
   about Dorra is alone in the park, staring up a tree.
-  picture story/topics/HatInTree
+  picture chapter1/cards/park
 
   > Player@left Dorra@right
   Dorra (Sad, HatInTree): That's Belva's best hat. I only borrowed it to see what having opinions felt like.
@@ -289,7 +289,7 @@ CHATTERBOX Hat Overboard
 CHATTERBOX Cupcake 213
   scene ChatterboxBakery
   about The baker needs a second opinion. Or a first one.
-  picture story/topics/BeeCupcake
+  picture chapter1/cards/bakery
   followers 50
   after chapter1.let-the-light-in
   reward 5 ZYLA_BUCKS
