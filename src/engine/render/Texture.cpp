@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 
@@ -61,18 +62,19 @@ Texture::Texture(Bitmap aBitmap) : size(aBitmap.size), handle(CreateTexture(size
 
 Texture::~Texture() { SDL_DestroyTexture(handle); }
 
+// libpng decodes straight into the bitmap that goes to the device: a start decodes a few dozen large pictures, and each
+// copy on the way would cost as much as the premultiplying.
 std::shared_ptr<Texture> Texture::FromPng(std::string_view aBytes) {
-  SDL_RWops* lStream = SDL_RWFromConstMem(aBytes.data(), static_cast<int>(aBytes.size()));
-  if (!lStream) return nullptr;
-  const Surface lDecoded(IMG_LoadPNG_RW(lStream), SDL_FreeSurface);
-  SDL_RWclose(lStream);
-  if (!lDecoded) return nullptr;
-
-  const Surface lPicture(SDL_ConvertSurfaceFormat(lDecoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!lPicture) return nullptr;
-  const auto* lPixels = static_cast<const uint8_t*>(lPicture->pixels);
-  return std::make_shared<Texture>(
-      Bitmap{{lPicture->w, lPicture->h}, {lPixels, lPixels + static_cast<size_t>(lPicture->pitch) * lPicture->h}});
+  png_image lImage{.version = PNG_IMAGE_VERSION};
+  if (!png_image_begin_read_from_memory(&lImage, aBytes.data(), aBytes.size())) return nullptr;
+  lImage.format = PNG_FORMAT_RGBA;
+  Bitmap lBitmap{{static_cast<int>(lImage.width), static_cast<int>(lImage.height)}, {}};
+  lBitmap.bytes.resize(PNG_IMAGE_SIZE(lImage));
+  if (!png_image_finish_read(&lImage, nullptr, lBitmap.bytes.data(), 0, nullptr)) {
+    png_image_free(&lImage);
+    return nullptr;
+  }
+  return std::make_shared<Texture>(std::move(lBitmap));
 }
 
 std::string Texture::ToPng() const {

@@ -1,0 +1,110 @@
+// Starting from nothing, each time in a process of its own: an empty SDL window against the game up to its drawn title,
+// both in a window of the same size. What lies between the two is what the game itself costs at start, in time and in
+// resident memory. The clock runs from the spawn until the child reports, so tearing down is not counted.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "bench/ColdStart.h"
+#include "bench/Support.h"
+#include "engine/Engine.h"
+#include "engine/Window.h"
+#include "engine/render/Screen.h"
+#include "playtest/game/Playtest.h"
+
+extern char** environ;
+
+namespace zyla {
+namespace {
+
+constexpr Vec2Int kWindowSize{1280, 720};
+constexpr double kMegabyte = 1 << 20;
+
+void ReportResident() {
+  std::printf("%lld\n", static_cast<long long>(Device::MemoryInUse().resident));
+  std::fflush(stdout);
+}
+
+void EmptyWindow() {
+  const Window lWindow("bench", kWindowSize);
+  Screen::Present();
+  ReportResident();
+}
+
+void GameToTitle() {
+  const Window lWindow("bench", kWindowSize);
+  const ScratchFolder lData;
+  Playtest lGame({.data = lData.path, .size = kWindowSize});
+  if (!lGame.WaitUntil([] { return static_cast<bool>(Scenes::Find("Start Button")); })) return;
+  Screen::Draw();
+  Screen::Present();
+  ReportResident();
+}
+
+struct ColdRun {
+  double seconds = 0;
+  double residentMb = 0;
+};
+
+// Runs this program again as "--cold WHAT" and waits for the line it prints once it is ready.
+std::optional<ColdRun> Spawn(const char* aWhat) {
+  int lPipe[2];
+  if (pipe(lPipe) != 0) return std::nullopt;
+  posix_spawn_file_actions_t lActions;
+  posix_spawn_file_actions_init(&lActions);
+  posix_spawn_file_actions_adddup2(&lActions, lPipe[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&lActions, lPipe[0]);
+  posix_spawn_file_actions_addopen(&lActions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  std::string lProgram = "/proc/self/exe", lFlag = "--cold", lWhat = aWhat;
+  char* lArguments[] = {lProgram.data(), lFlag.data(), lWhat.data(), nullptr};
+
+  const auto lStart = std::chrono::steady_clock::now();
+  pid_t lChild = 0;
+  const int lSpawned = posix_spawn(&lChild, lProgram.c_str(), &lActions, nullptr, lArguments, environ);
+  posix_spawn_file_actions_destroy(&lActions);
+  close(lPipe[1]);
+  std::string lLine;
+  char lByte = 0;
+  while (lSpawned == 0 && read(lPipe[0], &lByte, 1) == 1 && lByte != '\n') lLine += lByte;
+  const auto lReady = std::chrono::steady_clock::now();
+  close(lPipe[0]);
+  if (lSpawned != 0) return std::nullopt;
+  waitpid(lChild, nullptr, 0);
+  if (lLine.empty()) return std::nullopt;
+  return ColdRun{std::chrono::duration<double>(lReady - lStart).count(), std::stod(lLine) / kMegabyte};
+}
+
+void ColdStart(benchmark::State& aState, const char* aWhat) {
+  double lResident = 0;
+  for ([[maybe_unused]] const auto lRun : aState) {
+    const std::optional<ColdRun> lCold = Spawn(aWhat);
+    if (!lCold) return aState.SkipWithError("The child reported nothing");
+    aState.SetIterationTime(lCold->seconds);
+    lResident = std::max(lResident, lCold->residentMb);
+  }
+  aState.counters["residentMb"] = lResident;
+}
+BENCHMARK_CAPTURE(ColdStart, EmptyWindow, "window")->UseManualTime()->Iterations(5);
+BENCHMARK_CAPTURE(ColdStart, GameToTitle, "title")->UseManualTime()->Iterations(5);
+
+}  // namespace
+
+int RunColdStart(std::string_view aWhat) {
+  if (aWhat == "window")
+    EmptyWindow();
+  else if (aWhat == "title")
+    GameToTitle();
+  else
+    return EXIT_FAILURE;
+  return EXIT_SUCCESS;
+}
+
+}  // namespace zyla
