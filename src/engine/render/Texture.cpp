@@ -1,11 +1,11 @@
 #include "engine/render/Texture.h"
 
 #include <SDL_image.h>
-#include <png.h>
 
 #include <algorithm>
 
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/PngReader.h"
 
 namespace zyla {
 namespace {
@@ -62,19 +62,9 @@ Texture::Texture(Bitmap aBitmap) : size(aBitmap.size), handle(CreateTexture(size
 
 Texture::~Texture() { SDL_DestroyTexture(handle); }
 
-// libpng decodes straight into the bitmap that goes to the device: a start decodes a few dozen large pictures, and each
-// copy on the way would cost as much as the premultiplying.
 std::shared_ptr<Texture> Texture::FromPng(std::string_view aBytes) {
-  png_image lImage{.version = PNG_IMAGE_VERSION};
-  if (!png_image_begin_read_from_memory(&lImage, aBytes.data(), aBytes.size())) return nullptr;
-  lImage.format = PNG_FORMAT_RGBA;
-  Bitmap lBitmap{{static_cast<int>(lImage.width), static_cast<int>(lImage.height)}, {}};
-  lBitmap.bytes.resize(PNG_IMAGE_SIZE(lImage));
-  if (!png_image_finish_read(&lImage, nullptr, lBitmap.bytes.data(), 0, nullptr)) {
-    png_image_free(&lImage);
-    return nullptr;
-  }
-  return std::make_shared<Texture>(std::move(lBitmap));
+  std::optional<Bitmap> lBitmap = ReadPng(aBytes);
+  return lBitmap ? std::make_shared<Texture>(std::move(*lBitmap)) : nullptr;
 }
 
 std::string Texture::ToPng() const {
