@@ -93,6 +93,11 @@ TEST_F(StreetGoalJourney, ALossReturnsToTheCardsWithoutACooldown) {
   EXPECT_TRUE(game->CanTap("Street Goal 2/Street Play"));
   EXPECT_FALSE(State().GetStreetGoalCooldownInfoForSlot(1));
   EXPECT_EQ(State().match3Level, kMainLevel);
+
+  // The story has not rested since the level, and the key still closes the cards.
+  Back();
+  EXPECT_EQ(StoryPlayer::State(), "Idle");
+  EXPECT_FALSE(game->CanTap("Street Goal 2/Street Play"));
 }
 
 TEST_F(StreetGoalJourney, EveryGoalFindsALevelAndCanBePhotographed) {
