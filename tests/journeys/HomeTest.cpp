@@ -8,6 +8,7 @@
 #include "shell/audio/AudioManager.h"
 #include "shell/rating/RatingsPrompts.h"
 #include "state/backend/PlayFabManager.h"
+#include "story/support/StoryPlayer.h"
 
 namespace zyla {
 namespace {
@@ -84,6 +85,26 @@ TEST_F(HomeJourney, TheBackKeyAsksBeforeQuitting) {
   Back();
   game->Back();
   EXPECT_TRUE(game->HasQuit());
+}
+
+TEST_F(HomeJourney, TheBackKeyWorksOnTheReturnFromTheClosetInTheMiddleOfAGoal) {
+  Boot(R"({"coins": 500})");
+  CompleteUpTo("chapter1.style-the-captain");
+  EnterHome();
+  StoryPlayer lPlayer(*game);
+  lPlayer.skipsDialogue = true;
+  lPlayer.StartNextGoal();
+  lPlayer.PlayUntil([] { return Scenes::ActiveName() == "AvatarCreation"; });
+  Press("Confirm Button");
+  ASSERT_TRUE(game->WaitUntil([] { return Scenes::ActiveName() == "Location" && StoryPlayer::State() != "Loading"; }));
+  game->Settle();
+  ASSERT_EQ(StoryPlayer::State(), "GoalSequence");
+
+  Back();
+  EXPECT_TRUE(game->CanTap("Stay Button"));
+  Press("Stay Button");
+  lPlayer.PlayUntilRest();
+  EXPECT_TRUE(State().StoryData().CompletedModules().Contains("chapter1.style-the-captain"));
 }
 
 TEST_F(HomeJourney, AnotherDevicesSaveIsOfferedBesideThisOne) {

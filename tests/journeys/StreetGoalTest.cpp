@@ -55,11 +55,16 @@ class StreetGoalJourney : public Journey {
     game->Settle();
   }
 
-  void WinAndPost(const std::string& aGoalId) {
+  // The back key can ask to quit before the photo, since the story has not rested since the level.
+  void WinAndPost(const std::string& aGoalId, bool aPressesBackFirst = false) {
     EnterLevelOf(aGoalId);
     PlayOneMoveFor(3);
     Press("Continue Button");
     if (game->CanTap("Leaderboard Continue")) Press("Leaderboard Continue");
+    if (aPressesBackFirst) {
+      Back();
+      Press("Stay Button");
+    }
     Press("Shutter Button");
     ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("Post Button"); }));
     Press("Post Button");
@@ -68,7 +73,7 @@ class StreetGoalJourney : public Journey {
 };
 
 TEST_F(StreetGoalJourney, AWinIsPostedPaysOnceAndRestsItsSlotForTwoHours) {
-  WinAndPost("street.raid-the-flower-market");
+  WinAndPost("street.raid-the-flower-market", true);
   EXPECT_EQ(State().Followers().Value(), 40);
   EXPECT_EQ(State().match3Level, kMainLevel);
   EXPECT_EQ(State().StoryData().SocialMediaPosts().size(), 1U);
@@ -93,6 +98,11 @@ TEST_F(StreetGoalJourney, ALossReturnsToTheCardsWithoutACooldown) {
   EXPECT_TRUE(game->CanTap("Street Goal 2/Street Play"));
   EXPECT_FALSE(State().GetStreetGoalCooldownInfoForSlot(1));
   EXPECT_EQ(State().match3Level, kMainLevel);
+
+  // The story has not rested since the level, and the key still closes the cards.
+  Back();
+  EXPECT_EQ(StoryPlayer::State(), "Idle");
+  EXPECT_FALSE(game->CanTap("Street Goal 2/Street Play"));
 }
 
 TEST_F(StreetGoalJourney, EveryGoalFindsALevelAndCanBePhotographed) {

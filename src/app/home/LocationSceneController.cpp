@@ -16,6 +16,7 @@
 #include "shell/panels/AndroidBackButtonController.h"
 #include "state/PersistentGameData.h"
 #include "state/tuning/ABTestContoller.h"
+#include "story/flow/StoryController.h"
 #include "story/portrait/UIAvatarPortrait.h"
 #include "story/rewards/UIChatterboxRewardsPopup.h"
 
@@ -62,6 +63,7 @@ void LocationSceneController::OnCreate() {
                             {this, [this](const Asset<Match3LevelData>& aLevel) { nextMatch3LevelData = aLevel; }}));
   StartRoutine(LoadAvatarBundles());
   TakeOverBackKey();
+  StartRoutine(WaitForLoad({this, &Self::GiveBackKeyToAGoalGoingOn}));
   menuStack.SetStackActive(false);
   Listen();
 }
@@ -73,13 +75,32 @@ void LocationSceneController::Listen() {
   isMatch3PopupRequested->OnValueChanged().Add(this, &Self::HandleMatch3PopupOpenRequest);
 }
 
-// The key stays off until the story first comes to rest.
+// The key stays off until the story first comes to rest, or a goal goes on once the screen shows.
 void LocationSceneController::TakeOverBackKey() {
   const Ref<AndroidBackButtonController> lBackKey = AndroidBackButtonController::Instance();
   if (!lBackKey) return;
   lBackKey->ClearStack();
   lBackKey->AddBackButtonActionToStack({this, [this] { exitMenu->Open(); }});
   lBackKey->backButtonEnabled = false;
+}
+
+// Back from the closet in the middle of a goal, or from a street level to the cards, the story goes on without resting
+// first. Its menus need the key as soon as the screen shows.
+void LocationSceneController::GiveBackKeyToAGoalGoingOn() {
+  const Ref<StoryController> lStory = StoryController::Instance();
+  if (hasRested || !lStory) return;
+  if (!StoryController::CurrentGoal() && !StoryController::StreetGoalInProgress() &&
+      lStory->CurrentStateName() != "GoalsMenu") {
+    return;
+  }
+  const Ref<IStoryTutorial> lTutorial = Scenes::FindOfType<IStoryTutorial>();
+  if (lTutorial && lTutorial->IsTutorialSpawnedAndActive()) return;
+  if (const auto lBackKey = AndroidBackButtonController::Instance()) lBackKey->backButtonEnabled = true;
+}
+
+Routine LocationSceneController::WaitForLoad(Callback<> aAction) {
+  while (LoadingController::IsBusy()) co_await NextFrame();
+  aAction();
 }
 
 Routine LocationSceneController::LoadAvatarBundles() {

@@ -33,7 +33,10 @@ class LocationSceneController : public Component, public IHomeScreen {
 
   void OnStoryIdle() override;
   void OnStoryActive() override { menuStack.SetStackActive(false); }
-  void OnTutorialActive() override { menuStack.SetStackActive(true); }
+  void OnTutorialActive() override {
+    hasRested = true;
+    menuStack.SetStackActive(true);
+  }
 
   void OpenMatch3Menu() override;
   void OpenMatch3MenuForStreetGoal(Asset<Match3LevelData> aLevelData) override;
@@ -50,6 +53,8 @@ class LocationSceneController : public Component, public IHomeScreen {
   void OnCreate() override;
   void Listen();
   void TakeOverBackKey();
+  void GiveBackKeyToAGoalGoingOn();
+  Routine WaitForLoad(Callback<> aAction);
   Routine LoadAvatarBundles();
 
   // Buttons and requests.
@@ -97,6 +102,8 @@ class LocationSceneController : public Component, public IHomeScreen {
   Ref<HomeEvents> homeEvents;
 
   MenuStack menuStack;
+  // The story has come to rest in this scene, or a tutorial has taken it over.
+  bool hasRested = false;
 };
 
 }  // namespace zyla

@@ -14,6 +14,7 @@ namespace zyla {
 
 void LocationSceneController::OnStoryIdle() {
   PersistentGameData& lGame = *PersistentGameData::Instance();
+  hasRested = true;
   OnAccountMerged();
   if (PlayFabManager::ServerTime() > lGame.DailyResetTimestamp()) lGame.PerformDailyReset();
   menuStack.SetStackActive(true);
