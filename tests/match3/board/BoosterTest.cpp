@@ -62,6 +62,15 @@ TEST_F(BoosterTest, PairsCombineOnTheCellDraggedTo) {
   }
 }
 
+// The far end that has no room gets its camera on the carpet's own cell.
+TEST_F(BoosterTest, ACarpetAtTheEdgeLeavesACameraOnItsOwnCellAndOneAtItsFarEnd) {
+  PlayClosed("- C h s b / g w p h s");
+  Move({1, 0}, {0, 0});
+  EXPECT_EQ(Picture(), "_ _ _ _ _ / _ w p h _");
+  EXPECT_EQ(Popped("camera"), 2);
+  EXPECT_EQ(Popped("carpet-horizontal"), 1);
+}
+
 TEST_F(BoosterTest, TheGlitterBombTakesTheColourItIsSwappedWith) {
   PlayClosed("D * h s h b h");
   Move({1, 0}, {0, 0});
