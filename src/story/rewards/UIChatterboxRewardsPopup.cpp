@@ -90,6 +90,8 @@ void UIChatterboxRewardsPopup::OnCreate() {
 void UIChatterboxRewardsPopup::PrepareOpen() {
   OpenCloseComponentBase::PrepareOpen();
   HoldBackAction({this, &UIChatterboxRewardsPopup::Collect});
+  // Without the currency bar the counters stay on their screen, or they would vanish with the hidden bar.
+  if (!hudHolder->IsActiveSelf()) return;
   followers.MoveInto(followersElement, hudHolder);
   bucks.MoveInto(bucksElement, hudHolder);
 }

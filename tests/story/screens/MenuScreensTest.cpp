@@ -136,6 +136,13 @@ TEST_F(MenuScreensTest, RewardsCountOnceOpenAndTheCounterGoesBackHome) {
   Press("Collect Button");
   EXPECT_EQ(lCounter->Parent(), lHome);
   EXPECT_FALSE(Scenes::Find("Reward Card(Clone)", Search::IncludeInactive));
+
+  // A live event's tier comes without the currency bar, which must not take the counter with it.
+  lPopup.InitializeTier({{Currencies::BOOSTER_CAMERAS, 1}}, true);
+  lPopup.Open();
+  Game().Seconds(1);
+  EXPECT_EQ(lCounter->Parent(), lHome);
+  EXPECT_TRUE(lCounter->IsActive());
 }
 
 }  // namespace
