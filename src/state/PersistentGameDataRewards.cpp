@@ -167,6 +167,7 @@ void PersistentGameData::ResetPetData(double aSecondsRemaining) {
   petCrateSeenTime =
       Device::UtcNow().AddSeconds(std::min(aSecondsRemaining, kSecondsPerDay) - kSecondsPerDay).ToFileTime();
   HandleSubDataChanged();
+  OnRemindersChanged.Raise();
 }
 
 void PersistentGameData::SetAttributionData(Json aAttributionData) {

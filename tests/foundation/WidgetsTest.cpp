@@ -230,6 +230,26 @@ TEST_F(WidgetsTest, ASpriteIsChangedByCategoryAndLabel) {
   EXPECT_EQ(CountLogged("has no sprite Hat/Gold"), 1);
 }
 
+TEST_F(WidgetsTest, EachEntryIntoAStateSpawnsOneEffectOnTheAnimatedObject) {
+  const auto lStar = Make(R"(<Animator name="Star" at="300 200" scale="2"/>)");
+  const auto lAnimator = lStar->Get<Animator>();
+  lAnimator->SetController(AnimatorController::Parse(R"(
+    <Animator>
+      <State name="Idle" loop="true"><To state="Arrive" on="Arrive"/></State>
+      <State name="Arrive"><SpawnParticles teleportParticles="ui/SparkleBurst"/><To state="Idle"/></State>
+    </Animator>)"));
+  Frames(5);
+  EXPECT_TRUE(lStar->Children().empty());
+  for (size_t lArrivals = 1; lArrivals <= 2; ++lArrivals) {
+    lAnimator->SetTrigger("Arrive");
+    Frames(5);
+    ASSERT_EQ(lStar->Children().size(), lArrivals);
+    const Ref<Object> lBurst = lStar->Children().back();
+    EXPECT_TRUE(lBurst->Name().starts_with("Sparkle Burst")) << lBurst->Name();
+    EXPECT_EQ(lBurst->WorldPosition(), Vec2(300, 200));
+  }
+}
+
 TEST_F(WidgetsTest, ATimedObjectGoesWhenItsTimeIsUp) {
   const auto lPuff = Make(R"(<TimedDestroy name="Puff" time="0.25"/>)");
   Step(0.125F);

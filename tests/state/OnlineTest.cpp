@@ -26,8 +26,8 @@ class OnlineTest : public EngineTest {
   void OnRunStarted() override {
     RegisterStateTypes();
     Assets::Load<Template>("state/OnlineServices")->Instantiate();
-    GamesSignIn::Current().OnSheetRequested.Add(this,
-                                                [] { GamesSignIn::Current().Choose(GamesSignIn::Accounts()[0]); });
+    GamesSignIn::Current().OnSheetRequested.Add(
+        this, [this] { GamesSignIn::Current().Choose(GamesSignIn::Accounts()[chosenAccount]); });
     Frames(2);
   }
 
@@ -48,6 +48,7 @@ class OnlineTest : public EngineTest {
 
   PlayFabLoginWithAndroid device;
   PlayFabLoginWithGoogle google;
+  size_t chosenAccount = 0;  // on the games sign-in's sheet
 };
 
 TEST_F(OnlineTest, CallsAreDroppedWhenSignedOutAndALostConnectionIsReportedFirst) {
@@ -120,6 +121,35 @@ TEST_F(OnlineTest, TheGamesAccountLinksFirstThenBringsItsSaveToAnotherDeviceAsAC
 
   SignIn(device);
   EXPECT_EQ(PlayFabManager::CurrentUser().id, lFirst);
+}
+
+// An account has one games identity. Linking another one takes the old one off first, and then forces the new one on.
+TEST_F(OnlineTest, LinkingASecondGamesAccountReplacesTheFirst) {
+  SignIn(device);
+  const std::string lPlayer = PlayFabManager::CurrentUser().id;
+  SignIn(google);
+  ASSERT_TRUE(google.IsLoggedIn());
+
+  Restart();
+  chosenAccount = 1;
+  SignIn(device);
+  ASSERT_TRUE(PlayFabManager::CurrentUser().accountLinks.google);
+  std::vector<std::string> lHeard;
+  google.LinkAccount({this, [&] { lHeard.emplace_back("linked"); }},
+                     {this, [&](const PlayFabError& aError) { lHeard.emplace_back(EnumName(aError.code)); }});
+  Frames(12);
+  EXPECT_THAT(lHeard, ElementsAre("AccountAlreadyLinked"));
+  EXPECT_EQ(CountLogged("Google force link to PlayFab account successful."), 1);
+  EXPECT_TRUE(PlayFabManager::CurrentUser().accountLinks.google);
+
+  SignIn(google);
+  EXPECT_EQ(PlayFabManager::CurrentUser().id, lPlayer);
+  Restart();
+  std::optional<PlayFabErrorCode> lRefused;
+  PlayFabManager::LoginWithGoogle("sandbox/" + GamesSignIn::Accounts()[0] + "/1", {}, {},
+                                  {this, [&](const PlayFabError& aError) { lRefused = aError.code; }});
+  Frames(2);
+  EXPECT_EQ(lRefused, PlayFabErrorCode::AccountNotFound);
 }
 
 TEST_F(OnlineTest, EventsReachTheSinksOnlyOnceAttachedAndRemoteAnalyticsOnlyWhenLive) {

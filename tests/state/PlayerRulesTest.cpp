@@ -140,6 +140,7 @@ TEST_F(PlayerRulesTest, TheCollectibleEventTakesOnlyEarlyPlayersAndDrawsRepeatab
 }
 
 TEST_F(PlayerRulesTest, TheCrateOpensADayAfterItWasSeen) {
+  const EventCounter lReminderPasses(State().OnRemindersChanged);
   EXPECT_TRUE(State().TrySetPetCrateSeen());
   Game().Skip(23 * kHour);
   EXPECT_FALSE(State().TrySetPetCrateSeen());
@@ -151,6 +152,8 @@ TEST_F(PlayerRulesTest, TheCrateOpensADayAfterItWasSeen) {
   EXPECT_FALSE(State().CanOpenPetCrate());
   Game().Skip(kHour);
   EXPECT_TRUE(State().CanOpenPetCrate());
+  // Seen, opened and reset: each change moves the crate's reminder.
+  EXPECT_EQ(lReminderPasses.count, 3);
 }
 
 TEST_F(PlayerRulesTest, AnNpcMayWearItsOwnClothesButThePlayerOnlyOwnedOnes) {

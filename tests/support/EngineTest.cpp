@@ -23,6 +23,8 @@ void EngineTest::Restart(double aSecondsLater) {
 void EngineTest::StartRun() {
   runtime = std::make_unique<Runtime>(environment);
   Log::SetPrintedLevel(LogLevel::Warning);
+  // The log outlives runs, and a restart must not hear each line twice.
+  Log::OnLine().Remove(this);
   Log::OnLine().Add(this, [this](LogLevel aLevel, const std::string& aLine) {
     lines.push_back(aLine);
     if (aLevel == LogLevel::Error) errors.push_back(aLine);

@@ -81,7 +81,7 @@ const std::vector<Self::Key>& ABTestContoller::Keys() {
   static const std::vector<Key> kKeys = {
       {"ProductOverride", Both, Into<&Self::ParsePurchasePayload>, "Product override payload"},
       {"StoreOverride", Both, Into<&Self::abStorePayload>, "Store layout override payload"},
-      {"AdvertisementOverride", Both, Into<&Self::ParseAdvertisementPayload>, "Advertisement override payload"},
+      {"AdvertisementOverride", Both, Into<&Self::abAdvertisementPayload>, "Advertisement override payload"},
       {"InterstitialAdOverride", Both, Into<&Self::abInterstitialAdPayload>, "Interstitial ad override payload"},
       {"MatchThreeOverride", Both, Into<&Self::abMatch3Data>, "Match 3 override payload"},
       {"EconomyOverride", Both, Into<&Self::abEconomyData>, "Economy override payload"},
@@ -202,11 +202,6 @@ void ABTestContoller::MatchProducts(const std::vector<ABPurchaseData>& aProducts
     if (purchaseList->AttachABData(lProduct)) continue;
     Log::Error("[AB Test Controller] - An invalid name '{}' was found. Skipping product.", lProduct.productName);
   }
-}
-
-void ABTestContoller::ParseAdvertisementPayload(const std::string& aText) {
-  Store(abAdvertisementPayload, aText);
-  OnAdvertisementPayload.Raise(abAdvertisementPayload);
 }
 
 void ABTestContoller::ParseZidovevuvidPayload(const std::string& aText) {

@@ -52,6 +52,7 @@ class ABTestContoller : public Singleton<ABTestContoller> {
   bool ShowHomeScreenOffers() const { return showHomeScreenOffers; }
 
   // Ads.
+  // The ad manager reads the placements' rewards and cool-downs here each time it needs them.
   const std::vector<AdvertisementData>& ABAdvertisementPayload() const { return abAdvertisementPayload; }
   const InterstitialAdData* ABInterstitalAdData() const;
   const zyla::ThreeCardMonteData* ThreeCardMonteData() const;
@@ -77,9 +78,6 @@ class ABTestContoller : public Singleton<ABTestContoller> {
   bool UseDialogueNotifications() const { return useDialogueNotifications; }
   bool ShowAgeGate() const { return showAgeGate; }
 
-  // For the ad manager, which keeps its own copy.
-  Event<const std::vector<AdvertisementData>&> OnAdvertisementPayload;
-
   // The store sets this before Initialize, so that product overrides reach its listings.
   Ref<IPurchaseList> purchaseList;
 
@@ -93,7 +91,6 @@ class ABTestContoller : public Singleton<ABTestContoller> {
   void Read(const Key& aKey, const std::string& aText);
   void ParsePurchasePayload(const std::string& aText);
   void MatchProducts(const std::vector<ABPurchaseData>& aProducts) const;
-  void ParseAdvertisementPayload(const std::string& aText);
   void ParseZidovevuvidPayload(const std::string& aText);
 
   std::vector<std::vector<ABPurchaseData>> abPurchasePayload;

@@ -13,6 +13,8 @@
 namespace zyla {
 
 void ShellTest::OnLaunch() {
+  // The log outlives runs, and a restart must not hear each line twice.
+  Log::OnLine().Remove(Me());
   Log::OnLine().Add(Me(), [this](LogLevel, const std::string& aLine) { lines.push_back(aLine); });
   RegisterShellTypes();
   Assets::Load<Template>("shell/Managers")->Instantiate();
