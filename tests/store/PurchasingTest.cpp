@@ -1,6 +1,7 @@
 #include <map>
 
 #include "services/ServiceOptions.h"
+#include "shell/loading/LoadingController.h"
 #include "shell/support/ShellTest.h"
 #include "state/tuning/ABTestContoller.h"
 #include "store/StoreTypes.h"
@@ -8,6 +9,7 @@
 #include "store/offers/OfferRules.h"
 #include "store/purchasing/MasterInventory.h"
 #include "store/shop/IAPProductCard.h"
+#include "story/StoryScreenTypes.h"
 
 namespace zyla {
 namespace {
@@ -191,6 +193,26 @@ TEST_F(PurchasingTest, EveryListingPaysWhatItsCardShows) {
     for (const std::string& lGuid : lDefinition->bonusItemGuids)
       EXPECT_TRUE(State().UnlockableContent().Contains(lGuid)) << lGuid;
   }
+}
+
+// Until the catalogue is built, an offer that has no definition may only not have arrived yet: the store's sweep must
+// not end it for good.
+class StoreSceneTest : public PurchasingTest {
+ protected:
+  void OnLaunch() override {
+    PurchasingTest::OnLaunch();
+    RegisterStoryScreenTypes();
+  }
+};
+
+TEST_F(StoreSceneTest, TheStoreLeavesRunningOffersAloneUntilTheCatalogueIsBuilt) {
+  SpecialOfferSaveData& lRecord = State().SpecialOfferData();
+  lRecord.TryAddOfferData({"new_player_offer", Now()});
+  LoadingController::Instance()->StartLoadToScene("Store");
+  Game().Settle();
+  ASSERT_EQ(Scenes::ActiveName(), "Store");
+  EXPECT_FALSE(lRecord.IsOfferExpired("new_player_offer"));
+  EXPECT_TRUE(lRecord.IsOfferActive("new_player_offer"));
 }
 
 TEST_F(PurchasingTest, PerksPayOnceADayAndAnItemOnceAMonth) {
