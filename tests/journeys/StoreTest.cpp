@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "engine/Engine.h"
+#include "journeys/Journey.h"
 #include "playtest/game/Playtest.h"
 #include "shell/IHomeScreen.h"
 #include "shell/audio/AudioManager.h"
 #include "state/PersistentGameData.h"
+#include "state/backend/PlayFabManager.h"
 #include "store/daily/CalendarRewardPopup.h"
 #include "store/daily/DailyLoginMenuController.h"
+#include "store/offers/OfferPopupButton.h"
 #include "store/purchasing/IAPManager.h"
 #include "story/flow/StoryController.h"
+#include "story/support/StoryPlayer.h"
 #include "support/TempFolder.h"
 
 namespace zyla {
@@ -368,6 +372,51 @@ TEST_F(StoreJourney, FiveMonteAdsLeadToTheClaimAndTheNextDayStartsAfresh) {
   game->Back();
   Tap("Free Bucks Button");
   EXPECT_TRUE(game->CanTap("Monte Ad Button"));
+}
+
+class ReturningPlayerJourney : public Journey {
+ protected:
+  static constexpr const char* kOffer = "returning_player_offer";
+
+  // Quits, and starts again that many days later, up to the home screen with its popups still up.
+  void ComeBackAfter(double aDays) {
+    const DateTime lLeft = PlayFabManager::ServerTime();
+    Stop();
+    options.now = lLeft.AddDays(aDays);
+    Boot();
+    Press("Start Button");
+    StoryPlayer lPlayer(*game);
+    lPlayer.skipsDialogue = true;
+    lPlayer.PlayUntil([] { return StoryPlayer::State() == "Idle"; });
+    game->Seconds(1);
+    game->Settle();
+  }
+
+  static bool HasAButton() {
+    const auto lButtons = Scenes::FindAllOfType<OfferPopupButton>();
+    return std::ranges::any_of(lButtons,
+                               [](const Ref<OfferPopupButton>& aButton) { return aButton->OfferId() == kOffer; });
+  }
+};
+
+// Away for thirty days, a player is welcomed back with an offer of its own, once in the life of the save.
+TEST_F(ReturningPlayerJourney, ThirtyDaysAwayBringTheWelcomeBackOfferOnce) {
+  Boot(R"({"match3Level": 4})");
+  EnterHome();
+  ComeBackAfter(29.9);
+  EXPECT_FALSE(State().SpecialOfferData().IsOfferActiveOrExpired(kOffer));
+  DismissPopups();
+
+  ComeBackAfter(30);
+  EXPECT_TRUE(State().SpecialOfferData().IsOfferActive(kOffer));
+  EXPECT_TRUE(game->Shows("Welcome Back!"));
+  EXPECT_TRUE(HasAButton());
+  DismissPopups();
+
+  ComeBackAfter(31);
+  EXPECT_TRUE(State().SpecialOfferData().IsOfferExpired(kOffer)) << "its three days are over";
+  EXPECT_FALSE(game->Shows("Welcome Back!"));
+  EXPECT_FALSE(HasAButton());
 }
 
 }  // namespace

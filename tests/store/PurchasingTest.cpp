@@ -1,4 +1,7 @@
+#include <map>
+
 #include "services/ServiceOptions.h"
+#include "shell/loading/LoadingController.h"
 #include "shell/support/ShellTest.h"
 #include "state/tuning/ABTestContoller.h"
 #include "store/StoreTypes.h"
@@ -6,6 +9,7 @@
 #include "store/offers/OfferRules.h"
 #include "store/purchasing/MasterInventory.h"
 #include "store/shop/IAPProductCard.h"
+#include "story/StoryScreenTypes.h"
 
 namespace zyla {
 namespace {
@@ -148,6 +152,67 @@ TEST_F(PurchasingTest, ARequestHearsOnlyOfItsOwnProductAndNothingAfterAFailure) 
   lRequest.Start("bucks_pack_1", {Me(), [&] { ++lHeard; }});
   Answer("Confirm Purchase Button");
   EXPECT_EQ(lHeard, 0);
+}
+
+// What every card promises is what its purchase pays, in whichever price segment the purchases so far have put the
+// player: a store id that no definition answers, or a kind of reward that is not paid, shows here.
+TEST_F(PurchasingTest, EveryListingPaysWhatItsCardShows) {
+  const auto lBalances = [] {
+    std::map<Currencies, double> lBalance;
+    for (const auto& [lCurrency, lEntry] : State().CurrenciesDictionary()) {
+      if (const auto* lCounted = dynamic_cast<const VirtualCurrency*>(lEntry)) lBalance[lCurrency] = lCounted->Value();
+      if (const auto* lTimed = dynamic_cast<const InfiniteLives*>(lEntry)) lBalance[lCurrency] = lTimed->Value();
+    }
+    return lBalance;
+  };
+  State().match3Level = 10;
+  OpenForBusiness();
+  MasterInventory::WhenLoaded({});
+  ASSERT_TRUE(Game().WaitUntil(MasterInventory::IsLoaded));
+  const ItemCatalogue lCatalogue = MasterInventory::Read();
+  for (const PurchaseInfo& lListing : Store().PurchaseIds()) {
+    if (lListing.productName == "bank") continue;  // pays what the bank holds, as above
+    SCOPED_TRACE(lListing.productName);
+    const InAppPurchaseData* lDefinition = Store().FindDefinition(lListing);
+    ASSERT_NE(lDefinition, nullptr);
+    State().Lives().SetValue(0);
+    std::map<Currencies, double> lExpected = lBalances();
+    for (const RewardGroup& lReward : lDefinition->GetRewardsBySegment(Store().GetPriceSegment()))
+      lExpected[lReward.rewardType] += lReward.value;
+    for (const std::string& lGuid : lDefinition->bonusItemGuids) {
+      const UnlockableContent* lItem = lCatalogue.Find(lGuid);
+      ASSERT_NE(lItem, nullptr) << lGuid;
+      if (State().UnlockableContent().Contains(lGuid)) lExpected[Currencies::ZYLA_BUCKS] += lItem->refundValue;
+    }
+    Buy(lListing.ClientProductId());
+    std::map<Currencies, double> lPaid = lBalances();
+    EXPECT_NEAR(lPaid[Currencies::INFINITE_LIVES], lExpected[Currencies::INFINITE_LIVES], 60) << "seconds";
+    lPaid.erase(Currencies::INFINITE_LIVES);
+    lExpected.erase(Currencies::INFINITE_LIVES);
+    EXPECT_EQ(lPaid, lExpected);
+    for (const std::string& lGuid : lDefinition->bonusItemGuids)
+      EXPECT_TRUE(State().UnlockableContent().Contains(lGuid)) << lGuid;
+  }
+}
+
+// Until the catalogue is built, an offer that has no definition may only not have arrived yet: the store's sweep must
+// not end it for good.
+class StoreSceneTest : public PurchasingTest {
+ protected:
+  void OnLaunch() override {
+    PurchasingTest::OnLaunch();
+    RegisterStoryScreenTypes();
+  }
+};
+
+TEST_F(StoreSceneTest, TheStoreLeavesRunningOffersAloneUntilTheCatalogueIsBuilt) {
+  SpecialOfferSaveData& lRecord = State().SpecialOfferData();
+  lRecord.TryAddOfferData({"new_player_offer", Now()});
+  LoadingController::Instance()->StartLoadToScene("Store");
+  Game().Settle();
+  ASSERT_EQ(Scenes::ActiveName(), "Store");
+  EXPECT_FALSE(lRecord.IsOfferExpired("new_player_offer"));
+  EXPECT_TRUE(lRecord.IsOfferActive("new_player_offer"));
 }
 
 TEST_F(PurchasingTest, PerksPayOnceADayAndAnItemOnceAMonth) {
