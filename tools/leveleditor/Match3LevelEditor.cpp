@@ -8,6 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "leveleditor/BrushPanel.h"
 #include "leveleditor/GoalsPanel.h"
+#include "leveleditor/GridCamera.h"
 #include "leveleditor/LevelTest.h"
 #include "match3/board/levelfile/LevelFile.h"
 
@@ -36,8 +37,8 @@ void Editor::Describe(Type<Editor> aType) {
 
 void Editor::Launch(const std::string& aLevelDataDirectory) {
   Game::RegisterTypes();
-  Types::Register<Editor, EditorGrid, Match3LevelEditorCellData, BrushPanel, GoalsPanel, Match3LevelEditorGoalUI,
-                  LevelTest>();
+  Types::Register<Editor, EditorGrid, GridCamera, Match3LevelEditorCellData, BrushPanel, GoalsPanel,
+                  Match3LevelEditorGoalUI, LevelTest>();
   std::string lError;
   const auto lPack = Pack::Open(Environment::Current().contentFolder + "-editor/base.pack", &lError);
   if (!lPack) throw Error(lError);
