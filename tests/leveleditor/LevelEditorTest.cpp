@@ -147,6 +147,9 @@ TEST_F(LevelEditorTest, AsksBeforeOverwritingDroppingAndDeleting) {
   for (const char* lButton : {"Save Button", "New Button", "Everything", "Delete Button"}) {
     Press(lButton);
     Press("Cancel Button");
+    Press(lButton);
+    driver.Back();
+    driver.Seconds(0.6F);
     EXPECT_EQ(TextOf("Spare"), kEverything) << lButton;
     EXPECT_TRUE(CellAt({1, 0}).IsEmptyCell()) << lButton;
   }

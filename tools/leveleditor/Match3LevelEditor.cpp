@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Environment.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
@@ -60,6 +61,11 @@ void Editor::Start() {
   folder = LevelFolder(RunState<EditorSettings>().levelDataDirectory);
   Show(LevelFile::Read(newLevel), {});
   ListLevels();
+}
+
+// Escape answers a question with no, as its close button does.
+void Editor::Update() {
+  if (openPanel && Input::WasKeyPressed(Key::Back)) Answer(false);
 }
 
 LevelDefinition Editor::Draft() const {
