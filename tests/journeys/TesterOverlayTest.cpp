@@ -1,4 +1,7 @@
 // The tester overlay, used as a tester uses it, over the real home screen.
+#include <set>
+
+#include "devtools/console/TestHarness.h"
 #include "devtools/overlay/DebugMenuController.h"
 #include "engine/platform/Environment.h"
 #include "engine/platform/Preferences.h"
@@ -211,6 +214,26 @@ TEST_F(TesterOverlay, TheMemoryGraphShowsTwentySamples) {
   ASSERT_EQ(lColumns.size(), 20U);
   Press(lColumns.back()->Path());
   EXPECT_EQ(TextOf("Details Text"), MemoryReporter::Samples().back().ToString());
+}
+
+// The try-out is the testers' scratch scene; nothing else plays its lines.
+TEST_F(TesterOverlay, TheDialogueTryOutPlaysALineForEachTapAndThenCloses) {
+  Start();
+  PressAll({"Scenes", "Dialogue Test", "Scenes Panel/Frame/Close Window", "Tester Menu/Frame/Close Window"});
+  game->Seconds(1);
+  ASSERT_EQ(Scenes::ActiveName(), "DialogueTest");
+  EXPECT_TRUE(TouchSimulator::Instance());
+  const Ref<Object> lDialogue = Scenes::Find("Dialogue");
+  std::set<std::string> lLines;
+  for (int i = 0; i < 10 && lDialogue->IsActive(); ++i) {
+    for (const auto& lText : lDialogue->GetAllInChildren<Text>()) {
+      if (lText->GetObject().Name() == "Line" && !lText->GetText().empty()) lLines.insert(lText->GetText());
+    }
+    Press("Next Line");
+    game->Seconds(1);
+  }
+  EXPECT_FALSE(lDialogue->IsActive());
+  EXPECT_EQ(lLines.size(), 4U);
 }
 
 TEST_F(TesterOverlay, TheItemEditorGrantsAndLeavesTheCatalogueLoaded) {
