@@ -126,6 +126,9 @@ void Window::HandleMouse(const SDL_Event& aEvent) const {
   } else if (aEvent.button.button == SDL_BUTTON_LEFT) {
     const auto lFeed = aEvent.type == SDL_MOUSEBUTTONDOWN ? Input::FeedPress : Input::FeedRelease;
     lFeed(0, Vec2Int{aEvent.button.x, aEvent.button.y}.ToVec2() * lScale);
+  } else if (aEvent.button.button == SDL_BUTTON_MIDDLE || aEvent.button.button == SDL_BUTTON_RIGHT) {
+    const Key lKey = aEvent.button.button == SDL_BUTTON_MIDDLE ? Key::MiddleButton : Key::RightButton;
+    Input::FeedKey(lKey, aEvent.type == SDL_MOUSEBUTTONDOWN);
   }
 }
 

@@ -1,4 +1,7 @@
 // The tester overlay, used as a tester uses it, over the real home screen.
+#include <set>
+
+#include "devtools/console/TestHarness.h"
 #include "devtools/overlay/DebugMenuController.h"
 #include "engine/platform/Environment.h"
 #include "engine/platform/Preferences.h"
@@ -13,6 +16,7 @@
 #include "shell/bundles/AssetBundleManager.h"
 #include "state/backend/PlayFabManager.h"
 #include "state/tuning/ABTestContoller.h"
+#include "store/purchasing/IAPManager.h"
 #include "story/data/StoryDataSO.h"
 
 namespace zyla {
@@ -212,6 +216,26 @@ TEST_F(TesterOverlay, TheMemoryGraphShowsTwentySamples) {
   EXPECT_EQ(TextOf("Details Text"), MemoryReporter::Samples().back().ToString());
 }
 
+// The try-out is the testers' scratch scene; nothing else plays its lines.
+TEST_F(TesterOverlay, TheDialogueTryOutPlaysALineForEachTapAndThenCloses) {
+  Start();
+  PressAll({"Scenes", "Dialogue Test", "Scenes Panel/Frame/Close Window", "Tester Menu/Frame/Close Window"});
+  game->Seconds(1);
+  ASSERT_EQ(Scenes::ActiveName(), "DialogueTest");
+  EXPECT_TRUE(TouchSimulator::Instance());
+  const Ref<Object> lDialogue = Scenes::Find("Dialogue");
+  std::set<std::string> lLines;
+  for (int i = 0; i < 10 && lDialogue->IsActive(); ++i) {
+    for (const auto& lText : lDialogue->GetAllInChildren<Text>()) {
+      if (lText->GetObject().Name() == "Line" && !lText->GetText().empty()) lLines.insert(lText->GetText());
+    }
+    Press("Next Line");
+    game->Seconds(1);
+  }
+  EXPECT_FALSE(lDialogue->IsActive());
+  EXPECT_EQ(lLines.size(), 4U);
+}
+
 TEST_F(TesterOverlay, TheItemEditorGrantsAndLeavesTheCatalogueLoaded) {
   Start();
   const bool lWasLoaded = AssetBundleManager::Instance()->IsBundleLoaded("master_inventory");
@@ -238,21 +262,46 @@ TEST_F(TesterOverlay, TheSmallPanelsActOnTheirRecords) {
   EXPECT_TRUE(State().SpecialOfferData().IsOfferActive("stylish_sale"));
   PressAll({"Remove Its Items", "Expire Offer"});
   EXPECT_TRUE(State().SpecialOfferData().IsOfferExpired("stylish_sale"));
-  PressAll({"Clear Offer", "Close Window", "Calendar"});
+  PressAll({"Clear Offer"});
   EXPECT_FALSE(State().SpecialOfferData().IsOfferActiveOrExpired("stylish_sale"));
 
-  const auto& lCalendar = ABTestContoller::Instance()->CalendarRewardServerData();
+  // A flash sale's items leave the wardrobe, and only they do.
+  const auto lSale = std::ranges::find_if(IAPManager::Instance()->SpecialOffersById(),
+                                          [](const auto& a) { return !a.second.fashionOfferProducts.empty(); });
+  ASSERT_NE(lSale, IAPManager::Instance()->SpecialOffersById().end());
+  const size_t lOwnedBefore = State().UnlockableContent().OwnedIds().size();
+  for (const auto& lItem : lSale->second.fashionOfferProducts) {
+    State().UnlockableContent().TryAddUnlockableContent({.id = lItem.itemGuid});
+  }
+  Fill("Offer Id", lSale->first);
+  Press("Remove Its Items");
+  for (const auto& lItem : lSale->second.fashionOfferProducts) {
+    EXPECT_FALSE(State().UnlockableContent().Contains(lItem.itemGuid));
+  }
+  EXPECT_EQ(State().UnlockableContent().OwnedIds().size(), lOwnedBefore);
+  PressAll({"Close Window", "Calendar"});
+
+  auto& lCalendar = ABTestContoller::Instance()->CalendarRewardServerData();
   const std::string lLast = lCalendar.back().rewardId;
+  const std::string lGift = State().UnlockableContent().OwnedIds().back();
+  lCalendar.back().itemGuid = lGift;
   Fill("Reward Id", lLast);
   State().calendarRewardClaimedToday = true;
-  PressAll({"Remove Its Item", "Daily Reset", "Make It Today", "Close Window", "Reminders"});
+  Press("Remove Its Item");
+  EXPECT_FALSE(State().UnlockableContent().Contains(lGift));
+  PressAll({"Daily Reset", "Make It Today", "Close Window", "Reminders"});
   EXPECT_FALSE(State().calendarRewardClaimedToday);
   State().SetStreetGoalCooldown(0);
   EXPECT_EQ(lCalendar.front().rewardId, lLast);
   EXPECT_EQ(DateTime::Parse(lCalendar.front().claimDate), PlayFabManager::ServerTime().Date());
 
+  // A disabled reminder is dropped by the next pass, and an enabled one is scheduled again.
   Fill("Reminder Name", "1_Day_Lapse_Dialogue");
-  PressAll({"Disable", "Enable", "Force Push", "Reschedule All"});
+  PressAll({"Reschedule All"});
+  ASSERT_TRUE(State().Notifications().GetNotificationData("1_day_lapse_dialogue"));
+  PressAll({"Disable", "Reschedule All"});
+  EXPECT_FALSE(State().Notifications().GetNotificationData("1_day_lapse_dialogue"));
+  PressAll({"Enable", "Force Push"});
   EXPECT_TRUE(State().Notifications().GetNotificationData("1_day_lapse_dialogue"));
   Press("Clear Reminder");
   EXPECT_FALSE(State().Notifications().GetNotificationData("1_day_lapse_dialogue"));

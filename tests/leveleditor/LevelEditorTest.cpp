@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Interface.h"
 #include "leveleditor/EditorGrid.h"
+#include "leveleditor/GridCamera.h"
 #include "leveleditor/Match3LevelEditor.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/levelfile/LevelFile.h"
@@ -144,6 +147,9 @@ TEST_F(LevelEditorTest, AsksBeforeOverwritingDroppingAndDeleting) {
   for (const char* lButton : {"Save Button", "New Button", "Everything", "Delete Button"}) {
     Press(lButton);
     Press("Cancel Button");
+    Press(lButton);
+    driver.Back();
+    driver.Seconds(0.6F);
     EXPECT_EQ(TextOf("Spare"), kEverything) << lButton;
     EXPECT_TRUE(CellAt({1, 0}).IsEmptyCell()) << lButton;
   }
@@ -154,6 +160,60 @@ TEST_F(LevelEditorTest, AsksBeforeOverwritingDroppingAndDeleting) {
   Press("Everything");
   Press("Confirm Button");
   EXPECT_FALSE(CellAt({1, 0}).IsEmptyCell());
+}
+
+TEST_F(LevelEditorTest, TheCameraZoomsAboutThePointerAndPansWithinItsLimits) {
+  const Ref<GridCamera> lCamera = Scenes::FindOfType<GridCamera>();
+  EXPECT_FLOAT_EQ(lCamera->CameraSize(), 6);
+  const Vec2 lPointer = PointOf({3, 3}) + Vec2{10, 10};
+  const auto lTurn = [&](float aNotches) {
+    Input::FeedMove(0, lPointer);
+    Input::FeedWheel(aNotches);
+    driver.Frames(2);
+    return lCamera->CameraSize();
+  };
+  const auto lUnderPointer = [&] { return Interface::ScreenToLocal(CellAt({3, 3}).GetObject(), lPointer); };
+  const Vec2 lSpot = lUnderPointer();
+  EXPECT_FLOAT_EQ(lTurn(1), 6 / 1.15F);
+  EXPECT_FLOAT_EQ(lTurn(5), 5);
+  EXPECT_NEAR(lUnderPointer().x, lSpot.x, 0.01F);
+  EXPECT_NEAR(lUnderPointer().y, lSpot.y, 0.01F);
+  Paint("Empty Brush", {});
+  driver.Tap(lPointer);
+  EXPECT_TRUE(CellAt({3, 3}).IsEmptyCell());
+  EXPECT_FLOAT_EQ(lTurn(-30), 30);
+
+  // A right drag, a drag with Space held and one on the bare view all pan, and paint nothing.
+  const auto lPanned = [&](const std::function<void()>& aDrag) {
+    const Vec2 lBefore = PointOf({0, 0});
+    aDrag();
+    driver.Frames(2);
+    return PointOf({0, 0}) - lBefore;
+  };
+  Input::FeedKey(Key::Home, true);
+  Input::FeedKey(Key::Home, false);
+  driver.Frames(2);
+  EXPECT_FLOAT_EQ(lCamera->CameraSize(), 6);
+  EXPECT_EQ(lPanned([&] {
+              Input::FeedMove(0, PointOf({5, 5}));
+              Input::FeedKey(Key::RightButton, true);
+              driver.Frames(2);
+              Input::FeedMove(0, PointOf({5, 5}) + Vec2{60, -30});
+              driver.Frames(2);
+              Input::FeedKey(Key::RightButton, false);
+            }),
+            (Vec2{60, -30}));
+  Input::FeedKey(Key::Space, true);
+  EXPECT_EQ(lPanned([&] { driver.Drag(PointOf({6, 6}), PointOf({6, 6}) + Vec2{-40, 20}); }), (Vec2{-40, 20}));
+  Input::FeedKey(Key::Space, false);
+  EXPECT_FALSE(CellAt({6, 6}).IsEmptyCell());
+  const Rect lView = Interface::ScreenRectOf(lCamera->GetObject());
+  lCamera->Zoom(30, lView.Center());
+  const Vec2 lBare = lView.min + Vec2{8, 8};
+  EXPECT_NE(lPanned([&] { driver.Drag(lBare, lBare + Vec2{30, 30}); }), Vec2{});
+  // However far it is dragged, the middle of the grid stays on the view.
+  driver.Drag(lBare, lBare + Vec2{2000, 2000});
+  EXPECT_TRUE(lView.Contains(PointOf({5, 5})));
 }
 
 TEST_F(LevelEditorTest, RefusesWhatWouldBreakTheBuild) {

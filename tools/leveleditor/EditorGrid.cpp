@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Toggle.h"
+#include "leveleditor/GridCamera.h"
 #include "match3/board/levelfile/Legend.h"
 
 namespace zyla {
@@ -18,7 +19,7 @@ bool Has(const std::vector<Vec2Int>& aCells, Vec2Int aCell) { return std::ranges
 
 void EditorGrid::Describe(Type<EditorGrid> aType) {
   aType.Field("cellTemplate", &EditorGrid::cellTemplate).Field("entityDataList", &EditorGrid::entityDataList);
-  aType.Field("automaticSpawns", &EditorGrid::automaticSpawns);
+  aType.Field("automaticSpawns", &EditorGrid::automaticSpawns).Field("camera", &EditorGrid::camera);
 }
 
 void EditorGrid::OnCreate() {
@@ -121,11 +122,12 @@ void EditorGrid::ReadCell(const Cell& aCell, Vec2Int aCoords, LevelDefinition& a
 
 void EditorGrid::OnPress(const PointerEvent& aEvent) {
   stroke.clear();
-  PaintAt(aEvent.position);
+  if (!GridCamera::IsPanKeyHeld()) PaintAt(aEvent.position);
 }
 
 // In small steps, so that a quick hand skips no square.
 void EditorGrid::OnDrag(const PointerEvent& aEvent) {
+  if (GridCamera::IsPanKeyHeld()) return camera->Pan(aEvent.delta);
   constexpr float kSteps = 2 * kSide;
   for (float lBack = kSteps; lBack >= 0; --lBack) PaintAt(aEvent.position - aEvent.delta * (lBack / kSteps));
 }

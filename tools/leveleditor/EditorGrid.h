@@ -1,4 +1,5 @@
-// The squares of the largest board there can be. A press or a drag paints each square that it touches once.
+// The squares of the largest board there can be. A press or a drag paints each square that it touches once, unless
+// Space is held, when the drag moves the camera.
 #pragma once
 
 #include <vector>
@@ -10,6 +11,7 @@
 
 namespace zyla {
 
+class GridCamera;
 class Template;
 class Toggle;
 
@@ -43,6 +45,7 @@ class EditorGrid : public Component, public IPressHandler, public IDragHandler {
   Asset<Template> cellTemplate;
   Asset<Match3EntityDataList> entityDataList;
   Ref<Toggle> automaticSpawns;
+  Ref<GridCamera> camera;
 
   std::vector<Ref<Cell>> cells;  // row by row
   std::vector<Vec2Int> stroke;

@@ -2,12 +2,14 @@
 
 #include "app/Game.h"
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Environment.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "leveleditor/BrushPanel.h"
 #include "leveleditor/GoalsPanel.h"
+#include "leveleditor/GridCamera.h"
 #include "leveleditor/LevelTest.h"
 #include "match3/board/levelfile/LevelFile.h"
 
@@ -36,8 +38,8 @@ void Editor::Describe(Type<Editor> aType) {
 
 void Editor::Launch(const std::string& aLevelDataDirectory) {
   Game::RegisterTypes();
-  Types::Register<Editor, EditorGrid, Match3LevelEditorCellData, BrushPanel, GoalsPanel, Match3LevelEditorGoalUI,
-                  LevelTest>();
+  Types::Register<Editor, EditorGrid, GridCamera, Match3LevelEditorCellData, BrushPanel, GoalsPanel,
+                  Match3LevelEditorGoalUI, LevelTest>();
   std::string lError;
   const auto lPack = Pack::Open(Environment::Current().contentFolder + "-editor/base.pack", &lError);
   if (!lPack) throw Error(lError);
@@ -59,6 +61,11 @@ void Editor::Start() {
   folder = LevelFolder(RunState<EditorSettings>().levelDataDirectory);
   Show(LevelFile::Read(newLevel), {});
   ListLevels();
+}
+
+// Escape answers a question with no, as its close button does.
+void Editor::Update() {
+  if (openPanel && Input::WasKeyPressed(Key::Back)) Answer(false);
 }
 
 LevelDefinition Editor::Draft() const {

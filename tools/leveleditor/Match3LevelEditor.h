@@ -29,6 +29,7 @@ class Match3LevelEditor : public Component {
 
  private:
   void Start() override;
+  void Update() override;
   LevelDefinition Draft() const;
   bool ChangesMade() const;
   void Show(const LevelDefinition& aLevel, const std::string& aName);

@@ -11,10 +11,11 @@
 
 namespace zyla {
 
-// Back is Escape. Keys that are held down repeat.
+// Back is Escape. Keys that are held down repeat. The mouse's middle and right buttons count as keys, for the tools.
 // clang-format off
 enum class Key {
   None, Back, Enter, Tab, Space, Backspace, Delete, Left, Right, Up, Down, Home, End, Shift, Control,
+  MiddleButton, RightButton,
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
 };
 // clang-format on
