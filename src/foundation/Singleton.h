@@ -60,6 +60,10 @@ class Singleton : public Component {
   bool IsManager() const override { return true; }
 
  private:
+  // Only the manager itself derives from its base.
+  Singleton() = default;
+  friend T;
+
   struct InstanceSlot {
     Ref<T> instance;
     bool initialized = false;

@@ -42,7 +42,7 @@ std::string Bundle(const std::string& aEntry, const std::string& aText) {
     lDirectory += "PK\1\2\x0A\0"s + lHeader + std::string(10, '\0');
     Put(lDirectory, lBody.size(), 4);
     lDirectory += lName;
-    lBody += "PK\3\4" + lHeader + lName + lBytes;
+    lBody.append("PK\3\4").append(lHeader).append(lName).append(lBytes);
   }
   std::string lEnd = "PK\5\6\0\0\0\0\2\0\2\0"s;
   Put(lEnd, lDirectory.size(), 4);

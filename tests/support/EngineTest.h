@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,7 +34,7 @@ class EngineTest : public testing::Test, public Owner {
   void EndRun();
 
   void Frames(int aCount = 1);
-  void Advance(float aSeconds) { Frames(static_cast<int>(aSeconds / kFrame + 0.5F)); }
+  void Advance(float aSeconds) { Frames(static_cast<int>(std::lround(aSeconds / kFrame))); }
   // False when the condition still does not hold after that much game time.
   [[nodiscard]] bool StepUntil(const std::function<bool()>& aCondition, float aMaxSeconds = 30);
 

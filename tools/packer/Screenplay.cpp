@@ -117,7 +117,7 @@ const ScriptLine* Block::Find(std::string_view aProperty) const {
 
 std::string Block::Get(std::string_view aProperty, std::string aDefault) const {
   const ScriptLine* lProperty = Find(aProperty);
-  return lProperty ? lProperty->rest : std::move(aDefault);
+  return lProperty ? lProperty->rest : aDefault;
 }
 
 std::vector<Block> ReadScreenplay(const Path& aFile) { return Reader(aFile).Read(); }

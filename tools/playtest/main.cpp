@@ -38,7 +38,8 @@ int main(int aCount, char** aArguments) try {
   setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
   Playtest lGame(lOptions);
   for (std::string lLine; !lGame.HasQuit() && std::getline(std::cin, lLine);) {
-    if (!Trim(lLine).empty()) std::cout << lGame.Execute(lLine).Dump() << std::endl;
+    // Each answer is flushed at once: whoever sends the next command waits for it.
+    if (!Trim(lLine).empty()) std::cout << lGame.Execute(lLine).Dump() << std::endl;  // NOLINT(performance-avoid-endl)
   }
   return EXIT_SUCCESS;
 } catch (const std::exception& lError) {

@@ -132,9 +132,10 @@ class LayerReader {
 };
 
 // What holds a layer's states: the layer itself, or the animator that it borrows them from.
+// The layer lives in its controller's document, so handing it back is safe.
 const XmlElement& StatesOf(const XmlElement& aLayer, const std::shared_ptr<Pack>& aPack) {
   const std::string* lName = aLayer.Attribute("from");
-  if (!lName) return aLayer;
+  if (!lName) return aLayer;  // NOLINT(bugprone-return-const-ref-from-parameter)
   const std::shared_ptr<Pack> lPack = Assets::Locate(AnimatorController::kFolder, *lName, aPack);
   if (!lPack || (lPack != aPack && lPack != Assets::Base())) {
     throw ContentError(aLayer, fmt::format("there is no animator \"{}\"", *lName));

@@ -31,6 +31,7 @@ constexpr std::array<NamedColor, 25> kPalette{{
 std::optional<Color> ParseHexColor(std::string_view aDigits) {
   unsigned lValue = 0;
   const char* lEnd = aDigits.data() + aDigits.size();
+  // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): from_chars is handed the end too.
   if (std::from_chars(aDigits.data(), lEnd, lValue, 16).ptr != lEnd) return std::nullopt;
   if (aDigits.size() == 6) return Color::Hex(lValue);
   if (aDigits.size() == 8) return Color::Hex(lValue >> 8).WithAlpha(static_cast<float>(lValue & 0xFF) / 255);

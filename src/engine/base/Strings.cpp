@@ -14,6 +14,7 @@ std::optional<Number> ParseNumber(std::string_view aText) {
   if (aText.starts_with('+') && !aText.starts_with("+-")) aText.remove_prefix(1);
   Number lValue{};
   const char* lEnd = aText.data() + aText.size();
+  // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): from_chars is handed the end too.
   const auto lResult = std::from_chars(aText.data(), lEnd, lValue);
   return lResult.ec == std::errc() && lResult.ptr == lEnd ? std::optional(lValue) : std::nullopt;
 }

@@ -76,8 +76,9 @@ Json Write(Vec2Int aValue) { return Json::Object({{"x", aValue.x}, {"y", aValue.
 
 template <class V>
 bool Take(std::optional<V> aRead, V& aValue) {
-  if (aRead) aValue = *std::move(aRead);
-  return aRead.has_value();
+  if (!aRead) return false;
+  aValue = *std::move(aRead);
+  return true;
 }
 
 template <class Number>

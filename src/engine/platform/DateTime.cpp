@@ -105,7 +105,8 @@ class DateReader {
 
 TimeSpan TimeSpan::FromSeconds(double aSeconds) {
   if (std::isnan(aSeconds)) return {};
-  constexpr auto kLongest = static_cast<double>(kLastTick / kSecond + 1);
+  constexpr int64_t kLongestSeconds = kLastTick / kSecond + 1;
+  constexpr auto kLongest = static_cast<double>(kLongestSeconds);
   double lWhole = 0;
   const double lFraction = std::modf(std::clamp(aSeconds, -kLongest, kLongest), &lWhole);
   return TimeSpan(static_cast<int64_t>(lWhole) * kSecond + std::llround(lFraction * kSecond));

@@ -9,6 +9,7 @@
 namespace zyla {
 namespace {
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): the channel is clamped, so never negative.
 uint8_t ByteOf(float aChannel) { return static_cast<uint8_t>(Clamp01(aChannel) * 255 + 0.5F); }
 
 std::array<uint8_t, 4> Premultiplied(Color aColor, bool aAdditive) {

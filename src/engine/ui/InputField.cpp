@@ -31,7 +31,10 @@ size_t NextIndex(std::string_view aText, size_t aIndex) {
 }
 
 size_t PreviousIndex(std::string_view aText, size_t aIndex) {
-  while (aIndex > 0 && !StartsCharacter(aText[--aIndex])) continue;
+  while (aIndex > 0) {
+    --aIndex;
+    if (StartsCharacter(aText[aIndex])) break;
+  }
   return aIndex;
 }
 

@@ -8,6 +8,7 @@
 
 namespace zyla {
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): its callers await it.
 Routine LoadItemCatalogue(ItemCatalogue& aCatalogue) {
   using Inventory = UnlockableContentInventory;
   const Ref<AssetBundleManager> lBundles = AssetBundleManager::Instance();
@@ -23,6 +24,7 @@ Routine LoadItemCatalogue(ItemCatalogue& aCatalogue) {
   if (lText) aCatalogue = Inventory::Read(lText->text);
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): its callers await it.
 Routine LoadItemBundles(const ItemCatalogue& aCatalogue) {
   const Ref<AssetBundleManager> lBundles = AssetBundleManager::Instance();
   if (!lBundles) co_return;

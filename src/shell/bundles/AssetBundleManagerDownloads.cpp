@@ -119,6 +119,7 @@ Routine AssetBundleManager::FinishUpdate(UpdateResponse aCallback) {
   aCallback(UpdateResults::Success, "Null", "All is well!", 1);
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the download's owner awaits it.
 Routine AssetBundleManager::Fetch(Download& aDownload) {
   aDownload.callback(UpdateResults::InProgress, aDownload.name, aDownload.progressText, 0);
   if (currentConnectionType == ConnectionType::ProjectFolder) {
@@ -137,6 +138,7 @@ void AssetBundleManager::ReadProjectFile(Download& aDownload) {
   }
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the download's owner awaits it.
 Routine AssetBundleManager::ResolveAddress(Download& aDownload) {
   AwaitedAnswer<std::string> lAddress;
   PlayFabManager::GetContentDownloadUrl(aDownload.source, lAddress.OnSuccess(), lAddress.OnError());
@@ -151,6 +153,7 @@ Routine AssetBundleManager::ResolveAddress(Download& aDownload) {
   aDownload.callback(UpdateResults::FailedPlayFabError, aDownload.name, lAddress.error->errorMessage, 0);
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the download's owner awaits it.
 Routine AssetBundleManager::Transfer(Download& aDownload) const {
   if (aDownload.address.starts_with(ContentDownload::kEmbeddedScheme)) {
     AwaitedAnswer<HttpResponse> lAnswer;

@@ -19,6 +19,7 @@ struct Lookups {
   bool isRunning = false;
 };
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the lookups last for the run.
 Routine Serve(Lookups& aLookups) {
   aLookups.isRunning = true;
   BundleLease lPictures(ProductSpriteData::kBundle);

@@ -89,7 +89,8 @@ void SoftDressUpController::ReportMenuCategoryButtonPressed(int aButtonSlot) {
 }
 
 void SoftDressUpController::ReportClothingItemButtonPressed(const ItemCardBasic& aItemCard) {
-  const std::string lGuid = aItemCard.ClothingItemGuid();
+  // A copy: dressing refills the cards, this one among them.
+  const std::string lGuid = aItemCard.ClothingItemGuid();  // NOLINT(performance-unnecessary-copy-initialization)
   if (activeMenuMode == Mode::ACCESSORIES && targetMannequin->IsWearing(lGuid)) {
     UndressMannequinWithClothing(lGuid);
   } else {

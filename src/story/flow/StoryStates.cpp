@@ -85,70 +85,70 @@ std::vector<StateMachine::StateWithTransitionsPair> StoryController::Transitions
   const Condition lQuiet = [this] { return !goalActive && !currentDialogueSequence; };
   const Condition lOnFurnishing = [this] { return ModuleAs<CustomizeRoomEventDataSO>(currentEvent) != nullptr; };
 
-  const auto To = [this](const char* aState, std::vector<Condition> aConditions, Callback<> aAction = {}) {
+  const auto lTo = [this](const char* aState, std::vector<Condition> aConditions, Callback<> aAction = {}) {
     return StateTransition{StateNamed(aState), std::move(aAction), std::move(aConditions)};
   };
-  const auto Clearing = [this](const Asset<BoolValueSO>& aFlag) {
+  const auto lClearing = [this](const Asset<BoolValueSO>& aFlag) {
     return Callback<>(this, [aFlag] { aFlag->SetValue(false); });
   };
   const Callback<> lFinishEvent{this, &StoryController::CompleteFirstIncompleteEvent};
   const Callback<> lFinishStreetGoal{this, [this] { HandleStoryModuleComplete(Carried().currentStreetGoal); }};
-  const StateTransition lToIdle = To("Idle", {[this] { return CanIdle(); }}, Clearing(flags.idleStateRequested));
-  const StateTransition lToCutscene = To("Cutscene", {lCutscene, lLoaded});
-  const StateTransition lToChapterEnd = To("ChapterEnd", {lQuiet, Is(chapterComingSoonActive)});
+  const StateTransition lToIdle = lTo("Idle", {[this] { return CanIdle(); }}, lClearing(flags.idleStateRequested));
+  const StateTransition lToCutscene = lTo("Cutscene", {lCutscene, lLoaded});
+  const StateTransition lToChapterEnd = lTo("ChapterEnd", {lQuiet, Is(chapterComingSoonActive)});
 
   // clang-format off
   return {
       {StateNamed("Loading"), {
-          To("ChapterEnd", {Is(chapterComingSoonActive)}),
-          To("StreetGoalPhoto", {lLoaded, lStreetGoal, WonStreetLevel}),
-          To("GoalsMenu", {lLoaded, lStreetGoal}),
-          To("GoalSequence", {lLoaded, lGoal}),
+          lTo("ChapterEnd", {Is(chapterComingSoonActive)}),
+          lTo("StreetGoalPhoto", {lLoaded, lStreetGoal, WonStreetLevel}),
+          lTo("GoalsMenu", {lLoaded, lStreetGoal}),
+          lTo("GoalSequence", {lLoaded, lGoal}),
           lToIdle,
           lToCutscene,
-          To("Chatterbox", {Is(chatterboxActive)}),
-          To("ChapterSelect", {lLoaded, lChapters})}},
+          lTo("Chatterbox", {Is(chatterboxActive)}),
+          lTo("ChapterSelect", {lLoaded, lChapters})}},
       {StateNamed("Idle"), {
           lToCutscene,
-          To("GoalsMenu", {Is(flags.openGoalMenuRequested)}, Clearing(flags.openGoalMenuRequested)),
-          To("ChapterSelect", {lChapters}),
-          To("SkinDecoMenu", {Not(lGoal), lOnFurnishing, lDecorating}),
-          To("SkinCharacter", {lDressing}),
-          To("SocialMediaMenu", {Not(lGoal), lFeed})}},
+          lTo("GoalsMenu", {Is(flags.openGoalMenuRequested)}, lClearing(flags.openGoalMenuRequested)),
+          lTo("ChapterSelect", {lChapters}),
+          lTo("SkinDecoMenu", {Not(lGoal), lOnFurnishing, lDecorating}),
+          lTo("SkinCharacter", {lDressing}),
+          lTo("SocialMediaMenu", {Not(lGoal), lFeed})}},
       {StateNamed("ChapterSelect"), {
           lToIdle,
-          To("Loading", {Is(loadingScene), Is(chatterboxActive)})}},
+          lTo("Loading", {Is(loadingScene), Is(chatterboxActive)})}},
       {StateNamed("GoalsMenu"), {
           lToCutscene,
           lToIdle,
-          To("GoalSequence", {lGoal})}},
+          lTo("GoalSequence", {lGoal})}},
       {StateNamed("StreetGoalPhoto"), {
-          To("SocialMediaMenu", {lFeed})}},
+          lTo("SocialMediaMenu", {lFeed})}},
       {StateNamed("GoalSequence"), {
           lToChapterEnd,
-          To("Cutscene", {lQuiet, lCutscene}),
-          To("Idle", {lQuiet}),
-          To("SkinDecoMenu", {lDecorating}),
-          To("SkinCharacter", {lDressing}),
-          To("SocialMediaMenu", {lFeed})}},
+          lTo("Cutscene", {lQuiet, lCutscene}),
+          lTo("Idle", {lQuiet}),
+          lTo("SkinDecoMenu", {lDecorating}),
+          lTo("SkinCharacter", {lDressing}),
+          lTo("SocialMediaMenu", {lFeed})}},
       {StateNamed("Chatterbox"), {
-          To("Loading", {Not(Is(chatterboxActive)), Is(loadingScene)})}},
+          lTo("Loading", {Not(Is(chatterboxActive)), Is(loadingScene)})}},
       {StateNamed("Cutscene"), {
           lToChapterEnd,
-          To("Idle", {Not(lCutscene), Not(lGoal)}),
-          To("GoalSequence", {Not(lCutscene), lGoal})}},
+          lTo("Idle", {Not(lCutscene), Not(lGoal)}),
+          lTo("GoalSequence", {Not(lCutscene), lGoal})}},
       {StateNamed("SkinDecoMenu"), {
-          To("Idle", {Not(lDecorating), Not(lGoal)}),
-          To("GoalSequence", {Not(lDecorating), lGoal}, lFinishEvent)}},
+          lTo("Idle", {Not(lDecorating), Not(lGoal)}),
+          lTo("GoalSequence", {Not(lDecorating), lGoal}, lFinishEvent)}},
       {StateNamed("SkinCharacter"), {
-          To("Idle", {Not(lDressing), Not(lGoal)}),
-          To("GoalSequence", {Not(lDressing), lGoal}, lFinishEvent)}},
+          lTo("Idle", {Not(lDressing), Not(lGoal)}),
+          lTo("GoalSequence", {Not(lDressing), lGoal}, lFinishEvent)}},
       {StateNamed("SocialMediaMenu"), {
-          To("Idle", {Not(lFeed), Not(lGoal), Not(lStreetGoal)}),
-          To("GoalSequence", {Not(lFeed), lGoal, Not(lStreetGoal)}, lFinishEvent),
-          To("GoalsMenu", {lStreetGoal, Not(lFeed)}, lFinishStreetGoal)}},
+          lTo("Idle", {Not(lFeed), Not(lGoal), Not(lStreetGoal)}),
+          lTo("GoalSequence", {Not(lFeed), lGoal, Not(lStreetGoal)}, lFinishEvent),
+          lTo("GoalsMenu", {lStreetGoal, Not(lFeed)}, lFinishStreetGoal)}},
       {StateNamed("ChapterEnd"), {
-          To("ChapterSelect", {lChapters})}}};
+          lTo("ChapterSelect", {lChapters})}}};
   // clang-format on
 }
 

@@ -5,7 +5,6 @@ namespace zyla {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 using EventTest = EngineTest;
 

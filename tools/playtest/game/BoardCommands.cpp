@@ -1,5 +1,7 @@
 #include "playtest/game/BoardCommands.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/platform/FileSystem.h"
 #include "match3/board/BareBoard.h"
@@ -31,8 +33,8 @@ Json DescribeCell(const Match3GameBoard& aBoard, Vec2Int aCell) {
   const Vec2 lCenter = aBoard.ScreenPositionOf(aCell);
   return Json::Object({{"x", aCell.x},
                        {"y", aCell.y},
-                       {"px", static_cast<int>(lCenter.x + 0.5F)},
-                       {"py", static_cast<int>(lCenter.y + 0.5F)},
+                       {"px", static_cast<int>(std::lround(lCenter.x))},
+                       {"py", static_cast<int>(std::lround(lCenter.y))},
                        {"tile", lTile ? Json(lTile->Guid()) : Json()},
                        {"kind", lTile ? Json(ToLower(EnumName(lTile->MyTileType()))) : Json()},
                        {"cover", lTile ? CoverOf(*lTile) : Json()},

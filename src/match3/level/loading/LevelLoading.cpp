@@ -37,6 +37,7 @@ int ReadLevelCount(const Asset<TextAsset>& aMeta) {
   return lMeta.levelCount;
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): its callers await it.
 Routine LoadFrom(LevelAddress aAddress, bool aSafetyCheck, LoadedLevel& aResult) {
   if (aAddress.bundle.empty() || aAddress.asset.empty()) co_return;
   Log::Info("[Level Loading] - {} from the bundle {}", aAddress.asset, aAddress.bundle);
@@ -47,6 +48,7 @@ Routine LoadFrom(LevelAddress aAddress, bool aSafetyCheck, LoadedLevel& aResult)
 
 }  // namespace
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): its callers await it.
 Routine LoadLevelFromSequence(int aIndex, LoadedLevel& aResult) {
   BundleLease lOrganizer("level_organizer");
   co_await lOrganizer.Load(true);
