@@ -221,7 +221,8 @@ TEST_F(TesterOverlay, AResetSaveRestartsAsANewGame) {
 
 TEST_F(TesterOverlay, TheConsoleKeepsTheNewestLinesAndNeverTheToken) {
   Start();
-  PressAll({"Log", "Install Token", "Close Window"});
+  PressAll({"Install Token", "Log"});
+  EXPECT_FALSE(Part("Tester Menu")->IsActive());
   ASSERT_NE(TextOf("Token"), "");
   EXPECT_THAT(TextOf("Log Text"), Not(HasSubstr(TextOf("Token"))));
 
