@@ -17,6 +17,7 @@
 #include "state/backend/PlayFabManager.h"
 #include "state/tuning/ABTestContoller.h"
 #include "store/purchasing/IAPManager.h"
+#include "store/purchasing/MasterInventory.h"
 #include "story/data/StoryDataSO.h"
 
 namespace zyla {
@@ -182,6 +183,32 @@ TEST_F(TesterOverlay, RefusesAGiftWithABadAmountOrARepeatedLanguage) {
   EXPECT_TRUE(State().InboxData().Contains("gift"));
 }
 
+// The inbox would withhold such a gift without a word, so the form must not report it sent.
+TEST_F(TesterOverlay, RefusesAGiftOfAnItemItCannotFind) {
+  Start();
+  WriteGift("dress");
+  Choose("Reward Type", 0);
+  ASSERT_TRUE(MasterInventory::IsLoaded());
+  for (const auto& [lItem, lError] :
+       {std::pair("", "Missing item ID"), std::pair("no-such-dress", "Unknown item ID")}) {
+    Fill("Item Id", lItem);
+    Press("To This Save");
+    EXPECT_THAT(game->TakeErrors(), ElementsAre(HasSubstr(lError))) << lItem;
+    EXPECT_TRUE(Part("Gift Panel")->IsActive());
+  }
+  EXPECT_FALSE(State().InboxData().Contains("dress"));
+
+  const std::string lDress = MasterInventory::Read().Values().front().myGuid;
+  Fill("Item Id", lDress);
+  Press("To This Save");
+  ASSERT_TRUE(State().InboxData().Contains("dress"));
+  EXPECT_FALSE(Part("Gift Panel")->IsActive());
+  PressAll({"Tester Menu/Frame/Close Window", "Inbox Button"});
+  game->Seconds(1);
+  EXPECT_TRUE(game->Shows("dress"));
+  EXPECT_THAT(game->TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(TesterOverlay, AResetSaveRestartsAsANewGame) {
   Start();
   State().Coins().SetValue(4321);
@@ -194,7 +221,8 @@ TEST_F(TesterOverlay, AResetSaveRestartsAsANewGame) {
 
 TEST_F(TesterOverlay, TheConsoleKeepsTheNewestLinesAndNeverTheToken) {
   Start();
-  PressAll({"Log", "Install Token", "Close Window"});
+  PressAll({"Install Token", "Log"});
+  EXPECT_FALSE(Part("Tester Menu")->IsActive());
   ASSERT_NE(TextOf("Token"), "");
   EXPECT_THAT(TextOf("Log Text"), Not(HasSubstr(TextOf("Token"))));
 

@@ -7,6 +7,7 @@
 #include "engine/ui/InputField.h"
 #include "state/PersistentGameData.h"
 #include "state/backend/PlayFabManager.h"
+#include "store/purchasing/MasterInventory.h"
 
 namespace zyla {
 
@@ -117,8 +118,14 @@ const char* DebugGenerateInboxMessageMenu::ReadTitles(InboxMessageData& aMessage
   return nullptr;
 }
 
+// The inbox withholds a gift of an item it cannot find, so such a gift is not sent at all. The catalogue is checked
+// only while it is loaded; the home screen holds it.
 const char* DebugGenerateInboxMessageMenu::ReadReward(InboxMessageData& aMessage) const {
   const bool lIsItem = rewardType->Value() == kItemReward;
+  if (lIsItem && rewardItemId->GetText().empty()) return "Missing item ID";
+  if (lIsItem && MasterInventory::IsLoaded() && !MasterInventory::Read().Find(rewardItemId->GetText())) {
+    return "Unknown item ID";
+  }
   const std::optional<int> lAmount = lIsItem ? 1 : ParseInt(rewardCurrencyAmount->GetText());
   if (!lAmount) return "Cannot parse amount";
   aMessage.rewardTypeId = lIsItem ? "item" : "currency";
