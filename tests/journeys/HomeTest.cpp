@@ -3,11 +3,15 @@
 #include "engine/platform/Environment.h"
 #include "fashion/wardrobe/ItemAssets.h"
 #include "journeys/Journey.h"
+#include "match3/level/start/UIStartMatch3Popup.h"
 #include "services/signin/GamesSignIn.h"
+#include "shell/IHomeScreen.h"
 #include "shell/agegate/AgeGateMenuController.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/panels/MenuStack.h"
 #include "shell/rating/RatingsPrompts.h"
 #include "state/backend/PlayFabManager.h"
+#include "store/daily/CalendarRewardPopup.h"
 #include "story/support/StoryPlayer.h"
 
 namespace zyla {
@@ -157,6 +161,19 @@ TEST_F(HomeJourney, ANewRankIsAnnouncedBeforeItsReward) {
   Press("Rank Button");
   Press("Collect Button");
   EXPECT_TRUE(State().UnlockableContent().Contains(State().Followers().CurrentRank().rewardItemId));
+}
+
+// The goal asks for its level as the story comes to rest, which runs the visit again.
+TEST_F(HomeJourney, AGoalTooDearOpensItsLevelInFrontOfTheDaysGift) {
+  Arrive(R"({"coins": 0, "match3Level": 12, "calendarRewardClaimedToday": false})");
+  Press("Goals Holder - Shining Button/Button");
+  Press("Goal Holder(Clone)[0]/Btn");
+  const MenuStack& lMenus = IHomeScreen::Find()->GetMenuStack();
+  ASSERT_TRUE(lMenus.Current().As<UIStartMatch3Popup>());
+
+  lMenus.Current()->Close();
+  game->Settle();
+  EXPECT_TRUE(lMenus.Current().As<CalendarRewardPopup>());
 }
 
 TEST_F(HomeJourney, TheFirstShowOfADayIsFreeAndTheNextCostsTwenty) {

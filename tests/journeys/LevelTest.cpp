@@ -1,6 +1,8 @@
 // Playing a level through real input, on small boards whose outcome is known.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Dropdown.h"
@@ -133,6 +135,23 @@ TEST_F(LevelJourney, TheStandardClaimPaysAndAdvancesForGood) {
   EXPECT_EQ(State().Coins().Value(), 100);
   EXPECT_EQ(State().match3Level, 31);
   EXPECT_EQ(State().winStreak, 1);
+}
+
+// The board's own bucks lie beneath the dimmer that the win screen brings, under those of the currency bar.
+TEST_F(LevelJourney, TheWinningsLandOnOneBucksFigureThatEndsOnTheBalance) {
+  Enter();
+  WinWithSevenToSpare();
+  game->Settle();
+  Press("Standard Claim Button");
+  const auto lBucksShown = [&] {
+    std::set<std::pair<std::string, int>> lShown;
+    for (const UiItem& lItem : game->Ui()) {
+      if (lItem.path.ends_with("Bucks/Label")) lShown.emplace(lItem.text, static_cast<int>(lItem.rect.min.x));
+    }
+    return lShown;
+  };
+  EXPECT_TRUE(game->WaitUntil([&] { return lBucksShown().size() == 1 && lBucksShown().begin()->first == "17"; }, 10))
+      << testing::PrintToString(lBucksShown());
 }
 
 TEST_F(LevelJourney, ClosingTheWindowOnAnUnclaimedWinStillPaysAndScoresIt) {

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "fashion/show/DailyFashionShowMenuController.h"
 #include "liveops/HomeEvents.h"
+#include "match3/level/start/UIStartMatch3Popup.h"
 #include "shell/panels/AndroidBackButtonController.h"
 #include "state/PersistentGameData.h"
 #include "state/backend/PlayFabManager.h"
@@ -24,10 +25,15 @@ void LocationSceneController::OnStoryIdle() {
   fashionShowButton->SetActive(lIsPastDayOne);
   if (!lIsPastDayOne) return;
 
+  // A level's popup can be asked for as the story comes to rest, by a goal the player cannot afford yet. It stays in
+  // front, and the visit's popups follow once it closes.
+  const Menu lTop = menuStack.Current();
+  if (lTop.As<UIStartMatch3Popup>() || (lTop && lTop == comingSoonPopupMenu)) menuStack.KeepInFront(lTop);
   dailyPrompts->Present(menuStack);
   homeEvents->PresentLiveEvent(rewardPopup);
   offerSchedule->SetOffers();
   ResumeFashionShow();
+  menuStack.KeepInFront({});
   homeEvents->RefreshInbox();
 }
 

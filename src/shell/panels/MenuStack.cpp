@@ -14,6 +14,12 @@ void MenuStack::Push(const Menu& aMenu) {
     return;
   }
   const Menu lCovered = Current();
+  if (lCovered && lCovered == keptInFront) {
+    menuStack.insert(std::ranges::find(menuStack, lCovered), aMenu);
+    PopWhenClosing(aMenu);
+    Log::Info("[Menu Stack] - Menu '{}' waits beneath '{}'", aMenu->Name(), lCovered->Name());
+    return;
+  }
   menuStack.push_back(aMenu);
   PopWhenClosing(aMenu);
   if (isStackActive) aMenu->Open();

@@ -23,6 +23,10 @@ class MenuStack : public Owner {
   bool IsStackActive() const { return isStackActive; }
   void SetStackActive(bool aActive);
 
+  // While aMenu is the top, a push goes beneath it and waits for it to close; menus pushed so show in the order they
+  // would have shown without it. Keeping an empty Ref ends this.
+  void KeepInFront(const Menu& aMenu) { keptInFront = aMenu; }
+
   // These three only reorder, except that a menu pushed to the bottom of an empty stack is simply pushed.
   void ForceToTop(const Menu& aMenu);
   void PushToBottom(const Menu& aMenu);
@@ -39,6 +43,7 @@ class MenuStack : public Owner {
   void PopWhenClosing(const Menu& aMenu);
 
   std::vector<Menu> menuStack;  // the top is last
+  Menu keptInFront;
   bool isStackActive = true;
 };
 

@@ -55,7 +55,6 @@ void Match3UI::RewardUI::Describe(Type<RewardUI> aType) {
   aType.Field("counter", &RewardUI::counter)
       .Field("icon", &RewardUI::icon)
       .Field("balanceIcon", &RewardUI::balanceIcon)
-      .Field("balanceText", &RewardUI::balanceText)
       .Field("iconWorth", &RewardUI::iconWorth);
 }
 
@@ -71,6 +70,7 @@ void Match3UI::Describe(Type<Match3UI> aType) {
       .Field("swapLerperPosition", &Match3UI::swapLerperPosition)
       .Field("cashCounts", &Match3UI::cashCounts)
       .Field("coinsCount", &Match3UI::coinsCount)
+      .Field("storeScreenCashCount", &Match3UI::storeScreenCashCount)
       .Field("audioCallouts", &Match3UI::audioCallouts)
       .Field("winTextSprite", &Match3UI::winTextSprite)
       .Field("comboTextImage", &Match3UI::comboTextImage)
@@ -126,7 +126,8 @@ void Match3UI::Initialize() {
   if (!lGame) return;
   // Winnings reach the display only as their icons land.
   lGame->ZylaBucks().OnValueChanged.Add(this, [this] {
-    if (isStoreOpen || currentMenu != rewardUI) RefreshAllCurrency();
+    if (isStoreOpen || currentMenu != rewardUI) return RefreshAllCurrency();
+    storeScreenCashCount->SetText(std::to_string(PersistentGameData::Instance()->ZylaBucks().Value()));
   });
 }
 
@@ -192,6 +193,7 @@ void Match3UI::RefreshAllCurrency() {
   if (!lGame) return;
   DisplayCash(lGame->ZylaBucks().Value());
   DisplayCoins(lGame->Coins().Value());
+  storeScreenCashCount->SetText(std::to_string(lGame->ZylaBucks().Value()));
   for (int i = 0; i < std::ssize(setupCanvasBoosters); ++i)
     setupCanvasBoosters[i]->ShowCount(PreLevelBoosters::Owned(i));
 }

@@ -90,7 +90,6 @@ class Match3UI : public Component {
     Ref<NumberCounterUI> counter;
     Ref<Image> icon;
     Ref<Image> balanceIcon;
-    Ref<Text> balanceText;
     int iconWorth = 1;
     int rewardedValue = 0;
     int startingTotal = 0;  // what the balance shows while icons land
@@ -143,6 +142,7 @@ class Match3UI : public Component {
   Ref<SimpleAnimatorVFX> swapLerperPosition;
   std::vector<Ref<Text>> cashCounts;
   Ref<Text> coinsCount;
+  Ref<Text> storeScreenCashCount;  // follows the balance, even while winnings land
 
   std::vector<Asset<Sprite>> comboTextSprites;
   std::vector<std::string> audioCallouts;  // one for each of the sprites

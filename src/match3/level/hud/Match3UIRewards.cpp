@@ -148,7 +148,7 @@ void Match3UI::HandleRewardIconArrived(RewardUI& aReward, const VirtualCurrency&
     rewardUI->Motion().SetTrigger("ScaleOut");
   }
   aReward.startingTotal = std::clamp(aReward.startingTotal + aReward.iconWorth, 0, aBalance.Value());
-  aReward.balanceText->SetText(std::to_string(aReward.startingTotal));
+  &aReward == &cashReward ? DisplayCash(aReward.startingTotal) : DisplayCoins(aReward.startingTotal);
 }
 
 }  // namespace zyla
