@@ -47,6 +47,7 @@ void RunGameCode(World& aWorld) {
 Runtime::Runtime(Environment aEnvironment) {
   EndRun();
   Environment::Current() = std::move(aEnvironment);
+  Device::KeepLargeBlocksApart();
   Types::Register<Animator>();
   RegisterRenderTypes();
   RegisterUiTypes();

@@ -1,6 +1,7 @@
 // Starting from nothing, each time in a process of its own: an empty SDL window against the game up to its drawn title,
-// both in a window of the same size. What lies between the two is what the game itself costs at start, in time and in
-// resident memory. The clock runs from the spawn until the child reports, so tearing down is not counted.
+// both in a window of the same size, and against a visit to every screen. What lies between them is what the game
+// itself costs, in time and in resident memory. The clock runs from the spawn until the child reports, so tearing
+// down is not counted.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -19,6 +20,7 @@
 #include "engine/Window.h"
 #include "engine/render/Screen.h"
 #include "playtest/game/Playtest.h"
+#include "shell/loading/LoadingController.h"
 
 extern char** environ;
 
@@ -28,8 +30,8 @@ namespace {
 constexpr Vec2Int kWindowSize{1280, 720};
 constexpr double kMegabyte = 1 << 20;
 
-void ReportResident() {
-  std::printf("%lld\n", static_cast<long long>(Device::MemoryInUse().resident));
+void ReportResident(int64_t aBytes = Device::MemoryInUse().resident) {
+  std::printf("%lld\n", static_cast<long long>(aBytes));
   std::fflush(stdout);
 }
 
@@ -47,6 +49,24 @@ void GameToTitle() {
   Screen::Draw();
   Screen::Present();
   ReportResident();
+}
+
+// Every screen in turn, each settled and drawn: the most that the game holds resident on the way.
+void GameTour() {
+  const Window lWindow("bench", kWindowSize);
+  const ScratchFolder lData;
+  Playtest lGame({.data = lData.path, .save = R"({"match3Level": 30})", .size = kWindowSize});
+  lGame.Settle();
+  int64_t lMost = 0;
+  for (const char* lScene : {"Location", "AvatarCreation", "Store", "Match3", "Location"}) {
+    LoadingController::Instance()->StartLoadToScene(lScene);
+    lGame.Settle();
+    lGame.Seconds(2);
+    Screen::Draw();
+    Screen::Present();
+    lMost = std::max(lMost, Device::MemoryInUse().resident);
+  }
+  ReportResident(lMost);
 }
 
 struct ColdRun {
@@ -94,17 +114,20 @@ void ColdStart(benchmark::State& aState, const char* aWhat) {
 }
 BENCHMARK_CAPTURE(ColdStart, EmptyWindow, "window")->UseManualTime()->Iterations(5);
 BENCHMARK_CAPTURE(ColdStart, GameToTitle, "title")->UseManualTime()->Iterations(5);
+// Its time is of no interest: its counter is the most resident memory over a visit to every screen.
+BENCHMARK_CAPTURE(ColdStart, GameTour, "tour")->UseManualTime()->Iterations(1);
 
 }  // namespace
 
 int RunColdStart(std::string_view aWhat) {
-  if (aWhat == "window")
-    EmptyWindow();
-  else if (aWhat == "title")
-    GameToTitle();
-  else
-    return EXIT_FAILURE;
-  return EXIT_SUCCESS;
+  constexpr std::pair<std::string_view, void (*)()> kChildren[] = {
+      {"window", EmptyWindow}, {"title", GameToTitle}, {"tour", GameTour}};
+  for (const auto& [lName, lRun] : kChildren) {
+    if (lName != aWhat) continue;
+    lRun();
+    return EXIT_SUCCESS;
+  }
+  return EXIT_FAILURE;
 }
 
 }  // namespace zyla

@@ -93,5 +93,13 @@ Memory MemoryInUse() {
           .heapAllocated = static_cast<int64_t>(lHeap.uordblks + lHeap.hblkhd)};
 }
 
+void ReturnFreeMemory() { malloc_trim(0); }
+
+void KeepLargeBlocksApart() {
+  // Left to itself, the allocator raises this bound to the largest block freed so far, and keeps such blocks after.
+  constexpr int kLargeBlock = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
 }  // namespace Device
 }  // namespace zyla

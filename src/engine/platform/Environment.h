@@ -57,6 +57,10 @@ struct Memory {
   int64_t heapAllocated = 0;
 };
 Memory MemoryInUse();
+// Hands the heap's free pages back to the system, which the allocator would otherwise keep for itself.
+void ReturnFreeMemory();
+// Gives every large block, a decoded picture above all, pages of its own that go back to the system when it is freed.
+void KeepLargeBlocksApart();
 
 }  // namespace Device
 }  // namespace zyla

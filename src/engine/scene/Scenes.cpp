@@ -6,6 +6,7 @@
 #include "engine/base/RunState.h"
 #include "engine/base/Strings.h"
 #include "engine/data/XmlFields.h"
+#include "engine/platform/Environment.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Blueprint.h"
 #include "engine/scene/ObjectPaths.h"
@@ -63,6 +64,8 @@ void CarryOutLoad(const Request& aRequest) {
   if (lSingle) {
     UnloadScenes([](const std::string&) { return true; });
     Assets::ReleaseUnused();
+    // The pictures that went were large, and the next scene's are decoded only as it draws.
+    Device::ReturnFreeMemory();
   }
   World& lWorld = World::Current();
   const std::string lPrevious = lWorld.activeScene.name;
