@@ -9,7 +9,7 @@ ROOM A Chapter4Atrium
 
 ROOM B Chapter4Window
   picture chapter4/window-button
-  stage Player@far-left Helka@right MallMannequinA@plinth-left MallMannequinB@plinth-middle MallMannequinC@plinth-right
+  stage Player@right Helka@far-right MallMannequinA@plinth-left MallMannequinB@plinth-middle MallMannequinC@plinth-right
 
 
 CUTSCENE The Eve of the Show
@@ -211,6 +211,8 @@ GOAL 4.4.1 Give Aurette the day off
 
   > clear others
   > Aurette@guest
+  Narrator: Morning comes up over the glass roof. Somewhere below it, a stopwatch is ticking.
+  CLEAN skylight
   Aurette (Confused, POS_05): 7.58, one label signed in, in eight handwritings. 7.59, panic about the... It's finished. What do I do?
   Player (Happy): Have you ever watched one of your shows?
   Aurette (Sad, POS_07): Twenty-two years, and I've only seen them from behind. I'm told there are fronts.

@@ -22,7 +22,7 @@ const std::map<std::string, Keyword> kKeywords = {
     {"BATCH", {false, {"id"}}},
     {"GOAL", {false, {"id", "room", "cost", "optional", "reward"}}},
     {"CHATTERBOX", {false, {"id", "scene", "about", "picture", "followers", "after", "reward"}}},
-    {"STREET", {false, {"id", "kind", "rank", "backdrop", "prop", "header", "caption", "reward"}}},
+    {"STREET", {false, {"id", "kind", "rank", "backdrop", "prop", "picture", "header", "caption", "reward"}}},
     {"CLEAN", {true, {"id"}}},
     {"DECORATE", {true, {"id"}}},
     {"DRESS", {true, {"id"}}},

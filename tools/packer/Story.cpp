@@ -310,6 +310,7 @@ class StoryWriter {
     const std::string lId = aBlock.Get("id", "street." + Slug(aBlock.rest));
     xml_node lGoal = AddModule(ListIn(root, "streetGoals"), "StreetGoalDataSO", aBlock, lId, aBlock.rest);
     SetScenery(lGoal, aBlock);
+    Copy(aBlock, "picture", lGoal, "sprite");
     Copy(aBlock, "rank", lGoal.append_child("dependencies"), "rankLetter");
     const xml_node lPost = lGoal.append_child("socialPostData");
     Copy(aBlock, "header", lPost, "header");

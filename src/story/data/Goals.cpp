@@ -83,6 +83,7 @@ void StreetGoalDataSO::Describe(Type<StreetGoalDataSO> aType) {
       .Field("grabbableAnchorName", &StreetGoalDataSO::grabbableAnchorName)
       .Field("grabbableTemplate", &StreetGoalDataSO::grabbableTemplate)
       .Field("backdropTemplate", &StreetGoalDataSO::backdropTemplate)
+      .Field("sprite", &StreetGoalDataSO::sprite)
       .Field("dependencies", &StreetGoalDataSO::dependencies)
       .Field("socialPostData", &StreetGoalDataSO::socialPostData)
       .Field("rewards", &StreetGoalDataSO::rewards);

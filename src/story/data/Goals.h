@@ -100,6 +100,7 @@ class StreetGoalDataSO final : public StoryEventDataBaseSO {
   std::string grabbableAnchorName;
   Asset<Template> grabbableTemplate;
   Asset<Template> backdropTemplate;
+  Asset<Sprite> sprite;  // the place, on the goal's card
   Dependencies dependencies;
   SocialPostData socialPostData;
   GoalRewardsData rewards;

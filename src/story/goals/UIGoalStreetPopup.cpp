@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "foundation/widgets/SimpleAnimatorVFX.h"
@@ -38,6 +39,7 @@ void UIGoalStreet::Describe(Type<UIGoalStreet> aType) {
       .Field("visibaleForCooldown", &UIGoalStreet::visibaleForCooldown)
       .Field("textGoalName", &UIGoalStreet::textGoalName)
       .Field("textRankLetter", &UIGoalStreet::textRankLetter)
+      .Field("imagePicture", &UIGoalStreet::imagePicture)
       .Field("buttonPlayLevel", &UIGoalStreet::buttonPlayLevel)
       .Field("textButtonLabel", &UIGoalStreet::textButtonLabel);
 }
@@ -75,6 +77,7 @@ void UIGoalStreet::UpdateDisplay() {
   const std::string lName = StoryLocalizationManager::GetTextForStoryModuleField(*dataAsset, "name");
   textGoalName->SetText(lName.empty() ? dataAsset->displayName : lName);
   textRankLetter->SetText(std::string(1, dataAsset->RankLetter()));
+  if (imagePicture && dataAsset->sprite) imagePicture->sprite = dataAsset->sprite;
 }
 
 Routine UIGoalStreet::CountDown() {

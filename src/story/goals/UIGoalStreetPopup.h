@@ -9,6 +9,7 @@
 namespace zyla {
 
 class Button;
+class Image;
 class StreetGoalDataSO;
 class Text;
 class UIGoalPopupController;
@@ -33,6 +34,7 @@ class UIGoalStreet : public Component {
   std::vector<Ref<Object>> visibaleForCooldown;
   Ref<Text> textGoalName;
   Ref<Text> textRankLetter;
+  Ref<Image> imagePicture;  // shows the goal's picture where it has one
   Ref<Button> buttonPlayLevel;
   Ref<Text> textButtonLabel;
   Ref<UIGoalPopupController> controller;

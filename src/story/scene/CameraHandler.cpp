@@ -22,6 +22,7 @@ void CameraHandler::Describe(Type<CameraHandler> aType) {
   aType.Field("supportedAspects", &CameraHandler::supportedAspects)
       .Field("chapterOverrides", &CameraHandler::chapterOverrides)
       .Field("cameraDefaultPos", &CameraHandler::cameraDefaultPos)
+      .Field("roomSize", &CameraHandler::roomSize)
       .Field("defaultPositionEasing", &CameraHandler::defaultPositionEasing)
       .Field("defaultZoomEasing", &CameraHandler::defaultZoomEasing)
       .Field("defaultDuration", &CameraHandler::defaultDuration);
@@ -87,12 +88,23 @@ void CameraHandler::ZoomInAndOutAtTarget(const ZoomTarget& aTarget, float aWaitB
 }
 
 void CameraHandler::BeginZoom(const ZoomTarget& aTarget, const Callback<>& aOnDone) {
-  const auto lPan = [aTarget](Vec2 aStart, Vec2, float t) { return aTarget.LerpPositionUnclamped2D(aStart, t); };
-  const auto lZoom = [aTarget](float aStart, float, float t) {
-    return aTarget.LerpZoomOrthographicUnclamped(aStart, t);
+  ZoomTarget lTarget = aTarget;
+  lTarget.position = KeepViewOnRoom(aTarget.position, aTarget.CalculateOrthoSize());
+  const auto lPan = [lTarget](Vec2 aStart, Vec2, float t) { return lTarget.LerpPositionUnclamped2D(aStart, t); };
+  const auto lZoom = [lTarget](float aStart, float, float t) {
+    return lTarget.LerpZoomOrthographicUnclamped(aStart, t);
   };
-  positionLerper.BeginLerp(lPan, GetObject().WorldPosition(), aTarget.position, aTarget.duration);
-  orthoSizeLerper.BeginLerp(lZoom, camera->orthographicSize, aTarget.CalculateOrthoSize(), aTarget.duration, aOnDone);
+  positionLerper.BeginLerp(lPan, GetObject().WorldPosition(), lTarget.position, lTarget.duration);
+  orthoSizeLerper.BeginLerp(lZoom, camera->orthographicSize, lTarget.CalculateOrthoSize(), lTarget.duration, aOnDone);
+}
+
+Vec2 CameraHandler::KeepViewOnRoom(Vec2 aCentre, float aOrthographicSize) const {
+  // An axis on which the view is wider than the room is left alone.
+  const auto lKeep = [](float aValue, float aHalfView, float aHalfRoom) {
+    return aHalfView >= aHalfRoom ? aValue : std::clamp(aValue, aHalfView - aHalfRoom, aHalfRoom - aHalfView);
+  };
+  return {lKeep(aCentre.x, aOrthographicSize * camera->Aspect(), roomSize.x / 2),
+          lKeep(aCentre.y, aOrthographicSize, roomSize.y / 2)};
 }
 
 }  // namespace zyla

@@ -1,5 +1,6 @@
 // Fits the room's camera to the screen, and glides it between that default view and zoom targets. A new move replaces
-// the one under way, whose callback then never runs.
+// the one under way, whose callback then never runs. A target near a side of the room is moved in until the view stays
+// on the room, which on the widest screens it would otherwise leave.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -45,10 +46,12 @@ class CameraHandler : public Component {
 
   void ActivateSupportedAspect(const std::vector<AspectFieldOfViewPair>& aPairs);
   void BeginZoom(const ZoomTarget& aTarget, const Callback<>& aOnDone);
+  Vec2 KeepViewOnRoom(Vec2 aCentre, float aOrthographicSize) const;
 
   std::vector<AspectFieldOfViewPair> supportedAspects{AspectFieldOfViewPair()};
   std::vector<ChapterAspectOverride> chapterOverrides;
   Vec2 cameraDefaultPos;
+  Vec2 roomSize{1720, 960};  // the backdrop, centred on the origin
   AnimationCurveReference defaultPositionEasing;
   AnimationCurveReference defaultZoomEasing;
   float defaultDuration = 1;
