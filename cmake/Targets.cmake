@@ -29,10 +29,11 @@ function(zyla_library name folder)
   target_compile_options(${name} PRIVATE ${arg_FLAGS})
 endfunction()
 
-# zyla_program(<name> <folder> [EXCEPT <regex>] [LINK ...] [AFTER <target>...]). No sources, no program.
+# zyla_program(<name> <folder> [ONLY <regex>] [EXCEPT <regex>] [LINK ...] [AFTER <target>...]).
+# No sources, no program.
 function(zyla_program name folder)
-  cmake_parse_arguments(arg "" "EXCEPT" "LINK;AFTER" ${ARGN})
-  zyla_sources(sources ${folder} EXCEPT ${arg_EXCEPT})
+  cmake_parse_arguments(arg "" "ONLY;EXCEPT" "LINK;AFTER" ${ARGN})
+  zyla_sources(sources ${folder} ONLY ${arg_ONLY} EXCEPT ${arg_EXCEPT})
   if(NOT sources)
     return()
   endif()
@@ -45,16 +46,7 @@ endfunction()
 
 # zyla_main(<name> <folder> LINK ... [AFTER ...]): a program of the folder's main.cpp alone; the rest is a library.
 function(zyla_main name folder)
-  cmake_parse_arguments(arg "" "" "LINK;AFTER" ${ARGN})
-  file(GLOB main CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/main.cpp)
-  if(NOT main)
-    return()
-  endif()
-  add_executable(${name} ${main})
-  target_link_libraries(${name} PRIVATE ${arg_LINK})
-  if(arg_AFTER)
-    add_dependencies(${name} ${arg_AFTER})
-  endif()
+  zyla_program(${name} ${folder} ONLY "^${folder}/main\\.cpp$" ${ARGN})
 endfunction()
 
 # zyla_tests(<name> <folder> GROUP <target> [EXCEPT <regex>] LINK ...): a test program, built only when asked for.

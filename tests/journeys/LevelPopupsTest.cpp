@@ -6,31 +6,13 @@
 #include "match3/level/loading/LevelLoading.h"
 #include "match3/level/start/UIStartMatch3Popup.h"
 #include "playtest/game/Playtest.h"
-#include "shell/IHomeScreen.h"
 #include "shell/loading/LoadingController.h"
-#include "shell/panels/MenuStack.h"
+#include "shell/support/BareHomeScreen.h"
 #include "state/PersistentGameData.h"
 #include "support/TempFolder.h"
 
 namespace zyla {
 namespace {
-
-struct BareHome : Component, IHomeScreen {
-  MenuStack& GetMenuStack() override { return menus; }
-  void GoToMatch3() override { ++starts; }
-  void RefreshUI() override {}
-  void OnStoryIdle() override {}
-  void OnStoryActive() override {}
-  void OnTutorialActive() override {}
-  void OpenMatch3Menu() override {}
-  void OpenMatch3MenuForStreetGoal(Asset<Match3LevelData>) override {}
-  void OpenBankPopup() override {}
-  void WatchAd(Callback<>) override {}
-  void OnWatchAdSuccess(const std::vector<RewardGroup>&) override {}
-
-  MenuStack menus;
-  int starts = 0;
-};
 
 class LevelPopups : public testing::Test {
  protected:
@@ -38,7 +20,7 @@ class LevelPopups : public testing::Test {
     game.Settle();
     Scenes::Load(LoadingController::kEmptyScene);
     game.Settle();
-    home = Template::Parse("<Canvas name='Home'><level.HomePopups/></Canvas>")->Instantiate()->Add<BareHome>();
+    home = Template::Parse("<Canvas name='Home'><level.HomePopups/></Canvas>")->Instantiate()->Add<BareHomeScreen>();
   }
   void TearDown() override { EXPECT_THAT(game.TakeErrors(), testing::IsEmpty()); }
 
@@ -63,7 +45,7 @@ class LevelPopups : public testing::Test {
 
   TempFolder data;
   Playtest game{{.data = data.Path(), .save = R"({"match3Level": 30})"}};
-  Ref<BareHome> home;
+  Ref<BareHomeScreen> home;
 };
 
 TEST_F(LevelPopups, ABoosterThatIsNotOwnedIsBoughtAndThenChosen) {
@@ -82,7 +64,7 @@ TEST_F(LevelPopups, ABoosterThatIsNotOwnedIsBoughtAndThenChosen) {
   Press("Play Button");
   EXPECT_TRUE(State().bonusCameraBooster);
   EXPECT_EQ(State().BoosterCameras().Value(), lCosts->camerasAwarded);
-  EXPECT_EQ(home->starts, 1);
+  EXPECT_EQ(home->match3Starts, 1);
 }
 
 TEST_F(LevelPopups, AChoiceIsDroppedForALevelThatDoesNotAllowIt) {

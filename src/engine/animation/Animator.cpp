@@ -51,13 +51,6 @@ bool Animator::HasParameter(std::string_view aName) const {
   return controller && controller->Graph()->FindParameter(aName);
 }
 
-std::vector<std::string> Animator::Parameters() const {
-  std::vector<std::string> lNames;
-  if (!controller) return lNames;
-  for (const AnimatorGraph::Parameter& lParameter : controller->Graph()->parameters) lNames.push_back(lParameter.name);
-  return lNames;
-}
-
 const std::string& Animator::StateName(int aLayer) const {
   static const std::string kNone;
   return controller ? Playback()->layers.at(static_cast<size_t>(aLayer)).State().name : kNone;

@@ -65,7 +65,6 @@ class Animator : public Component {
   bool GetBool(std::string_view aName) const { return GetNumber(aName) != 0; }
   float GetNumber(std::string_view aName) const;
   bool HasParameter(std::string_view aName) const;
-  std::vector<std::string> Parameters() const;
 
   // A layer is in its first state until the first update enters it.
   const std::string& StateName(int aLayer = 0) const;
@@ -80,8 +79,6 @@ class Animator : public Component {
   // Puts back what it animated and starts afresh, calling no behaviour. Also finds its targets again.
   void Reset();
 
-  float Speed() const { return speed; }
-  void SetSpeed(float aSpeed) { speed = aSpeed; }
   // Whether deactivating the object resets it; true unless authored otherwise. Disabling the component only freezes it.
   void SetResetOnDisable(bool aReset) { resetOnDisable = aReset; }
 

@@ -77,7 +77,6 @@ void Delete(const std::string& aKey) {
   if (Has(aKey)) RunState<Store>().Change().Remove(aKey);
 }
 
-void DeleteAll() { RunState<Store>().Change() = Json::Object(); }
 void Save() { RunState<Store>().Save(); }
 
 }  // namespace zyla::Preferences

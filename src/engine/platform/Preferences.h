@@ -14,7 +14,6 @@ void SetString(const std::string& aKey, const std::string& aValue);
 void SetInt(const std::string& aKey, int aValue);
 void SetFloat(const std::string& aKey, float aValue);
 void Delete(const std::string& aKey);
-void DeleteAll();
 
 // Does nothing when nothing has changed.
 void Save();

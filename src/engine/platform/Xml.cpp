@@ -95,14 +95,6 @@ std::string XmlElement::AttributeOr(std::string_view aName, std::string_view aFa
   return lValue ? *lValue : std::string(aFallback);
 }
 
-void XmlElement::SetAttribute(std::string_view aName, std::string aValue) {
-  if (const auto lFound = std::ranges::find(attributes, aName, &XmlAttribute::name); lFound != attributes.end()) {
-    lFound->value = std::move(aValue);
-  } else {
-    attributes.push_back({std::string(aName), std::move(aValue)});
-  }
-}
-
 std::string XmlElement::InnerText() const {
   std::string lText;
   size_t lTaken = 0;

@@ -24,7 +24,6 @@ struct XmlElement {
   const XmlElement* Child(std::string_view aName) const;
 
   std::string AttributeOr(std::string_view aName, std::string_view aFallback = {}) const;
-  void SetAttribute(std::string_view aName, std::string aValue);
 
   // All the text at and below it, in order, without the markup.
   std::string InnerText() const;

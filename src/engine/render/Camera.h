@@ -32,7 +32,6 @@ class Camera : public Component {
   Vec2 WorldToScreen(Vec2 aPoint) const { return WorldToPixels().Apply(aPoint); }
   Vec2 ScreenToWorld(Vec2 aPoint) const { return WorldToPixels().Inverse().Apply(aPoint); }
   Vec2 WorldToViewport(Vec2 aPoint) const { return WorldToScreen(aPoint) / PixelSize(); }
-  Vec2 ViewportToWorld(Vec2 aPoint) const { return ScreenToWorld(aPoint * PixelSize()); }
 
   // Draws into the target now, enabled or not, and raises onRendered. Throws without a target.
   void Render();

@@ -30,8 +30,6 @@ class Drawable : public Sorted {
   // Runs no game code and changes nothing in the tree.
   virtual void Draw(const Painter& aPainter) = 0;
 
-  void SetAlpha(float aAlpha) { color.a = aAlpha; }
-
   Color color;
   bool additive = false;
 

@@ -36,10 +36,6 @@ void Image::SetSprite(Asset<Sprite> aSprite) {
   AdoptSpriteSize();
 }
 
-void Image::SetNativeSize() {
-  if (sprite) GetObject().SetSize(sprite->Size());
-}
-
 void Image::AdoptSpriteSize() {
   Placement& lPlacement = GetObject().GetPlacement();
   if (!sprite || lPlacement.size != Vec2{}) return;

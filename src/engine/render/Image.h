@@ -19,7 +19,6 @@ class Image : public Graphic {
 
   // Also sizes an object that has no size yet.
   void SetSprite(Asset<Sprite> aSprite);
-  void SetNativeSize();
 
   Asset<Sprite> sprite;
   bool sliced = true;

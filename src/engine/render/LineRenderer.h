@@ -40,7 +40,6 @@ class TrailRenderer : public RibbonRenderer {
 
   // Call it after moving the object by a jump.
   void Clear();
-  int PointCount() const { return static_cast<int>(points.size()); }
 
   void Advance(float aSeconds);
   void Draw(const Painter& aPainter) override;

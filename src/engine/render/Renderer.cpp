@@ -40,8 +40,6 @@ std::optional<Rect> SpriteRenderer::LocalBounds() const {
   return sprite ? Flip().Bounds(SpriteRect(*sprite, GetObject().LocalRect())) : Rect{};
 }
 
-Rect SpriteRenderer::WorldBounds() const { return GetObject().LocalToWorld().Bounds(LocalBounds().value_or(Rect{})); }
-
 void SortingGroup::Describe(Type<SortingGroup> aType) {
   Sorted::Describe(aType);
   aType.Field("tint", &SortingGroup::tint);

@@ -32,7 +32,6 @@ class SpriteRenderer : public Renderer {
 
   void Draw(const Painter& aPainter) override;
   std::optional<Rect> LocalBounds() const override;
-  Rect WorldBounds() const;
 
   Asset<Sprite> sprite;
   bool flipX = false;

@@ -150,14 +150,6 @@ std::vector<std::string> LoadedNames() {
   return lNames;
 }
 
-std::vector<Ref<Object>> RootsOf(std::string_view aName) {
-  std::vector<Ref<Object>> lRoots;
-  for (const auto& lRoot : RootList()) {
-    if (lRoot->SceneName() == aName && !lRoot->IsDestroyed()) lRoots.emplace_back(lRoot.get());
-  }
-  return lRoots;
-}
-
 Event<const std::string&, const std::string&>& OnActiveSceneChanged() {
   return RunState<SceneState>().onActiveSceneChanged;
 }

@@ -39,7 +39,6 @@ int ActiveIndex();
 void SetActive(const std::string& aName);
 bool IsLoaded(std::string_view aName);
 std::vector<std::string> LoadedNames();
-std::vector<Ref<Object>> RootsOf(std::string_view aName);
 
 // Raised after the new scene's creation and enable hooks and before its start hooks, in this order.
 Event<const std::string& /*from*/, const std::string& /*to*/>& OnActiveSceneChanged();

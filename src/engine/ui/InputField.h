@@ -19,7 +19,6 @@ class InputField : public Control {
   void SetText(std::string aText);
   void SetTextWithoutNotify(std::string aText);
 
-  bool IsEditing() const { return editing; }
   void Activate();
   // Raises onEndEdit, if it was being edited.
   void Deactivate();

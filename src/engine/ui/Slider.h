@@ -36,7 +36,6 @@ class Slider : public Control, public IDragHandler {
   float Value() const { return value; }
   void SetValue(float aValue);
   void SetValueWithoutNotify(float aValue);
-  float MinValue() const { return minValue; }
   float MaxValue() const { return maxValue; }
   void SetRange(float aMin, float aMax);
   float Fraction() const;

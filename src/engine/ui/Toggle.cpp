@@ -26,10 +26,6 @@ Ref<Toggle> ToggleGroup::Selected() const {
   return {};
 }
 
-void ToggleGroup::SwitchAllOff() {
-  if (const Ref<Toggle> lSelected = Selected()) lSelected->SetOn(false);
-}
-
 void Toggle::Describe(Type<Toggle> aType) {
   Control::Describe(aType);
   aType.Field("isOn", &Toggle::isOn)

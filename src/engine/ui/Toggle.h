@@ -16,7 +16,6 @@ class ToggleGroup : public Component {
   static void Describe(Type<ToggleGroup> aType);
 
   Ref<Toggle> Selected() const;
-  void SwitchAllOff();
 
   // Whether a click may turn the selected toggle off.
   bool allowSwitchOff = false;

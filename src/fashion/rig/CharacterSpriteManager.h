@@ -25,7 +25,6 @@ class CharacterSpriteManager : public Singleton<CharacterSpriteManager> {
 
   // Loads the items' bundles and then their payloads. Only the first call counts.
   void Initialize(const ItemCatalogue& aMasterInventory);
-  bool HasInit() const { return hasInit; }
   const ItemCatalogue& MasterInventory() const { return masterInventory; }
 
   // A value outside its palette is logged and gives the first colour.

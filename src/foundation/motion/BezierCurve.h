@@ -34,9 +34,6 @@ class BezierPoint {
   Vec2 MainPoint() const { return ToWorld(MainPointLocal()); }
   Vec2 UpTangent() const { return ToWorld(UpTangentLocal()); }
   Vec2 DownTangent() const { return ToWorld(DownTangentLocal()); }
-  void SetMainPoint(Vec2 aPoint) { SetMainPointLocal(ToLocal(aPoint)); }
-  void SetUpTangent(Vec2 aPoint) { SetUpTangentLocal(ToLocal(aPoint)); }
-  void SetDownTangent(Vec2 aPoint) { SetDownTangentLocal(ToLocal(aPoint)); }
 
   void UpdatePlaneRestriction();
 

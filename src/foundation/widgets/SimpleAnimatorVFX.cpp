@@ -46,8 +46,6 @@ void SimpleAnimatorVFX::Clear() {
 
 bool SimpleAnimatorVFX::IsAnimatorEnabled() const { return animator->IsEnabled(); }
 
-void SimpleAnimatorVFX::SetAnimatorEnabled(bool aEnabled) { animator->SetEnabled(aEnabled); }
-
 void SimpleAnimatorVFX::AnimationEvent_HandleEffectStart(const std::string& aEffectName) {
   activeEffects.Add(aEffectName);
 }

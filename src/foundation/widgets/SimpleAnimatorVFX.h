@@ -21,7 +21,6 @@ class SimpleAnimatorVFX : public Component {
   void Clear();
 
   bool IsAnimatorEnabled() const;
-  void SetAnimatorEnabled(bool aEnabled);
 
   void Validate() const override;
 

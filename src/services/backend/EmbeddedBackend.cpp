@@ -84,10 +84,6 @@ BackendAnswer EmbeddedBackend::Transact(const std::string& aName, const Json& aR
   }
 }
 
-void EmbeddedBackend::EraseUserData(const std::string& aKey) {
-  Open().Run("DELETE FROM user_data WHERE key = ?", {aKey});
-}
-
 Database& EmbeddedBackend::Open() {
   if (!database) {
     database = std::make_unique<Database>(path);

@@ -20,9 +20,6 @@ class EmbeddedBackend : public Backend {
 
   BackendAnswer Handle(const std::string& aName, const Json& aRequest, const std::string& aTicket);
 
-  // For tools: takes the key out of every player's user data.
-  void EraseUserData(const std::string& aKey);
-
  private:
   void Send(const std::string& aName, const Json& aRequest, const std::string& aTicket, OnAnswer aOnAnswer) override;
   Database& Open();

@@ -35,7 +35,6 @@ class RewardSpriteLocator : public Singleton<RewardSpriteLocator> {
 
   const OrderedMap<Currencies, Asset<Sprite>>& CurrencySpriteLookup() const { return currencyLookup; }
   const ItemCatalogue& MasterInventory() const { return masterInventory; }
-  bool InventoryLoaded() const { return inventoryLoaded; }
 
  private:
   void OnCreate() override;

@@ -45,7 +45,6 @@ class StoryController : public Singleton<StoryController>, public IStoryModuleHa
   static bool StreetGoalInProgress() { return Carried().currentStreetGoal != nullptr; }
   static const Asset<GoalDataSO>& CurrentGoal() { return Carried().currentGoal; }
   static RoomID CurrentRoomID() { return Carried().currentRoomID; }
-  const Asset<ChapterDataSO>& CurrentChapter() const { return currentChapter; }
   std::string CurrentStateName() const { return stateManager ? stateManager->CurrentStateName() : ""; }
 
   void HandleStoryModuleStart(StoryModule aStoryModule) override;

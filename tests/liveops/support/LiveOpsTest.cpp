@@ -3,28 +3,12 @@
 #include <algorithm>
 
 #include "liveops/LiveOpsTypes.h"
-#include "shell/IHomeScreen.h"
 #include "shell/panels/MenuStack.h"
+#include "shell/support/BareHomeScreen.h"
 #include "story/StoryScreenTypes.h"
 #include "story/rewards/UIChatterboxRewardsPopup.h"
 
 namespace zyla {
-
-class BareHomeScreen : public Component, public IHomeScreen {
-  MenuStack& GetMenuStack() override { return menus; }
-  void RefreshUI() override {}
-  void OnStoryIdle() override {}
-  void OnStoryActive() override {}
-  void OnTutorialActive() override {}
-  void OpenMatch3Menu() override {}
-  void OpenMatch3MenuForStreetGoal(Asset<Match3LevelData>) override {}
-  void GoToMatch3() override {}
-  void OpenBankPopup() override {}
-  void WatchAd(Callback<>) override {}
-  void OnWatchAdSuccess(const std::vector<RewardGroup>&) override {}
-
-  MenuStack menus;
-};
 
 void LiveOpsTest::OnLaunch() {
   ShellTest::OnLaunch();
