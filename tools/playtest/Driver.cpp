@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
@@ -25,6 +26,12 @@ DateTime StartingTime(const Environment& aEnvironment) {
   return lTicks ? DateTime::FromTicks(*lTicks) : *DateTime::From(2027, 1, 4, 12);
 }
 
+// The volume is the one heard: none while muted.
+Json DescribeSound(const AudioSource& aSource) {
+  const double lVolume = aSource.IsMuted() ? 0 : std::round(static_cast<double>(aSource.Volume()) * 100) / 100;
+  return Json::Object({{"clip", aSource.Clip()->Name()}, {"volume", lVolume}, {"loop", aSource.IsLooping()}});
+}
+
 void RememberTime(const Environment& aEnvironment) {
   if (aEnvironment.dataFolder.empty()) return;
   FileSystem().Replace(ClockFile(aEnvironment), std::to_string(Device::UtcNow().Ticks()));
@@ -40,6 +47,11 @@ Driver::Driver(Environment aEnvironment) {
   Log::OnLine().Add(this, [this](LogLevel aLevel, const std::string& aLine) {
     if (aLevel == LogLevel::Error) errors.push_back(aLine);
   });
+  AudioSource::OnSounded().Add(this, [this](const AudioSource& aSource) {
+    constexpr size_t kKept = 400;
+    if (sounds.size() >= kKept) sounds.erase(sounds.begin());
+    sounds.push_back(DescribeSound(aSource));
+  });
   runtime = std::make_unique<Runtime>(std::move(aEnvironment));
   AddEngineCommands();
 }
@@ -48,6 +60,12 @@ Driver::~Driver() {
   Quit();
   runtime.reset();
   Log::OnLine().Remove(this);
+  AudioSource::OnSounded().Remove(this);
+}
+
+Json Driver::TakeSounds() {
+  std::vector<Json> lSounds = std::exchange(sounds, {});
+  return Json::Array({lSounds.begin(), lSounds.end()});
 }
 
 void Driver::Frames(int aCount) {
