@@ -51,6 +51,7 @@ Driver::Driver(Environment aEnvironment) {
     constexpr size_t kKept = 400;
     if (sounds.size() >= kKept) sounds.erase(sounds.begin());
     sounds.push_back(DescribeSound(aSource));
+    sounds.back().Set("frame", frames);
   });
   runtime = std::make_unique<Runtime>(std::move(aEnvironment));
   AddEngineCommands();

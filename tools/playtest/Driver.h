@@ -65,8 +65,8 @@ class Driver : public Owner {
 
   // The error lines logged since the last call, or the last answer.
   std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
-  // The clips that began to sound since the last call, oldest first: {clip, volume, loop}. The oldest go past a few
-  // hundred.
+  // The clips that began to sound since the last call, oldest first: {clip, volume, loop, frame}. The oldest go past a
+  // few hundred.
   Json TakeSounds();
 
   // Carries out one command line and returns its answer. It never throws.
