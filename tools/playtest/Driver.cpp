@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Roster.h"
 
 namespace zyla {
 namespace {
@@ -67,6 +68,14 @@ Driver::~Driver() {
 Json Driver::TakeSounds() {
   std::vector<Json> lSounds = std::exchange(sounds, {});
   return Json::Array({lSounds.begin(), lSounds.end()});
+}
+
+Json Driver::Playing() const {
+  Json lPlaying = Json::Array();
+  Roster<AudioSource>::ForEachLive([&](const AudioSource& aSource) {
+    if (aSource.IsPlaying() && aSource.Clip()) lPlaying.Append(DescribeSound(aSource));
+  });
+  return lPlaying;
 }
 
 void Driver::Frames(int aCount) {

@@ -68,6 +68,8 @@ class Driver : public Owner {
   // The clips that began to sound since the last call, oldest first: {clip, volume, loop, frame}. The oldest go past a
   // few hundred.
   Json TakeSounds();
+  // The clips playing now, in their sources' order, as {clip, volume, loop}.
+  Json Playing() const;
 
   // Carries out one command line and returns its answer. It never throws.
   Json Execute(std::string_view aLine);

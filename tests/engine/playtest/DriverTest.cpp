@@ -108,7 +108,10 @@ TEST_F(DriverTest, ListsEachClipOnceWhenItBeginsToSound) {
   driver.Frames(10);
   EXPECT_EQ(driver.Execute("sounds")["sounds"].Dump(),
             R"([{"clip":"ui/Fanfare","volume":0.5,"loop":false,"frame":6}])");
-  EXPECT_EQ(driver.Execute("sounds")["sounds"], Json::Array());
+  const Json lLater = driver.Execute("sounds");
+  EXPECT_EQ(lLater["sounds"], Json::Array());
+  EXPECT_EQ(lLater["playing"].Dump(), R"([{"clip":"ui/Fanfare","volume":0.5,"loop":false},)"
+                                      R"({"clip":"ui/Fanfare","volume":0.0,"loop":false}])");
 }
 
 TEST(DriverClock, FollowsFramesAndSkipsAndGoesOnInTheNextRun) {
