@@ -22,6 +22,8 @@ constexpr int kChannels = 2;
 constexpr float kGain = 0.8F;
 constexpr float kHighestPeak = 0.9F;
 constexpr float kSilence = 0.002F;
+// The RMS of the loudest tenth of a second that still stands beside the other sounds: about -36 dBFS.
+constexpr float kQuietest = 0.016F;
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 struct Tune {
@@ -93,6 +95,18 @@ void TrimTail(Samples& aSamples) {
   }
 }
 
+float LoudestTenth(const Samples& aSamples) {
+  constexpr size_t kWindow = kRate / 10 * kChannels;
+  const auto lSquare = [&](size_t aIndex) { return static_cast<double>(aSamples[aIndex]) * aSamples[aIndex]; };
+  double lSum = 0;
+  double lLoudest = 0;
+  for (size_t i = 0; i < aSamples.size(); ++i) {
+    lSum += lSquare(i) - (i >= kWindow ? lSquare(i - kWindow) : 0);
+    lLoudest = std::max(lLoudest, lSum);
+  }
+  return static_cast<float>(std::sqrt(lLoudest / static_cast<double>(kWindow)));
+}
+
 float Peak(const Samples& aSamples) {
   float lPeak = 0;
   for (const float lSample : aSamples) lPeak = std::max(lPeak, std::abs(lSample));
@@ -120,6 +134,13 @@ void RenderTune(const Tune& aTune, const Path& aOutput) {
   const float lPeak = Peak(lSamples);
   if (lPeak < kSilence) throw ContentError(aTune.file, aTune.line, "the tune comes out silent");
   for (float& lSample : lSamples) lSample *= std::min(1.0F, kHighestPeak / lPeak);
+  if (const float lLoudest = LoudestTenth(lSamples); lLoudest < kQuietest) {
+    const std::string lWhy = fmt::format(
+        "the tune is too quiet to hear beside the others: its loudest tenth of a second is {:.0f} dBFS, below {:.0f}; "
+        "raise its volume (%%MIDI control 7) or its velocities",
+        20 * std::log10(lLoudest), 20 * std::log10(kQuietest));
+    throw ContentError(aTune.file, aTune.line, lWhy);
+  }
   WriteOgg(lSamples, aOutput);
 }
 

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Roster.h"
 
 namespace zyla {
 namespace {
@@ -23,6 +25,12 @@ DateTime StartingTime(const Environment& aEnvironment) {
   const auto lText = aEnvironment.dataFolder.empty() ? std::nullopt : FileSystem().Read(ClockFile(aEnvironment));
   const auto lTicks = ParseInt64(lText.value_or(""));
   return lTicks ? DateTime::FromTicks(*lTicks) : *DateTime::From(2027, 1, 4, 12);
+}
+
+// The volume is the one heard: none while muted.
+Json DescribeSound(const AudioSource& aSource) {
+  const double lVolume = aSource.IsMuted() ? 0 : std::round(static_cast<double>(aSource.Volume()) * 100) / 100;
+  return Json::Object({{"clip", aSource.Clip()->Name()}, {"volume", lVolume}, {"loop", aSource.IsLooping()}});
 }
 
 void RememberTime(const Environment& aEnvironment) {
@@ -40,6 +48,12 @@ Driver::Driver(Environment aEnvironment) {
   Log::OnLine().Add(this, [this](LogLevel aLevel, const std::string& aLine) {
     if (aLevel == LogLevel::Error) errors.push_back(aLine);
   });
+  AudioSource::OnSounded().Add(this, [this](const AudioSource& aSource) {
+    constexpr size_t kKept = 400;
+    if (sounds.size() >= kKept) sounds.erase(sounds.begin());
+    sounds.push_back(DescribeSound(aSource));
+    sounds.back().Set("frame", frames);
+  });
   runtime = std::make_unique<Runtime>(std::move(aEnvironment));
   AddEngineCommands();
 }
@@ -48,6 +62,20 @@ Driver::~Driver() {
   Quit();
   runtime.reset();
   Log::OnLine().Remove(this);
+  AudioSource::OnSounded().Remove(this);
+}
+
+Json Driver::TakeSounds() {
+  std::vector<Json> lSounds = std::exchange(sounds, {});
+  return Json::Array({lSounds.begin(), lSounds.end()});
+}
+
+Json Driver::Playing() const {
+  Json lPlaying = Json::Array();
+  Roster<AudioSource>::ForEachLive([&](const AudioSource& aSource) {
+    if (aSource.IsPlaying() && aSource.Clip()) lPlaying.Append(DescribeSound(aSource));
+  });
+  return lPlaying;
 }
 
 void Driver::Frames(int aCount) {

@@ -65,6 +65,11 @@ class Driver : public Owner {
 
   // The error lines logged since the last call, or the last answer.
   std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
+  // The clips that began to sound since the last call, oldest first: {clip, volume, loop, frame}. The oldest go past a
+  // few hundred.
+  Json TakeSounds();
+  // The clips playing now, in their sources' order, as {clip, volume, loop}.
+  Json Playing() const;
 
   // Carries out one command line and returns its answer. It never throws.
   Json Execute(std::string_view aLine);
@@ -90,6 +95,7 @@ class Driver : public Owner {
   std::vector<UiItem> TappableNamed(std::string_view aName) const;
 
   std::vector<std::string> errors;
+  std::vector<Json> sounds;
   std::unique_ptr<Runtime> runtime;
   std::map<std::string, Command, std::less<>> commands;
   std::vector<BusyCheck> busyChecks;

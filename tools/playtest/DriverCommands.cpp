@@ -99,6 +99,7 @@ void Driver::AddEngineCommands() {
   AddAction("quit", [this](Arguments) { Quit(); });
   AddCommand("ui", [this](Arguments) { return DescribeUi(*this); });
   AddCommand("stats", [this](Arguments) { return Stats(*this); });
+  AddCommand("sounds", [this](Arguments) { return Json::Object({{"sounds", TakeSounds()}, {"playing", Playing()}}); });
 }
 
 Json Driver::Execute(std::string_view aLine) {

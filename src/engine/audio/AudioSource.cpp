@@ -22,6 +22,11 @@ void AudioSource::UpdateAll() {
   Roster<AudioSource>::ForEachLive([](AudioSource& aSource) { aSource.Advance(Time::RealDelta()); });
 }
 
+Event<const AudioSource&>& AudioSource::OnSounded() {
+  static Event<const AudioSource&> sOnSounded;
+  return sOnSounded;
+}
+
 void AudioSource::PlayAfter(float aDelaySeconds) {
   Stop();
   if (!clip || !IsLive()) return;
@@ -85,6 +90,9 @@ void AudioSource::Advance(float aSeconds) {
   }
 }
 
-void AudioSource::Sound() { voice = Voice(*clip, isLooping, HeardVolume(), priority); }
+void AudioSource::Sound() {
+  voice = Voice(*clip, isLooping, HeardVolume(), priority);
+  OnSounded().Raise(*this);
+}
 
 }  // namespace zyla

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Voice.h"
+#include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 
 namespace zyla {
@@ -14,6 +15,8 @@ class AudioSource : public Component {
 
   // Moves every source on by a frame. The Runtime calls it.
   static void UpdateAll();
+  // Raised as each clip begins to sound (after its delay), with or without a sound card.
+  static Event<const AudioSource&>& OnSounded();
 
   // From the start. Does nothing without a clip, or while the source is not live.
   void Play() { PlayAfter(0); }
@@ -35,6 +38,8 @@ class AudioSource : public Component {
   void SetVolume(float aVolume);
   bool IsMuted() const { return muted; }
   void SetMuted(bool aMuted);
+
+  bool IsLooping() const { return isLooping; }
 
   // These two count from the next Play. A lower priority number is more important.
   bool loop = false;

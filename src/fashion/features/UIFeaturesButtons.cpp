@@ -86,7 +86,8 @@ void UIFeaturesButton<Feature>::ReportButtonPressed() {
   const Feature lValue = Checked(value);
   const bool lIsChange = LookOf(lValue).Saved() != lValue;
   if (lIsChange) Choose(lValue);
-  if (lIsChange || std::is_same_v<Feature, SkinType>) PlayUiSound("BodyChange");
+  // The choice already worn changes nothing, but the press is still heard.
+  PlayUiSound(lIsChange || std::is_same_v<Feature, SkinType> ? "BodyChange" : "Button");
 }
 
 template <class Feature>

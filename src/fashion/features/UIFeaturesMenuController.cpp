@@ -25,7 +25,7 @@ void UIFeaturesMenuController::AttemptInitMenu() {
 
 void UIFeaturesMenuController::ReportMenuModeButtonPressed(FeaturesMenuMode aMode) {
   Log::Info("[Features Menu Controller] - {} pressed", aMode);
-  if (aMode == currentMenuMode) return;
+  if (aMode == currentMenuMode) return PlayUiSound("Button");
   ShowMode(aMode);
   PlayUiSound("ModeChange");
 }

@@ -4,7 +4,7 @@
 
 #include "engine/Engine.h"
 #include "liveops/BackendPayload.h"
-#include "shell/audio/PlaySound.h"
+#include "shell/audio/AudioManager.h"
 #include "shell/bundles/AssetBundleManager.h"
 #include "state/PersistentGameData.h"
 #include "state/backend/PlayFabManager.h"
@@ -177,7 +177,11 @@ void InboxMenuController::FinishClaim(const std::string& aMessageId, Origin aOri
   pendingWrites.Remove(aMessageId);
   RemoveFromSource(aMessageId, aOrigin);
   if (const Ref<InboxMessage> lRow = FindRow(aMessageId)) RemoveMessage(lRow);
-  PlayUiSound("Reward");
+  // Collecting them all claims the rows a frame or two apart: their chimes would pile up into one loud, clipped sound.
+  if (const auto lAudio = AudioManager::Instance(); lAudio && lAudio->cachedDatabase) {
+    lAudio->PlaySoundUnlessAlreadyPlaying(lAudio->cachedDatabase->GetFirstClip("Reward"), kUiChannel,
+                                          {.soundKey = "Reward"});
+  }
 }
 
 void InboxMenuController::RemoveMessage(const Ref<InboxMessage>& aRow) {

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Text.h"
+#include "shell/audio/PlaySound.h"
 #include "shell/loading/LoadingController.h"
 #include "shell/localization/MenuTranslator.h"
 #include "state/PersistentGameData.h"
@@ -51,6 +52,7 @@ void UIConnectionErrorPopup::PrepareOpen() {
   offlineButton->SetActive(!PlayFabManager::IsLoggedIn());
   // Also when it can't be closed, so that the key does not reach the menus beneath.
   HoldBackAction({this, &UIConnectionErrorPopup::PlayOffline});
+  PlayUiSound("Error");
 }
 
 void UIConnectionErrorPopup::FinalizeClose() {

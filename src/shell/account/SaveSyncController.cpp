@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Text.h"
+#include "shell/audio/PlaySound.h"
 #include "shell/loading/LoadingController.h"
 #include "shell/localization/MenuTranslator.h"
 #include "shell/settings/SettingsPopupController.h"
@@ -42,6 +43,7 @@ void SaveSyncController::PrepareOpen() {
   const std::string lLevelPrefix = menuTranslator->GetAltText("LevelPrefix");
   if (lGame.LocalFile()) local.Show(*lGame.LocalFile(), lLevelPrefix);
   if (lGame.CloudFile()) cloud.Show(*lGame.CloudFile(), lLevelPrefix);
+  PlayUiSound("PopupOpen");
 }
 
 void SaveSyncController::LoadLocalSave() {

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Runtime.h"
+#include "shell/audio/PlaySound.h"
 
 namespace zyla {
 
@@ -15,6 +16,7 @@ void ExitMenuController::ExitApp() { App::RequestQuit(); }
 void ExitMenuController::PrepareOpen() {
   OpenCloseComponentBase::PrepareOpen();
   HoldBackAction({this, &ExitMenuController::ExitApp});
+  PlayUiSound("PopupOpen");
 }
 
 }  // namespace zyla

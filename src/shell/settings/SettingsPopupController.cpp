@@ -108,7 +108,11 @@ void SettingsPopupController::SelectTab(SettingsTabUI& aTab) {
   aTab.Select();
 }
 
-void SettingsPopupController::ToggleSFX() { Flip(&PlayerProfile::sfxEnabled); }
+// The switch's own click sounded while the effects were still muted.
+void SettingsPopupController::ToggleSFX() {
+  Flip(&PlayerProfile::sfxEnabled);
+  if (PersistentGameData::Instance()->sfxEnabled) PlayUiSound("Button");
+}
 
 void SettingsPopupController::ToggleMusic() { Flip(&PlayerProfile::musicEnabled); }
 

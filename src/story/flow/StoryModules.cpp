@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "foundation/widgets/ButtonWidgets.h"
 #include "shell/IHomeScreen.h"
+#include "shell/audio/PlaySound.h"
 #include "shell/panels/MenuStack.h"
 #include "state/PersistentGameData.h"
 #include "state/analytics/AnalyticsManager.h"
@@ -152,6 +153,7 @@ void StoryController::HandleChapterComplete(const ChapterDataSO& aChapter) {
   lPopup->OnCloseComplete.AddOnce(this, [lPopup] { lPopup->GetObject().Destroy(); });
   lPopup->Initialize(*storyData);
   ShowOnHomeScreen(lPopup);
+  PlayUiSound("ChapterComplete");
   LogEvent("chapter_end", SceneName(*currentChapter));
 }
 
@@ -190,6 +192,7 @@ void StoryController::CompleteFirstIncompleteEvent() {
 
 void StoryController::HandleGoalComplete(const GoalDataSO& aGoal) {
   CompleteAndPayOnce(aGoal, aGoal.rewards);
+  PlayUiSound("GoalComplete");
   Game().ReleaseWriteLock();
   AddEditButtons(aGoal);
   Carried().currentGoal = nullptr;

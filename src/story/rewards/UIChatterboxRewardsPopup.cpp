@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "foundation/values/ValueAssets.h"
+#include "shell/audio/PlaySound.h"
 #include "story/rewards/UIChatterboxRewardContainer.h"
 
 namespace zyla {
@@ -90,6 +91,7 @@ void UIChatterboxRewardsPopup::OnCreate() {
 void UIChatterboxRewardsPopup::PrepareOpen() {
   OpenCloseComponentBase::PrepareOpen();
   HoldBackAction({this, &UIChatterboxRewardsPopup::Collect});
+  PlayUiSound("Reward");
   // Without the currency bar the counters stay on their screen, or they would vanish with the hidden bar.
   if (!hudHolder->IsActiveSelf()) return;
   followers.MoveInto(followersElement, hudHolder);

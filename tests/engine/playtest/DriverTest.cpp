@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "playtest/Driver.h"
 #include "support/TempFolder.h"
@@ -90,6 +91,27 @@ TEST_F(DriverTest, ReportsEachErrorOnceAndStopsWhenTheGameQuits) {
   EXPECT_EQ(lAnswer["errors"], Json::Array());
   EXPECT_EQ(lAnswer["quit"], true);
   EXPECT_EQ(driver.FrameCount(), 3);
+}
+
+TEST_F(DriverTest, ListsEachClipOnceWhenItBeginsToSound) {
+  const auto lSpeaker = [](bool aMuted) {
+    const Ref<AudioSource> lSource = Object::Create("Speaker")->Add<AudioSource>();
+    lSource->SetClip(Assets::Load<AudioClip>("ui/Fanfare"));
+    lSource->SetVolume(0.5F);
+    lSource->SetMuted(aMuted);
+    return lSource;
+  };
+  lSpeaker(false)->PlayAfter(0.09F);  // sounds in the sixth frame from now
+  lSpeaker(true)->Play();
+  EXPECT_EQ(driver.Execute("sounds")["sounds"].Dump(),
+            R"([{"clip":"ui/Fanfare","volume":0.0,"loop":false,"frame":1}])");
+  driver.Frames(10);
+  EXPECT_EQ(driver.Execute("sounds")["sounds"].Dump(),
+            R"([{"clip":"ui/Fanfare","volume":0.5,"loop":false,"frame":6}])");
+  const Json lLater = driver.Execute("sounds");
+  EXPECT_EQ(lLater["sounds"], Json::Array());
+  EXPECT_EQ(lLater["playing"].Dump(), R"([{"clip":"ui/Fanfare","volume":0.5,"loop":false},)"
+                                      R"({"clip":"ui/Fanfare","volume":0.0,"loop":false}])");
 }
 
 TEST(DriverClock, FollowsFramesAndSkipsAndGoesOnInTheNextRun) {
