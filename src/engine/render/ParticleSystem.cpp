@@ -31,7 +31,10 @@ void ParticleSystem::Describe(Type<ParticleSystem> aType) {
   aType.Field("startRotation", &Self::startRotation).Field("spin", &Self::spin);
   aType.Field("alignToMotion", &Self::alignToMotion).Field("gravity", &Self::gravity).Field("drag", &Self::drag);
   aType.Field("sizeOverLife", &Self::sizeOverLife).Field("alphaOverLife", &Self::alphaOverLife);
-  aType.Action("Play", &Self::Play).Action("Stop", &Self::Stop).Action("Emit", &Self::Emit);
+  aType.Action("Play", &Self::Play)
+      .Action("Restart", &Self::Restart)
+      .Action("Stop", &Self::Stop)
+      .Action("Emit", &Self::Emit);
 }
 
 void ParticleSystem::OnCreate() { Roster<ParticleSystem>::Join(this); }

@@ -18,6 +18,11 @@ class ParticleSystem : public Renderer {
   // Those in flight live on.
   void Stop() { emitting = false; }
   void Clear() { particles.clear(); }
+  // Play again without what is still in flight from the last time.
+  void Restart() {
+    Clear();
+    Play();
+  }
   void Emit(int aCount);
 
   bool IsEmitting() const { return emitting; }

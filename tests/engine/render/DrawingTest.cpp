@@ -247,6 +247,20 @@ TEST_F(Drawing, ABurstHappensWhereItWasPutAndCleansUpAfterItself) {
   EXPECT_FALSE(lPuff);
 }
 
+// Playing again while the last burst still falls can only add up to the cap; a restart gives a whole new burst.
+TEST_F(Drawing, ARestartedBurstIsWholeWhileTheLastOneIsStillFalling) {
+  ShowWorld("<ParticleSystem name='Confetti' burst='6' maxParticles='8' lifetime='2' playOnEnable='false'/>");
+  const Ref<ParticleSystem> lConfetti = Named<ParticleSystem>("Confetti");
+  lConfetti->Play();
+  Frames(1);
+  lConfetti->Play();
+  Frames(1);
+  EXPECT_EQ(lConfetti->ParticleCount(), 8);
+  lConfetti->Restart();
+  Frames(1);
+  EXPECT_EQ(lConfetti->ParticleCount(), 6);
+}
+
 TEST_F(Drawing, ATrailFollowsItsObjectAndFades) {
   ShowWorld("<TrailRenderer name='Comet' width='30' time='0.2'/>");
   for (int i = 0; i < 8; ++i) {

@@ -271,8 +271,15 @@ void Match3UI::RefreshUpsellTexts() {
   const std::string lPurchase = Translate(menuTranslator, "BoosterPurchaseTemplate", "Purchase for [SPRITE][NUMBER]");
   boosterUpsellPurchaseText->SetText(
       WithNumber(TextVariableParser::ReplaceOccurrences(lPurchase, "SPRITE", "<sprite=0>"), boosterUpsell.cost));
-  if (boosterUpsell.isElite)
-    return boosterUpsellDescription->SetText(Translate(menuTranslator, lName + "_Description", lName));
+  if (boosterUpsell.isElite) {
+    const std::string_view lFallback = lName == "Blocked"       ? "Instantly remove any piece on the board!"
+                                       : lName == "Private Jet" ? "Pop all pieces in a selected row!"
+                                                                : std::string_view();
+    const bool lCanTranslate = menuTranslator && LocalizationManager::Instance();
+    if (lCanTranslate || !lFallback.empty())
+      boosterUpsellDescription->SetText(Translate(menuTranslator, lName + "_Description", lFallback));
+    return;
+  }
   const std::string lDescription =
       Translate(menuTranslator, "BoosterDescriptionTemplate", "Start with a [STRING] on the board!");
   boosterUpsellDescription->SetText(

@@ -20,6 +20,14 @@ TimeSpan CooldownLeft() {
   return lWatched.AddHours(kCooldownHours) - PlayFabManager::ServerTime();
 }
 
+// What the level's out-of-lives menu says when there are no translations.
+std::string_view FallbackFor(std::string_view aKey) {
+  if (aKey == "LivesDescriptionMax") return "Your lives are full! Use them to play levels.";
+  if (aKey == "LivesDescription") return "Earn more lives by asking a friend or by playing an ad.";
+  if (aKey == "LivesDescription_u16") return "Earn more lives by playing an ad.";
+  return {};
+}
+
 std::string CooldownText() {
   const TimeSpan lLeft = CooldownLeft();
   return fmt::format("{:02}:{:02}:{:02}", lLeft.Hours(), lLeft.Minutes(), lLeft.Seconds());
@@ -86,7 +94,8 @@ void LivesAdOffer::Refresh() {
   adButton->SetInteractable(status == LivesAdStatus::READY);
   buttonText->SetText(status == LivesAdStatus::COOLDOWN ? CooldownText()
                                                         : Translate(menuTranslator, "PlayAd", "PLAY AD"));
-  descriptionText->SetText(Translate(menuTranslator, status == LivesAdStatus::MAX_LIVES ? fullKey : lReadyKey));
+  const std::string& lKey = status == LivesAdStatus::MAX_LIVES ? fullKey : lReadyKey;
+  descriptionText->SetText(Translate(menuTranslator, lKey, FallbackFor(lKey)));
 }
 
 }  // namespace zyla
