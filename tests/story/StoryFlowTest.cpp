@@ -11,6 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::UnorderedElementsAre;
 using ZylaCharacter::ID;
 
@@ -78,6 +79,20 @@ TEST_F(StoryFlowTest, AnInterruptedGoalIsAsIfNeverBegun) {
   OpenHome();
   EXPECT_EQ(State().Coins().Value(), 1000);
   EXPECT_TRUE(IsShown("junk/Dirty"));
+}
+
+TEST_F(StoryFlowTest, ASkippedDialogueStillSendsOffWhomItsLaterLinesSendOff) {
+  OpenAt("chapter1.meet-the-neighbours");
+  Player().StartNextGoal();
+  ASSERT_TRUE(Game().WaitUntil([this] { return Game().CanTap("Skip Button"); }));
+  EXPECT_THAT(OnStage(), IsSupersetOf({ID::Belva, ID::Dorra}));
+  Game().Tap("Skip Button");
+  Player().PlayUntilRest();
+  EXPECT_TRUE(IsComplete("chapter1.meet-the-neighbours"));
+  EXPECT_THAT(OnStage(), UnorderedElementsAre(ID::Player, ID::Mirelle));
+  Restart();
+  OpenHome();
+  EXPECT_THAT(OnStage(), UnorderedElementsAre(ID::Player, ID::Mirelle));
 }
 
 TEST_F(StoryFlowTest, AnEventWithoutItsTargetIsReportedAndPassedOver) {
