@@ -162,6 +162,10 @@ TEST_F(StoryFlowTest, AStagingStepPlacesWhomItCanAndKeepsWhomItsModeSpares) {
   for (const auto& [lWho, lSpot] : lStage.ActiveTargets()) lPlaced.push_back({lSpot, lWho});
   EXPECT_THAT(lPlaced, UnorderedElementsAre(At{"left", ID::Player}, At{"right", ID::Mirelle}, At{"guest", ID::Tavi}));
 
+  EXPECT_TRUE(lStage.TryUpdateMannequins({}, lSpots, ID::Mirelle, RoomDefaults, lDefaults));
+  EXPECT_THAT(OnStage(), UnorderedElementsAre(ID::Player));
+  EXPECT_TRUE(lStage.TryUpdateMannequins({{"guest", ID::Tavi}}, lSpots, ID::None, RoomDefaults, lDefaults));
+
   lStage.HideAllMannequins(ID::ZylaPack);
   EXPECT_THAT(OnStage(), UnorderedElementsAre(ID::Mirelle, ID::Tavi));
   EXPECT_TRUE(lStage.TryUpdateMannequins({}, lSpots, ID::Player, AllExceptPlayer));
