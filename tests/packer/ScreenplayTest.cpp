@@ -66,6 +66,8 @@ TEST_F(ScreenplayTest, RefusesWhatCouldNotBePlayedAndSaysWhere) {
       {"PHOTO front back", "story:6: PHOTO takes one target"},
       {"Zyla: Surprise!", "story:6: unknown speaker \"Zyla\""},
       {"Tavi: Hi, [NAME].", "story:6: unknown text variable \"NAME\""},
+      {"GOAL 2 Meet [PLAYERNAME]\nTavi: Hi.", "story:6: text variables are filled in only in speeches"},
+      {"PHOTO front\nheader Hi, [P_OBJECT]!", "story:7: text variables are filled in only in speeches"},
       {"> Tavi@left", "story:6: staging must be followed by a speech"},
       {"CHATTERBOX Chat\nTavi: Hi.", "story:6: a chatterbox needs a scene"},
       {"CHATTERBOX Chat\nscene Shop\nTavi: Hi.", "story:7: a chatterbox can't be set in a room"},

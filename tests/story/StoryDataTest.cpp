@@ -121,6 +121,32 @@ TEST_F(StoryDataTest, ReplaysCompletedDialoguesInTheirOwnRooms) {
   EXPECT_THAT(lChapter->VisitedRooms(State().StoryData()), ElementsAre(RoomID::B, RoomID::A));
 }
 
+TEST_F(StoryDataTest, EachStagingStepStartsFromWhatItsClearModeKeeps) {
+  using At = MannequinTargetSettings;
+  using enum MannequinClearType;
+  const std::vector<At> lBefore = {{"stairs", ID::Tavi}, {"door", ID::Player}, {"bench", ID::Dorra}};
+  const std::vector<At> lDefaults = {{"counter", ID::Mirelle}, {"shelf", ID::Tavi}};
+  const std::vector<At> lLine = {{"window", ID::Tavi}, {"easel", ID::Rennie}};
+  const struct {
+    MannequinClearType mode;
+    ID hidden;
+    std::vector<At> after;
+  } kCases[] = {
+      {Ignore, ID::None, {{"window", ID::Tavi}, {"door", ID::Player}, {"bench", ID::Dorra}, {"easel", ID::Rennie}}},
+      {Ignore, ID::Player | ID::Rennie, {{"window", ID::Tavi}, {"bench", ID::Dorra}}},
+      {RoomDefaults, ID::None, {{"counter", ID::Mirelle}, {"window", ID::Tavi}, {"easel", ID::Rennie}}},
+      {RoomDefaults, ID::Mirelle, {{"window", ID::Tavi}, {"easel", ID::Rennie}}},
+      {All, ID::None, lLine},
+      {AllExceptPlayer, ID::None, {{"door", ID::Player}, {"window", ID::Tavi}, {"easel", ID::Rennie}}},
+      {AllExceptPlayer, ID::Player, lLine},
+  };
+  for (const auto& lCase : kCases) {
+    MannequinTargetSettingsArray lPlacement{lBefore};
+    lPlacement.Append(lLine, lDefaults, lCase.mode, lCase.hidden);
+    EXPECT_EQ(lPlacement.values, lCase.after) << EnumName(lCase.mode) << " hiding " << EnumName(lCase.hidden);
+  }
+}
+
 TEST_F(StoryDataTest, MissingEventsAreDroppedInOrderAndRepeatedIdsAreReported) {
   const auto lStory = Read<StoryDataSO>(R"(<StoryDataSO><chapters><ChapterDataSO id="c"><submodules>
     <GoalBatchDataSO id="b"><goals><GoalDataSO id="g"><eventSequence>

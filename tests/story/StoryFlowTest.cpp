@@ -2,6 +2,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "shell/bundles/AssetBundleManager.h"
 #include "state/analytics/AnalyticsManager.h"
+#include "story/scene/StoryEventTargets.h"
 #include "story/support/StoryTest.h"
 
 namespace zyla {
@@ -9,6 +10,9 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::UnorderedElementsAre;
 using ZylaCharacter::ID;
 
 constexpr const char* kFirstGoal = "819cad25-ec76-48a7-8eb3-9a3099849c9c";
@@ -77,6 +81,20 @@ TEST_F(StoryFlowTest, AnInterruptedGoalIsAsIfNeverBegun) {
   EXPECT_TRUE(IsShown("junk/Dirty"));
 }
 
+TEST_F(StoryFlowTest, ASkippedDialogueStillSendsOffWhomItsLaterLinesSendOff) {
+  OpenAt("chapter1.meet-the-neighbours");
+  Player().StartNextGoal();
+  ASSERT_TRUE(Game().WaitUntil([this] { return Game().CanTap("Skip Button"); }));
+  EXPECT_THAT(OnStage(), IsSupersetOf({ID::Belva, ID::Dorra}));
+  Game().Tap("Skip Button");
+  Player().PlayUntilRest();
+  EXPECT_TRUE(IsComplete("chapter1.meet-the-neighbours"));
+  EXPECT_THAT(OnStage(), UnorderedElementsAre(ID::Player, ID::Mirelle));
+  Restart();
+  OpenHome();
+  EXPECT_THAT(OnStage(), UnorderedElementsAre(ID::Player, ID::Mirelle));
+}
+
 TEST_F(StoryFlowTest, AnEventWithoutItsTargetIsReportedAndPassedOver) {
   OpenAt("chapter1.find-a-seat");
   Scenes::Find("sofa")->Destroy();
@@ -121,6 +139,37 @@ TEST_F(StoryFlowTest, AChatterboxLeavesTheRoomAsItWasAndPaysOnce) {
     EXPECT_THAT(OnStage(), testing::UnorderedElementsAre(ID::Player, ID::Mirelle));
     EXPECT_FALSE(AssetBundleManager::Instance()->IsBundleLoaded("chatterboxes"));
   }
+}
+
+TEST_F(StoryFlowTest, AStagingStepPlacesWhomItCanAndKeepsWhomItsModeSpares) {
+  using At = MannequinTargetSettings;
+  using enum MannequinClearType;
+  OpenAt(kFirstGoal);
+  SceneTargetLookup lSpots;
+  for (const auto& lSpot : Scenes::FindAllOfType<MannequinTarget>()) lSpots[lSpot->id] = lSpot;
+  MannequinPositionController& lStage = *StoryController::Mannequins();
+  const std::vector<At> lDefaults = {{"left", ID::Player}, {"right", ID::Mirelle}};
+  ASSERT_THAT(OnStage(), UnorderedElementsAre(ID::Player, ID::Mirelle));
+
+  EXPECT_FALSE(lStage.TryUpdateMannequins({{"nowhere", ID::Rennie}, {"guest", ID::Tavi}}, lSpots, ID::None, Ignore));
+  EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("Character id: Rennie - Target id: nowhere")));
+  EXPECT_THAT(OnStage(), UnorderedElementsAre(ID::Player, ID::Mirelle, ID::Tavi));
+
+  EXPECT_TRUE(lStage.TryUpdateMannequins({{"far-left", ID::Belva}}, lSpots, ID::Mirelle, AllExceptPlayer));
+  EXPECT_THAT(OnStage(), UnorderedElementsAre(ID::Player, ID::Belva));
+  EXPECT_TRUE(lStage.TryUpdateMannequins({{"guest", ID::Tavi}}, lSpots, ID::None, RoomDefaults, lDefaults));
+  std::vector<At> lPlaced;
+  for (const auto& [lWho, lSpot] : lStage.ActiveTargets()) lPlaced.push_back({lSpot, lWho});
+  EXPECT_THAT(lPlaced, UnorderedElementsAre(At{"left", ID::Player}, At{"right", ID::Mirelle}, At{"guest", ID::Tavi}));
+
+  EXPECT_TRUE(lStage.TryUpdateMannequins({}, lSpots, ID::Mirelle, RoomDefaults, lDefaults));
+  EXPECT_THAT(OnStage(), UnorderedElementsAre(ID::Player));
+  EXPECT_TRUE(lStage.TryUpdateMannequins({{"guest", ID::Tavi}}, lSpots, ID::None, RoomDefaults, lDefaults));
+
+  lStage.HideAllMannequins(ID::ZylaPack);
+  EXPECT_THAT(OnStage(), UnorderedElementsAre(ID::Mirelle, ID::Tavi));
+  EXPECT_TRUE(lStage.TryUpdateMannequins({}, lSpots, ID::Player, AllExceptPlayer));
+  EXPECT_THAT(OnStage(), IsEmpty());
 }
 
 TEST_F(StoryFlowTest, ANarrowScreenShowsTheRoomsWholeWidth) {

@@ -102,7 +102,16 @@ class StoryWriter {
   }
 
  private:
+  // Only a speech has its variables filled in; anywhere else the player would read them as written.
+  static void RequireNoTextVariables(const Block& aBlock) {
+    if (HasTextVariable(aBlock.rest)) throw aBlock.Error("text variables are filled in only in speeches");
+    for (const ScriptLine& lProperty : aBlock.properties) {
+      if (HasTextVariable(lProperty.rest)) throw lProperty.Error("text variables are filled in only in speeches");
+    }
+  }
+
   void AddHeading(const Block& aBlock) {
+    RequireNoTextVariables(aBlock);
     if (aBlock.word == "CHAPTER") return AddChapter(aBlock);
     if (aBlock.word != "GOAL") FinishBatch();
     if (aBlock.word == "CHATTERBOX") return AddChatterbox(aBlock);
@@ -242,6 +251,7 @@ class StoryWriter {
   }
 
   void AddEvent(xml_node aList, const Block& aBlock) {
+    RequireNoTextVariables(aBlock);
     const std::vector<std::string> lWords = aBlock.Words();
     if (lWords.empty()) throw aBlock.Error(aBlock.word + " needs a target");
     const std::string lId = aBlock.Get("id", fmt::format("{}.{}.{}", fileName, ToLower(aBlock.word), lWords[0]));

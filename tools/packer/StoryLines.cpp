@@ -103,6 +103,11 @@ void WriteStaging(pugi::xml_node aNode, const std::vector<ScriptLine>& aStaging)
 
 }  // namespace
 
+bool HasTextVariable(std::string_view aText) {
+  return std::ranges::any_of(kVariables,
+                             [&](std::string_view aName) { return Contains(aText, fmt::format("[{}]", aName)); });
+}
+
 ID OneCharacter(const ScriptLine& aLine, const std::string& aName, std::string_view aKind) {
   const auto lBits = static_cast<int>(aLine.Member<ID>(aName, aKind));
   if (lBits == 0 || (lBits & (lBits - 1)) != 0) throw aLine.Error("\"" + aName + "\" is not one character");

@@ -16,6 +16,9 @@ inline void Set(pugi::xml_node aNode, const char* aName, const std::string& aVal
 // Throws unless the name is that of one character, who is called aKind in the message.
 ZylaCharacter::ID OneCharacter(const ScriptLine& aLine, const std::string& aName, std::string_view aKind);
 
+// Whether the text holds one of the variables that the dialogue fills in.
+bool HasTextVariable(std::string_view aText);
+
 // Adds each "Who@spot" of aWords to the node's list of placements.
 void WritePlacements(pugi::xml_node aNode, const ScriptLine& aLine, const std::vector<std::string>& aWords);
 

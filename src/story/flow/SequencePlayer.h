@@ -2,6 +2,7 @@
 // the callbacks may drive the player further, or drop it.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <span>
 
@@ -21,6 +22,8 @@ class SequencePlayer : public std::enable_shared_from_this<SequencePlayer<T>> {
   bool IsPlaying() const { return isPlaying; }
   // Null while it is idle.
   const T* Current() const { return cursor >= 0 && cursor < Count() ? &elements[cursor] : nullptr; }
+  // Those after the current one; all of them while it is idle.
+  std::span<const T> Remaining() const { return elements.subspan(std::min(cursor + 1, Count())); }
 
   void Play() {
     const auto lHeld = this->shared_from_this();

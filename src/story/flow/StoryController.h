@@ -159,6 +159,7 @@ class StoryController : public Singleton<StoryController>, public IStoryModuleHa
   void ContinueAfter(const Asset<DialogueSequenceEventDataSO>& aDialogue);
   void AdvanceDialogueIfRequested();
   void SkipDialogue();
+  void StageSkippedLines();
   void SkipCutsceneChain();
   void UpdateMannequinTransformsForDialogueLine(const LineData& aLine);
   void UpdateMannequinTransformsForSceneLoad();

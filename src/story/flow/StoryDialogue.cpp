@@ -1,4 +1,7 @@
 // How the story controller plays dialogue, and moves the characters in the room along with it.
+#include <algorithm>
+#include <span>
+
 #include "engine/Engine.h"
 #include "state/PersistentGameData.h"
 #include "state/analytics/AnalyticsManager.h"
@@ -84,12 +87,35 @@ void StoryController::AdvanceDialogueIfRequested() {
 }
 
 void StoryController::SkipDialogue() {
+  StageSkippedLines();
   if (currentCutscene) SkipCutsceneChain();
   if (const StoryModule lSkipped = currentCutscene ? StoryModule(currentCutscene) : CurrentGoal()) {
     AnalyticsManager::LogEvent("cutscene_skipped", {{"scene_name", lSkipped->displayName}});
   }
   currentDialogueSequence->Stop(CompleteHandlerType::Sequence);
   RefreshCharacterDressupButtonPositions();
+}
+
+// Whoever the rest of the dialogue brings on or sends off does so all the same, as replaying it would (see
+// ChapterDataSO::CalculateCurrentMannequinPositions).
+void StoryController::StageSkippedLines() {
+  const std::span<const LineData> lSkipped = currentDialogueSequence->Remaining();
+  const bool lMovesAnybody = std::ranges::any_of(lSkipped, [](const LineData& aLine) {
+    return aLine.mannequinClearMode != MannequinClearType::Ignore || aLine.hiddenCharacters != ID::None ||
+           !aLine.mannequinTargets.empty();
+  });
+  if (!lMovesAnybody) return;
+  const auto lDefaults = currentChapter->GetMannequinTargetSettingsForRoom(CurrentRoomID());
+  MannequinTargetSettingsArray lPlacement;
+  for (const auto& [lCharacter, lSpot] : mannequinPositionController->ActiveTargets()) {
+    lPlacement.values.push_back({lSpot, lCharacter});
+  }
+  for (const LineData& lLine : lSkipped) {
+    lPlacement.Append(lLine.mannequinTargets, lDefaults, lLine.mannequinClearMode, lLine.hiddenCharacters);
+  }
+  mannequinPositionController->TryUpdateMannequins(lPlacement.values, weakTargetLookup, ID::None,
+                                                   MannequinClearType::All);
+  if (IsShowingCurrentRoom()) mannequinPositionController->SaveToPeristentData(currentChapter->id, CurrentRoomID());
 }
 
 void StoryController::SkipCutsceneChain() {

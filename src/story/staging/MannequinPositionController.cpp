@@ -39,8 +39,11 @@ bool MannequinPositionController::TryUpdateMannequins(const Settings& aTargets,
   Clear(aClearMode, aDefaultTargets);
   for (const ID lCharacter : IterateCharacters(aCharactersToHide)) HideMannequin(lCharacter);
   bool lAllShown = true;
+  // Those whom the step sends off stay off, as they do when the story's progress is replayed.
   if (aClearMode == MannequinClearType::RoomDefaults) {
-    for (const auto& lEntry : aDefaultTargets) lAllShown &= TryShowMannequin(lEntry, aSceneTargetLookup);
+    for (const auto& lEntry : aDefaultTargets) {
+      if (!Includes(aCharactersToHide, lEntry.characterId)) lAllShown &= TryShowMannequin(lEntry, aSceneTargetLookup);
+    }
   }
   for (const auto& lEntry : aTargets) lAllShown &= TryShowMannequin(lEntry, aSceneTargetLookup);
   return lAllShown;
