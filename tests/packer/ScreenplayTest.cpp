@@ -16,7 +16,10 @@ constexpr const char* kOpening = "CHAPTER One\nROOM A Shop\nBATCH First\nGOAL 1 
 class ScreenplayTest : public testing::Test {
  protected:
   std::vector<std::string> Pack(const std::string& aFirst, const std::string& aSecond = "") const {
-    for (const char* lScene : {"Shop", "Hall"}) folder.Write(fmt::format("content/scenes/{}.xml", lScene), "<Scene/>");
+    for (const char* lScene : {"Shop", "Hall", "Pier"})
+      folder.Write(fmt::format("content/scenes/{}.xml", lScene), "<Scene/>");
+    folder.Write("content/bundles/master_inventory/files/MasterInventory.json",
+                 R"({"content": [{"myGuid": "heart-tee"}, {"myGuid": "blue-jeans"}]})");
     folder.Write("content/story/chapter1.story", kOpening + aFirst);
     folder.Write("content/story/chapter2.story", aSecond);
     Build lBuild(folder / "content", folder / "cache");
@@ -75,10 +78,29 @@ TEST_F(ScreenplayTest, RefusesWhatCouldNotBePlayedAndSaysWhere) {
       {"CUTSCENE Lost\nscene Moon\nTavi: Hi.", "story:7: there is no scene \"Moon\""},
       {"DRESS Quenna quick", "story:6: Quenna can't be dressed"},
       {"DRESS Tavi closet", "story:6: Tavi can't be dressed"},
+      {"reward item heart-top", "story:6: the item catalogue has no item \"heart-top\""},
+      {"CHATTERBOX Chat\nscene Pier\nreward item 42\nTavi: Hi.", "story:8: the item catalogue has no item \"42\""},
+      {"STREET Walk\nbackdrop street/park\nrank Q", "story:8: a rank is one of the letters E D C B A S, not \"Q\""},
+      {"STREET Walk\nbackdrop street/park\nrank DC", "story:8: a rank is one of the letters"},
   };
   for (const auto& [lText, lMessage] : kCases) {
     EXPECT_THAT(Pack(lText, "CHAPTER Two\nROOM A Hall"), ElementsAre(HasSubstr(lMessage)));
   }
+  for (const char* lVisible : {"0", "-2"}) {
+    EXPECT_THAT(Pack("", fmt::format("CHAPTER Two\nvisible {}\nROOM A Hall", lVisible)),
+                ElementsAre(HasSubstr("chapter2.story:2: a chapter shows at least 1 goal")));
+  }
+  EXPECT_THAT(Pack("", "CHAPTER Two\nvisible few\nROOM A Hall"),
+              ElementsAre(HasSubstr("chapter2.story:2: \"few\" is not a number")));
+}
+
+TEST_F(ScreenplayTest, WritesItemRewardsRanksAndHowManyGoalsShow) {
+  ASSERT_THAT(Pack("reward item blue-jeans\nreward 5 FOLLOWERS\nSTREET Walk\nbackdrop street/park\nrank S",
+                   "CHAPTER Two\nvisible 1\nROOM A Hall"),
+              testing::IsEmpty());
+  EXPECT_EQ(FirstGoal().Child("rewards")->Child("items")->children[0].AttributeOr("value"), "blue-jeans");
+  EXPECT_EQ(story.Child("streetGoals")->children[0].Child("dependencies")->AttributeOr("rankLetter"), "S");
+  EXPECT_EQ(story.Child("chapters")->children[1].AttributeOr("maxVisibleGoals"), "1");
 }
 
 }  // namespace

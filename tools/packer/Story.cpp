@@ -1,14 +1,20 @@
 #include "packer/Story.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <cctype>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <utility>
 
 #include "engine/base/Strings.h"
 #include "packer/StoryLines.h"
+#include "state/catalogue/UnlockableContent.h"
 #include "state/currency/Currencies.h"
+#include "state/currency/Followers.h"
 #include "story/data/StoryTerms.h"
 
 namespace zyla::packer {
@@ -42,18 +48,6 @@ xml_node ListIn(xml_node aNode, const char* aName) {
 // Copies a property to a field, when the block has it.
 void Copy(const Block& aBlock, const char* aProperty, xml_node aNode, const char* aField) {
   if (const ScriptLine* lProperty = aBlock.Find(aProperty)) Set(aNode, aField, lProperty->rest);
-}
-
-void WriteRewards(const Block& aBlock, xml_node aNode) {
-  const xml_node lRewards = aNode.append_child("rewards");
-  for (const ScriptLine& lLine : aBlock.properties) {
-    if (lLine.word != "reward") continue;
-    const std::vector<std::string> lWords = lLine.Words();
-    if (lWords.size() != 2) throw lLine.Error("a reward is an amount and a currency, or item and an id");
-    xml_node lItem = ListIn(lRewards, lWords[0] == "item" ? "items" : "currencies").append_child("item");
-    if (lWords[0] != "item") Set(lItem, "currencyType", EnumName(lLine.Member<Currencies>(lWords[1], "currency")));
-    Set(lItem, "value", lWords[0] == "item" ? lWords[1] : std::to_string(NumberIn(lLine, lWords[0])));
-  }
 }
 
 std::string ToText(const pugi::xml_document& aDocument) {
@@ -159,7 +153,10 @@ class StoryWriter {
     chapter = AddModule(ListIn(root, "chapters"), "ChapterDataSO", aBlock, aBlock.Get("id", fileName), aBlock.rest);
     Copy(aBlock, "about", chapter, "description");
     Copy(aBlock, "picture", chapter, "sprite");
-    Copy(aBlock, "visible", chapter, "maxVisibleGoals");
+    if (const ScriptLine* lVisible = aBlock.Find("visible")) {
+      if (NumberIn(*lVisible, lVisible->rest) < 1) throw lVisible->Error("a chapter shows at least 1 goal");
+      Set(chapter, "maxVisibleGoals", lVisible->rest);
+    }
     AddText(chapter, "name", aBlock.rest);
     AddText(chapter, "description", aBlock.Get("about"));
   }
@@ -240,7 +237,7 @@ class StoryWriter {
     }
   }
 
-  void SetGoalTerms(xml_node aGoal, const Block& aBlock) const {
+  void SetGoalTerms(xml_node aGoal, const Block& aBlock) {
     const auto lCost = static_cast<GoalCost>(NumberIn(aBlock, aBlock.Get("cost", "0")));
     if (!IsDefined(lCost)) throw aBlock.Error("no goal can cost " + aBlock.Get("cost"));
     if (!HasRoom(aBlock.Get("room", "A"))) throw aBlock.Error("the chapter has no room " + aBlock.Get("room", "A"));
@@ -299,6 +296,41 @@ class StoryWriter {
     AddText(aEvent, "description", aBlock.Get("caption"));
   }
 
+  void WriteRewards(const Block& aBlock, xml_node aNode) {
+    const xml_node lRewards = aNode.append_child("rewards");
+    for (const ScriptLine& lLine : aBlock.properties) {
+      if (lLine.word != "reward") continue;
+      const std::vector<std::string> lWords = lLine.Words();
+      if (lWords.size() != 2) throw lLine.Error("a reward is an amount and a currency, or item and an id");
+      if (lWords[0] == "item" && !ItemIds().contains(lWords[1])) {
+        throw lLine.Error(fmt::format("the item catalogue has no item \"{}\"", lWords[1]));
+      }
+      xml_node lItem = ListIn(lRewards, lWords[0] == "item" ? "items" : "currencies").append_child("item");
+      if (lWords[0] != "item") Set(lItem, "currencyType", EnumName(lLine.Member<Currencies>(lWords[1], "currency")));
+      Set(lItem, "value", lWords[0] == "item" ? lWords[1] : std::to_string(NumberIn(lLine, lWords[0])));
+    }
+  }
+
+  // The ids of the catalogue that the game hands items out from; read when a reward first needs them.
+  const std::set<std::string>& ItemIds() {
+    if (itemIds) return *itemIds;
+    itemIds.emplace();
+    const std::string lEntry = fmt::format("files/{}.json", UnlockableContentInventory::kMasterAsset);
+    for (const Pack* lPack : build.Bundles()) {
+      const auto lFound = lPack->Entries().find(lEntry);
+      if (lPack->Name() != UnlockableContentInventory::kMasterBundle || lFound == lPack->Entries().end()) continue;
+      const nlohmann::json lCatalogue = nlohmann::json::parse(lFound->second.bytes, nullptr, false);
+      if (!lCatalogue.is_object() || !lCatalogue.contains("content") || !lCatalogue["content"].is_array()) {
+        throw ContentError(lFound->second.source, 0, "the item catalogue has no list \"content\"");
+      }
+      for (const nlohmann::json& lItem : lCatalogue["content"]) {
+        if (lItem.is_object() && lItem.contains("myGuid") && lItem["myGuid"].is_string())
+          itemIds->insert(lItem["myGuid"].get<std::string>());
+      }
+    }
+    return *itemIds;
+  }
+
   void AddChatterbox(const Block& aBlock) {
     if (!aBlock.Find("scene")) throw aBlock.Error("a chatterbox needs a scene");
     const std::string lId = "chatterbox." + Slug(aBlock.rest);
@@ -321,6 +353,11 @@ class StoryWriter {
     xml_node lGoal = AddModule(ListIn(root, "streetGoals"), "StreetGoalDataSO", aBlock, lId, aBlock.rest);
     SetScenery(lGoal, aBlock);
     Copy(aBlock, "picture", lGoal, "sprite");
+    const ScriptLine* lRank = aBlock.Find("rank");
+    if (lRank && (lRank->rest.size() != 1 || !Contains(SocialRank::rankLetters, lRank->rest))) {
+      throw lRank->Error(fmt::format("a rank is one of the letters {}, not \"{}\"",
+                                     fmt::join(SocialRank::rankLetters, " "), lRank->rest));
+    }
     Copy(aBlock, "rank", lGoal.append_child("dependencies"), "rankLetter");
     const xml_node lPost = lGoal.append_child("socialPostData");
     Copy(aBlock, "header", lPost, "header");
@@ -360,6 +397,7 @@ class StoryWriter {
   std::map<std::string, std::string> fileOfRoom;  // by scene
   std::vector<std::pair<ScriptLine, std::string>> scenesUsed;
   std::vector<ScriptLine> dependencies;
+  std::optional<std::set<std::string>> itemIds;
 };
 
 }  // namespace

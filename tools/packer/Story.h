@@ -7,7 +7,8 @@
 
 namespace zyla::packer {
 
-// Runs after the pictures and scenes have been added, since it checks the names of those.
+// Runs after the copied files, the pictures and the scenes have been added, since it checks the names of those and
+// the item ids against the catalogue.
 void ConvertStory(Build& aBuild);
 
 }  // namespace zyla::packer
