@@ -133,6 +133,16 @@ TEST_F(LiveEventTest, TheLeaderboardScrollsToThePlayerAmongRivalsAndOtherPlayers
   EXPECT_FLOAT_EQ(lBoard->Descendant("Fill")->Get<Image>()->fillAmount, 0.25F);
 }
 
+TEST_F(LiveEventTest, APlayerWhoseNameNeverReachedTheServerSeesItOnTheirOwnRow) {
+  Join();
+  State().playerName = "Wilhelmina";
+  Win(20);
+  Menus().Clear();
+  OpenLeaderboard();
+  EXPECT_THAT(Texts("Name"), testing::Contains("Wilhelmina"));
+  EXPECT_THAT(Texts("Name"), Not(testing::Contains(PlayFabManager::CurrentUser().id)));
+}
+
 TEST_F(LiveEventTest, TheLeaderboardStopsWaitingWhenItCannotBeFetched) {
   Join();
   SetOnline(false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/render/Image.h"
@@ -9,6 +10,7 @@
 #include "engine/render/Text.h"
 #include "engine/ui/ScrollView.h"
 #include "liveops/events/LiveEventManager.h"
+#include "state/PersistentGameData.h"
 #include "state/backend/PlayFabManager.h"
 
 namespace zyla {
@@ -90,11 +92,18 @@ void LiveEventLeaderboardController::SetInProgress(bool aInProgress) {
 }
 
 void LiveEventLeaderboardController::AddRow(const PlayerLeaderboardEntry& aEntry, bool aIsOnPodium) {
+  const bool lIsPlayer = aEntry.playFabId == PlayFabManager::CurrentUser().id;
+  std::string lName = aEntry.displayName.empty() ? aEntry.playFabId : aEntry.displayName;
+  // A name chosen while the server could not be reached never became the account's: the player's own row shows
+  // it rather than the account's id.
+  if (const auto lGame = PersistentGameData::Instance();
+      lIsPlayer && aEntry.displayName.empty() && lGame && !lGame->playerName.empty()) {
+    lName = lGame->playerName;
+  }
   const auto lRow = entryPrefab->Instantiate<LeaderboardEntry>(leaderboardContent);
-  lRow->Initialize(aEntry.position + 1, aEntry.displayName.empty() ? aEntry.playFabId : aEntry.displayName,
-                   aEntry.statValue);
+  lRow->Initialize(aEntry.position + 1, lName, aEntry.statValue);
   if (aIsOnPodium) lRow->SetSprite(podiumSprite, podiumColor);
-  if (aEntry.playFabId != PlayFabManager::CurrentUser().id) return;
+  if (!lIsPlayer) return;
   lRow->SetSprite(playerSprite, playerColor);
   currentPlayerEntry = &lRow->GetObject();
   currentPlayerScore = aEntry.statValue;
