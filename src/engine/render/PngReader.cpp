@@ -1,6 +1,9 @@
 #include "engine/render/PngReader.h"
 
 #include <libdeflate.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <png.h>
 
 #include <cstdlib>
@@ -62,29 +65,118 @@ int Paeth(int aLeft, int aUp, int aUpLeft) {
   return lToUp <= lToUpLeft ? aUp : aUpLeft;
 }
 
-// Undoes one row's filter into aRow; aAbove is the row before, already undone, or null for the first. aRow may lie
+// Adds each byte's prediction from its left, upper and upper-left neighbours. The first pixel has nothing to its left.
+template <class Prediction>
+void AddPredictions(const uint8_t* aFiltered, const uint8_t* aAbove, uint8_t* aRow, size_t aLength, size_t aPixelBytes,
+                    Prediction aPredict) {
+  for (size_t i = 0; i < aPixelBytes; ++i) aRow[i] = aFiltered[i] + aPredict(0, aAbove[i], 0);
+  for (size_t i = aPixelBytes; i < aLength; ++i) {
+    aRow[i] = aFiltered[i] + aPredict(aRow[i - aPixelBytes], aAbove[i], aAbove[i - aPixelBytes]);
+  }
+}
+
+#if defined(__SSE2__)
+// The same for pixels of four bytes, a pixel at a time in the lanes of one register: the packer's pictures spend most
+// of their decoding here.
+__m128i LoadPixel(const uint8_t* aBytes) {
+  int32_t lPixel = 0;
+  std::memcpy(&lPixel, aBytes, sizeof lPixel);
+  return _mm_unpacklo_epi8(_mm_cvtsi32_si128(lPixel), _mm_setzero_si128());
+}
+
+void StorePixel(uint8_t* aBytes, __m128i aPixel) {
+  const int32_t lPixel = _mm_cvtsi128_si32(_mm_packus_epi16(aPixel, aPixel));
+  std::memcpy(aBytes, &lPixel, sizeof lPixel);
+}
+
+__m128i Absolute(__m128i aValue) { return _mm_max_epi16(aValue, _mm_sub_epi16(_mm_setzero_si128(), aValue)); }
+
+__m128i Choose(__m128i aMask, __m128i aChosen, __m128i aOther) {
+  return _mm_or_si128(_mm_and_si128(aMask, aChosen), _mm_andnot_si128(aMask, aOther));
+}
+
+// The left, upper or upper-left neighbour nearest to left + up - upper-left, in that order of preference.
+__m128i PaethOf(__m128i aLeft, __m128i aUp, __m128i aUpLeft) {
+  const __m128i lToLeft = Absolute(_mm_sub_epi16(aUp, aUpLeft));
+  const __m128i lToUp = Absolute(_mm_sub_epi16(aLeft, aUpLeft));
+  const __m128i lToUpLeft = Absolute(_mm_add_epi16(_mm_sub_epi16(aUp, aUpLeft), _mm_sub_epi16(aLeft, aUpLeft)));
+  const __m128i lNearest = _mm_min_epi16(lToUpLeft, _mm_min_epi16(lToLeft, lToUp));
+  const __m128i lUpOrUpLeft = Choose(_mm_cmpeq_epi16(lToUp, lNearest), aUp, aUpLeft);
+  return Choose(_mm_cmpeq_epi16(lToLeft, lNearest), aLeft, lUpOrUpLeft);
+}
+
+template <class Prediction>
+void AddPredictionsByPixel(const uint8_t* aFiltered, const uint8_t* aAbove, uint8_t* aRow, size_t aLength,
+                           Prediction aPredict) {
+  __m128i lLeft = _mm_setzero_si128();
+  __m128i lUpLeft = _mm_setzero_si128();
+  for (size_t i = 0; i < aLength; i += kPixelBytes) {
+    const __m128i lUp = LoadPixel(aAbove + i);
+    // Bytes wrap around, so each sum is cut back to eight bits before it is the next pixel's left.
+    lLeft = _mm_and_si128(_mm_add_epi16(LoadPixel(aFiltered + i), aPredict(lLeft, lUp, lUpLeft)), _mm_set1_epi16(0xFF));
+    StorePixel(aRow + i, lLeft);
+    lUpLeft = lUp;
+  }
+}
+
+// Up needs no neighbour in the row, so it goes sixteen bytes at a time. Each step reads its bytes before it writes, so
+// a row that lies just before its filtered bytes is still read whole.
+void AddUp(const uint8_t* aFiltered, const uint8_t* aAbove, uint8_t* aRow, size_t aLength) {
+  size_t i = 0;
+  for (; i + 16 <= aLength; i += 16) {
+    const __m128i lSum = _mm_add_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(aFiltered + i)),
+                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(aAbove + i)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(aRow + i), lSum);
+  }
+  for (; i < aLength; ++i) aRow[i] = aFiltered[i] + aAbove[i];
+}
+
+bool UnfilterPixels(uint8_t aFilter, const uint8_t* aFiltered, const uint8_t* aAbove, uint8_t* aRow, size_t aLength) {
+  switch (aFilter) {
+    case 1:
+      AddPredictionsByPixel(aFiltered, aAbove, aRow, aLength, [](__m128i aLeft, __m128i, __m128i) { return aLeft; });
+      return true;
+    case 2:
+      AddUp(aFiltered, aAbove, aRow, aLength);
+      return true;
+    case 3:
+      AddPredictionsByPixel(aFiltered, aAbove, aRow, aLength, [](__m128i aLeft, __m128i aUp, __m128i) {
+        return _mm_srli_epi16(_mm_add_epi16(aLeft, aUp), 1);
+      });
+      return true;
+    case 4:
+      AddPredictionsByPixel(aFiltered, aAbove, aRow, aLength, PaethOf);
+      return true;
+    default:
+      return false;
+  }
+}
+#endif
+
+// Undoes one row's filter into aRow; aAbove is the row before, already undone, or zeros for the first. aRow may lie
 // over aFiltered, as long as it does not start after it.
 bool Unfilter(uint8_t aFilter, const uint8_t* aFiltered, const uint8_t* aAbove, uint8_t* aRow, size_t aLength,
               size_t aPixelBytes) {
-  const auto lLeft = [&](size_t i) { return i >= aPixelBytes ? aRow[i - aPixelBytes] : 0; };
-  const auto lUp = [&](size_t i) { return aAbove ? aAbove[i] : 0; };
-  const auto lUpLeft = [&](size_t i) { return aAbove && i >= aPixelBytes ? aAbove[i - aPixelBytes] : 0; };
+#if defined(__SSE2__)
+  if (aPixelBytes == kPixelBytes && aFilter >= 1 && aFilter <= 4)
+    return UnfilterPixels(aFilter, aFiltered, aAbove, aRow, aLength);
+#endif
+  const auto lRow = [&](auto aPredict) {
+    AddPredictions(aFiltered, aAbove, aRow, aLength, aPixelBytes, aPredict);
+    return true;
+  };
   switch (aFilter) {
     case 0:
       std::memmove(aRow, aFiltered, aLength);
       return true;
     case 1:
-      for (size_t i = 0; i < aLength; ++i) aRow[i] = aFiltered[i] + lLeft(i);
-      return true;
+      return lRow([](int aLeft, int, int) { return aLeft; });
     case 2:
-      for (size_t i = 0; i < aLength; ++i) aRow[i] = aFiltered[i] + lUp(i);
-      return true;
+      return lRow([](int, int aUp, int) { return aUp; });
     case 3:
-      for (size_t i = 0; i < aLength; ++i) aRow[i] = aFiltered[i] + ((lLeft(i) + lUp(i)) >> 1);
-      return true;
+      return lRow([](int aLeft, int aUp, int) { return (aLeft + aUp) >> 1; });
     case 4:
-      for (size_t i = 0; i < aLength; ++i) aRow[i] = aFiltered[i] + Paeth(lLeft(i), lUp(i), lUpLeft(i));
-      return true;
+      return lRow(Paeth);
     default:
       return false;
   }
@@ -114,12 +206,13 @@ std::optional<Bitmap> ReadQuickly(const Chunks& aChunks) {
       lWritten != lBytes.size()) {
     return std::nullopt;
   }
+  const std::vector<uint8_t> lNothingAbove(lStride);
   for (size_t y = 0; y < lHeight; ++y) {
     uint8_t* lRow = lBytes.data() + y * lStride;
     const uint8_t lFilter = lBytes[y * (lStride + 1)];
     const uint8_t* lFiltered = lBytes.data() + y * (lStride + 1) + 1;
-    if (!Unfilter(lFilter, lFiltered, y > 0 ? lRow - lStride : nullptr, lRow, lStride, aChunks.pixelBytes))
-      return std::nullopt;
+    const uint8_t* lAbove = y > 0 ? lRow - lStride : lNothingAbove.data();
+    if (!Unfilter(lFilter, lFiltered, lAbove, lRow, lStride, aChunks.pixelBytes)) return std::nullopt;
   }
   if (aChunks.pixelBytes == kPixelBytes)
     lBytes.resize(lStride * lHeight);
