@@ -40,6 +40,10 @@ class BaseAsyncOp : public std::enable_shared_from_this<T> {
   }
 
  private:
+  // Only the operation itself derives from its base.
+  BaseAsyncOp() = default;
+  friend T;
+
   Callback<T&> callback;
   bool isComplete = false;
   bool success = false;
