@@ -1,6 +1,6 @@
 #!/bin/bash
 # Starts the real game in a window on a virtual display, and clicks from the age gate through to avatar creation.
-# usage: xvfb-run window.sh GAME
+# usage: xvfb-run window.sh GAME     GAME is ./play or the game itself
 set -euo pipefail
 data=$(mktemp -d)
 SDL_AUDIODRIVER=dummy "$1" --data "$data" --size 1280x720 2>"$data/log" &
