@@ -87,6 +87,7 @@ void Monkey::Note(std::string aAct) {
 
 void Monkey::Inspect() {
   for (const std::string& lError : game.TakeErrors()) {
+    if (isProvoked && isProvoked(lError)) continue;
     if (std::ranges::none_of(kProvokedErrors, [&](const char* a) { return Contains(lError, a); })) Report(lError);
   }
   PersistentGameData& lState = *PersistentGameData::Instance();
