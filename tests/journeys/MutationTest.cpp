@@ -68,6 +68,8 @@ TEST_F(MutationJourney, DamagedAnswersFromTheBackendAreReportedAndTheGameGoesOn)
   std::vector<std::string> lCalls;
   const auto lListCalls = [&] {
     Backend::Current().garbleAnswer = [&](const std::string& aCall, Json&) {
+      // Its answer is an address, which damaged would send the game to hosts that are not this machine.
+      if (aCall == "GetContentDownloadUrl") return;
       if (std::ranges::find(lCalls, aCall) == lCalls.end()) lCalls.push_back(aCall);
     };
   };
