@@ -16,7 +16,8 @@ constexpr int kActsToGetHome = 1500;
 constexpr float kSwipeLength = 80;
 
 // What the game rightly logs as an error when the backend is down or the player calls something off.
-constexpr std::array kProvokedErrors{"ServiceUnavailable", "did not take the call", "failed to initialize", "Cancel"};
+constexpr std::array kProvokedErrors{"ServiceUnavailable", "did not take the call", "can't be reached",
+                                     "failed to initialize", "Cancel"};
 
 // These end the run, or leave it with nothing to go back to.
 bool IsOffLimits(const UiItem& aItem) { return aItem.path.ends_with("/Quit Button") && Contains(aItem.path, "Exit"); }
@@ -41,7 +42,9 @@ void Monkey::Act() {
     lOffline = !lOffline;
     Note(lOffline ? "net down" : "net up");
   } else if (lRoll >= 30 && lRoll < 34) {
-    const int lSeconds = random.Range(1, 3) == 1 ? random.Range(1, 4000) : random.Range(4000, 200000);
+    const int lForward = random.Range(1, 3) == 1 ? random.Range(1, 4000) : random.Range(4000, 200000);
+    // Now and then the player turns the device's clock back.
+    const int lSeconds = random.Range(0, 4) == 0 ? -lForward : lForward;
     Note(fmt::format("skip {}", lSeconds));
     game.Skip(lSeconds);
   } else if (lRoll < 60) {
