@@ -80,8 +80,12 @@ TEST_F(MutationJourney, DamagedAnswersFromTheBackendAreReportedAndTheGameGoesOn)
     const std::string lCall = lCalls[static_cast<size_t>(i) % lCalls.size()];
     EXPECT_THAT(PlayDamaged(i,
                             [&] {
-                              Backend::Current().garbleAnswer = [&](const std::string& aCall, Json& aData) {
-                                if (aCall == lCall) aData = lMutator.MutateStructure(aData);
+                              // One answer is damaged, as on the way; the next one is whole.
+                              Backend::Current().garbleAnswer = [&, lDone = false](const std::string& aCall,
+                                                                                   Json& aData) mutable {
+                                if (aCall == lCall && !std::exchange(lDone, true)) {
+                                  aData = lMutator.MutateStructure(aData);
+                                }
                               };
                             }),
                 testing::IsEmpty())

@@ -31,7 +31,16 @@ std::vector<std::string> Monkey::Play(int aFrames) {
     Inspect();
   }
   ServiceOptions::Current().offline = false;
-  if (!game.HasQuit() && !FindTheWayHome()) Report("There is no way back to the home screen");
+  if (!game.HasQuit() && !FindTheWayHome()) {
+    // What the screen offers then, or else what it shows.
+    std::vector<std::string> lOffered;
+    std::vector<std::string> lShown;
+    for (const UiItem& lItem : game.Ui()) {
+      (lItem.isControl && lItem.tappable ? lOffered : lShown).push_back(lItem.isControl ? lItem.path : lItem.text);
+    }
+    Report(fmt::format("There is no way back to the home screen from {}",
+                       Join(lOffered.empty() ? lShown : lOffered, ", ")));
+  }
   return std::exchange(faults, {});
 }
 
@@ -107,7 +116,13 @@ void Monkey::Report(const std::string& aFault) {
 bool Monkey::FindTheWayHome() {
   for (int i = 0; i < kActsToGetHome && !game.HasQuit(); ++i) {
     if (game.CanTap("Level Holder")) return true;
-    i % 4 == 3 ? Swipe() : TapAControl();
+    // As a player would, with the back key now and then; not on the title, where it leaves the game, nor where it
+    // would only take back the question of whether to leave.
+    if (i % 4 == 1 && Scenes::ActiveIndex() != 0 && !game.CanTap("Stay Button")) {
+      game.Back();
+    } else {
+      i % 4 == 3 ? Swipe() : TapAControl();
+    }
     game.Frames(20);
     Inspect();
   }
