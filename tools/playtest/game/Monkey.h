@@ -1,5 +1,5 @@
 // Plays at random, to find what a careful player would not: taps on controls and on nothing, swipes, the back key,
-// pauses with clock jumps, and backend outages. It has a generator of its own, so a seed repeats a run.
+// pauses with clock jumps either way, and backend outages. It has a generator of its own, so a seed repeats a run.
 #pragma once
 
 #include <functional>
