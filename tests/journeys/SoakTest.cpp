@@ -38,5 +38,22 @@ TEST_F(SoakJourney, RoundTripsBetweenScenesLeaveNothingBehind) {
   EXPECT_LE(lLate.listeners, lEarly.listeners);
 }
 
+// By taps, as tools/roundtrips does two hundred times.
+TEST_F(SoakJourney, RoundTripsByTapsLevelOff) {
+  Boot(R"({"match3Level": 30, "livesInfiniteTime": 100000000})");
+  EnterHome();
+  const auto lCensusAfter = [&](int aTrips) {
+    const Json lAnswer = game->Execute(fmt::format("trips {}", aTrips));
+    EXPECT_TRUE(lAnswer["ok"].AsBool()) << lAnswer.Dump();
+    const std::vector<Json>& lCensus = lAnswer["census"].Items();
+    return lCensus.empty() ? Json() : lCensus.back();
+  };
+  const Json lEarly = lCensusAfter(2);
+  const Json lLate = lCensusAfter(8);
+  for (const char* lCount : {"objects", "routines", "listeners"}) {
+    EXPECT_LE(lLate[lCount].AsInt(), lEarly[lCount].AsInt()) << lCount;
+  }
+}
+
 }  // namespace
 }  // namespace zyla

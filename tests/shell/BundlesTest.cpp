@@ -10,6 +10,7 @@
 #include "services/ServiceOptions.h"
 #include "shell/bundles/AssetBundleManagerInitializer.h"
 #include "shell/support/ShellTest.h"
+#include "support/Mutator.h"
 
 namespace zyla {
 namespace {
@@ -31,11 +32,11 @@ uint32_t Crc32(const std::string& aBytes) {
 }
 
 // The bytes of a bundle with one file: a zip archive without compression.
-std::string Bundle(const std::string& aEntry, const std::string& aText) {
+std::string Bundle(const std::string& aEntry, const std::string& aText, const std::string& aIndex = "{}") {
   using namespace std::string_literals;
   std::string lBody;
   std::string lDirectory;
-  for (const auto& [lName, lBytes] : {std::pair("index.json"s, "{}"s), std::pair(aEntry, aText)}) {
+  for (const auto& [lName, lBytes] : {std::pair("index.json"s, aIndex), std::pair(aEntry, aText)}) {
     std::string lHeader = "\x0A"s + std::string(9, '\0');
     for (const size_t lField : {size_t{Crc32(lBytes)}, lBytes.size(), lBytes.size(), lName.size()})
       Put(lHeader, lField, 4);
@@ -274,6 +275,58 @@ TEST_F(BundlesTest, AHostileHashFileChangesNothing) {
     EXPECT_THAT(server.TakeRequests(), ElementsAre("hashes.json"));
   }
   EXPECT_EQ(Initialize(), InitializeResults::Success);
+}
+
+// The server lists each damaged file with its own hash, so that the download takes it and the damage must be met when
+// the bundle is opened and read. Each round also damages the hash file, which must be refused whole.
+TEST_F(BundlesTest, DamagedBundlesAndHashFilesAreReportedNeverFollowed) {
+  Install();
+  const std::map<std::string, std::string> lGood = published;
+  const std::vector<std::pair<std::string, std::string>> lTexts{
+      {"files/manifest.json", R"({"bundles": {"gala": {"dependencies": ["clothing_0", "props"]}}})"},
+      {"files/AssetBundleInfoCollection.json",
+       R"({"bundles": [{"name": "party", "isSceneBundle": true, "assetNames": ["scenes/Party.xml"]}]})"},
+      {"scenes/Party.xml", "<Scene><Object name=\"Lamp\"/></Scene>"}};
+  Mutator lMutator(5);
+  for (int i = 0, lCount = Mutator::Count(8); i < lCount; ++i) {
+    published = lGood;
+    const auto& [lEntry, lText] = lTexts[static_cast<size_t>(i) % lTexts.size()];
+    const std::string lName = lEntry.starts_with("scenes")        ? "party"
+                              : lEntry.ends_with("manifest.json") ? "Android"
+                                                                  : "bundle-info";
+    switch (i / 3 % 3) {
+      case 0:
+        published[lName] = lMutator.Mutate(lGood.at(lName));
+        break;
+      case 1:
+        published[lName] = Bundle(lEntry, lMutator.Mutate(lText));
+        break;
+      default:
+        published[lName] = Bundle(lEntry, lText, lMutator.Mutate(R"({"files": {"a": {"size": 1}}})"));
+    }
+    const std::string lWhat = lName + ", " + lMutator.Last();
+    server.Publish(std::to_string(20 + i), published);
+    Initialize();
+    Update();
+    Restart();
+    Initialize(ConnectionType::OnlyCheckLocal);
+    for (const char* lBundle : {"gala", "party", "props"}) Finish(Bundles().EnsureLoaded(lBundle));
+    Bundles().LoadAsset<TextAsset>("gala", "invitation");
+    Bundles().LoadScene("party", 0);
+    Game().Frames(2);
+
+    AssetBundleHashData lHashes;
+    BundleHashes lListed;
+    for (const auto& [lBundle, lBytes] : lGood) lListed.Add(lBundle, {Sha256Hex(lBytes), std::ssize(lBytes)});
+    lHashes.SetData(lListed);
+    server.Serve("hashes.json", lMutator.Mutate(ToJson(lHashes).Dump()));
+    Initialize();
+    Update();
+    for (const std::string& lError : Game().TakeErrors()) {
+      EXPECT_FALSE(lError.starts_with('/') || Contains(lError, "Unknown error")) << lWhat << ": " << lError;
+    }
+    Bundles().UnloadAllBundles();
+  }
 }
 
 TEST_F(BundlesTest, WithoutAServerTheSavedBundlesOfThisVersionWillDo) {

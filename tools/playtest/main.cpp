@@ -4,13 +4,20 @@
 
 #include "app/CommandLine.h"
 #include "engine/base/Strings.h"
+#include "playtest/JournalFiles.h"
 #include "playtest/game/Playtest.h"
 
 namespace {
 
 using namespace zyla;
 
-void AddOptions(CLI::App& aProgram, PlaytestOptions& aOptions) {
+// The kill test's: a journal of the files written, on a disk that may be slow.
+struct Journal {
+  std::string path;
+  bool slow = false;
+};
+
+void AddOptions(CLI::App& aProgram, PlaytestOptions& aOptions, Journal& aJournal) {
   const auto lReadTime = [&aOptions](const std::string& aText) {
     aOptions.now = DateTime::Parse(aText);
     if (!aOptions.now) throw CLI::ValidationError("--now", "expected a time such as 2027-01-04T12:00:00Z");
@@ -23,6 +30,8 @@ void AddOptions(CLI::App& aProgram, PlaytestOptions& aOptions) {
   aProgram.add_option("--seed", aOptions.seed, "The random seed");
   aProgram.add_option("--device", aOptions.device, "The device id");
   AddServiceOptions(aProgram, aOptions.services);
+  aProgram.add_option("--journal", aJournal.path, "Note each file written, for the kill test")->type_name("FILE");
+  aProgram.add_flag("--slow-disk", aJournal.slow, "With --journal: write a kilobyte at a time, two milliseconds apart");
   aProgram.add_flag("--offline", aOptions.services.offline, "Start with the backend down");
 }
 
@@ -30,9 +39,15 @@ void AddOptions(CLI::App& aProgram, PlaytestOptions& aOptions) {
 
 int main(int aCount, char** aArguments) try {
   PlaytestOptions lOptions;
+  Journal lJournal;
   CLI::App lProgram("Plays Zyla Glamora without a display, by commands on standard input");
-  AddOptions(lProgram, lOptions);
+  AddOptions(lProgram, lOptions, lJournal);
   CLI11_PARSE(lProgram, aCount, aArguments);
+  if (!lJournal.path.empty()) {
+    auto lFiles = std::make_shared<JournalFiles>(lJournal.path);
+    lFiles->slow = lJournal.slow;
+    lOptions.files = lFiles;
+  }
 
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);

@@ -35,6 +35,7 @@ Backend& Backend::Current() { return *RunState<BackendInUse>().backend; }
 void Backend::Call(const std::string& aName, const Json& aRequest, OnAnswer aOnAnswer) {
   const OnAnswer lReceive(this, [this, aName, aOnAnswer](BackendAnswer aAnswer) {
     if (aAnswer.error) aAnswer.error->call = aName;
+    if (garbleAnswer && !aAnswer.error) garbleAnswer(aName, aAnswer.data);
     TakeTicket(aAnswer);
     aOnAnswer(aAnswer);
   });

@@ -2,6 +2,7 @@
 // comes out. It holds the session ticket of the last sign-in and never shows it to anyone.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,9 @@ class Backend : public Owner {
 
   void Call(const std::string& aName, const Json& aRequest, OnAnswer aOnAnswer);
   bool HasSession() const { return !ticket.empty(); }
+
+  // For tests: changes what a call answers before the game sees it, as a damaged or hostile server would.
+  std::function<void(const std::string& /*call*/, Json& /*data*/)> garbleAnswer;
 
  protected:
   virtual void Send(const std::string& aName, const Json& aRequest, const std::string& aTicket, OnAnswer aOnAnswer) = 0;

@@ -81,6 +81,8 @@ void UISkinnableDecoEditController::ClearMannequinButtons() {
 
 void UISkinnableDecoEditController::Fade(float aAlpha, float aDuration) {
   fade.Stop();
+  // Buttons on their way out take no more taps: one would start a second event over the one that hid them.
+  if (aAlpha <= 0) activeCanvasGroup->blocksInput = false;
   fade = StartRoutine(FadeRoutine(aAlpha, aDuration));
 }
 

@@ -34,7 +34,7 @@ class UISkinnableDecoEditController : public Component {
   void RemoveNPCTarget(ZylaCharacter::ID aCharacter);
   void ClearMannequinButtons();
 
-  // Whether the buttons take taps changes only when the fade ends.
+  // The buttons stop taking taps as a fade out begins, and take them again once a fade in ends.
   void Fade(float aAlpha, float aDuration);
 
  private:

@@ -92,6 +92,26 @@ TEST_F(CustomizeScreensTest, QuickDressUpTogglesAccessoriesAndStoresOnlyOnConfir
   TalkUntil("Chapters Button");
 }
 
+// The edit buttons fade out as the event that one of them started takes over. A tap on another in that time started
+// its event over the first, and the story stayed in the first with nothing on the screen.
+TEST_F(CustomizeScreensTest, AnEditButtonOnItsWayOutStartsNothing) {
+  RestBefore("1.3.3");
+  PlayFirstGoalUntil("Outfit Done Button");
+  Press("Outfit Done Button");
+  TalkUntil("Chapters Button");
+  Game().Seconds(0.6F);
+  const std::vector<UiItem> lShown = Game().Ui();
+  const auto lSofa = std::ranges::find(lShown, "Edit Button(Clone)", &UiItem::name);
+  ASSERT_NE(lSofa, lShown.end());
+  Game().Tap("Dress Button(Clone)");
+  Game().Frames(4);
+  Game().Tap(lSofa->rect.Center());
+  AwaitState("SkinCharacter");
+  ASSERT_TRUE(Game().WaitUntil([&] { return Game().CanTap("Outfit Done Button"); }, 5));
+  Press("Outfit Done Button");
+  AwaitState("Idle");
+}
+
 TEST_F(CustomizeScreensTest, QuickDressUpWithoutARigCallsBackAndStaysShut) {
   RestBefore("1.1.1");
   bool lCalledBack = false;

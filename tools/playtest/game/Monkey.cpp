@@ -16,7 +16,8 @@ constexpr int kActsToGetHome = 1500;
 constexpr float kSwipeLength = 80;
 
 // What the game rightly logs as an error when the backend is down or the player calls something off.
-constexpr std::array kProvokedErrors{"ServiceUnavailable", "did not take the call", "failed to initialize", "Cancel"};
+constexpr std::array kProvokedErrors{"ServiceUnavailable", "did not take the call", "can't be reached",
+                                     "failed to initialize", "Cancel"};
 
 // These end the run, or leave it with nothing to go back to.
 bool IsOffLimits(const UiItem& aItem) { return aItem.path.ends_with("/Quit Button") && Contains(aItem.path, "Exit"); }
@@ -30,7 +31,16 @@ std::vector<std::string> Monkey::Play(int aFrames) {
     Inspect();
   }
   ServiceOptions::Current().offline = false;
-  if (!game.HasQuit() && !FindTheWayHome()) Report("There is no way back to the home screen");
+  if (!game.HasQuit() && !FindTheWayHome()) {
+    // What the screen offers then, or else what it shows.
+    std::vector<std::string> lOffered;
+    std::vector<std::string> lShown;
+    for (const UiItem& lItem : game.Ui()) {
+      (lItem.isControl && lItem.tappable ? lOffered : lShown).push_back(lItem.isControl ? lItem.path : lItem.text);
+    }
+    Report(fmt::format("There is no way back to the home screen from {}",
+                       Join(lOffered.empty() ? lShown : lOffered, ", ")));
+  }
   return std::exchange(faults, {});
 }
 
@@ -41,7 +51,9 @@ void Monkey::Act() {
     lOffline = !lOffline;
     Note(lOffline ? "net down" : "net up");
   } else if (lRoll >= 30 && lRoll < 34) {
-    const int lSeconds = random.Range(1, 3) == 1 ? random.Range(1, 4000) : random.Range(4000, 200000);
+    const int lForward = random.Range(1, 3) == 1 ? random.Range(1, 4000) : random.Range(4000, 200000);
+    // Now and then the player turns the device's clock back.
+    const int lSeconds = random.Range(0, 4) == 0 ? -lForward : lForward;
     Note(fmt::format("skip {}", lSeconds));
     game.Skip(lSeconds);
   } else if (lRoll < 60) {
@@ -87,6 +99,7 @@ void Monkey::Note(std::string aAct) {
 
 void Monkey::Inspect() {
   for (const std::string& lError : game.TakeErrors()) {
+    if (isProvoked && isProvoked(lError)) continue;
     if (std::ranges::none_of(kProvokedErrors, [&](const char* a) { return Contains(lError, a); })) Report(lError);
   }
   PersistentGameData& lState = *PersistentGameData::Instance();
@@ -103,7 +116,13 @@ void Monkey::Report(const std::string& aFault) {
 bool Monkey::FindTheWayHome() {
   for (int i = 0; i < kActsToGetHome && !game.HasQuit(); ++i) {
     if (game.CanTap("Level Holder")) return true;
-    i % 4 == 3 ? Swipe() : TapAControl();
+    // As a player would, with the back key now and then; not on the title, where it leaves the game, nor where it
+    // would only take back the question of whether to leave.
+    if (i % 4 == 1 && Scenes::ActiveIndex() != 0 && !game.CanTap("Stay Button")) {
+      game.Back();
+    } else {
+      i % 4 == 3 ? Swipe() : TapAControl();
+    }
     game.Frames(20);
     Inspect();
   }

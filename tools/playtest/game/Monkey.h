@@ -1,7 +1,8 @@
 // Plays at random, to find what a careful player would not: taps on controls and on nothing, swipes, the back key,
-// pauses with clock jumps, and backend outages. It has a generator of its own, so a seed repeats a run.
+// pauses with clock jumps either way, and backend outages. It has a generator of its own, so a seed repeats a run.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ class Monkey {
   // Plays for about that many frames, or until the game quits, and then looks for the home screen. Answers what went
   // wrong, each with the acts that led to it: an error that no outage explains, a negative balance, or no way home.
   std::vector<std::string> Play(int aFrames);
+
+  // Error lines that the caller provoked itself, beyond those of an outage, are no fault when this accepts them.
+  std::function<bool(const std::string&)> isProvoked;
 
  private:
   void Act();

@@ -7,6 +7,7 @@
 #include "playtest/game/LevelCommands.h"
 #include "playtest/game/Monkey.h"
 #include "playtest/game/PreparedSave.h"
+#include "playtest/game/RoundTrips.h"
 #include "playtest/game/ShellCommands.h"
 #include "playtest/game/TutorialCommands.h"
 
@@ -45,6 +46,7 @@ Playtest::Playtest(const PlaytestOptions& aOptions) : Driver(Prepare(aOptions)) 
   AddTutorialCommands(*this);
   AddBotCommands(*this, aOptions.seed);
   AddSoakCommand(*this);
+  AddRoundTripCommand(*this);
   Game::Start();
   StepWithoutTime();
 }
