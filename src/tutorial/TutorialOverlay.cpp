@@ -45,7 +45,8 @@ void TutorialOverlay::Hide() {
   leftPanel->Hide();
   rightPanel->Hide();
   gradientAnimator->SetBool("show", false);
-  keyhole = rim = hand = beside = std::nullopt;
+  // The bubble keeps its shape while the speaker walks off; the next slide gives it one.
+  keyhole = rim = hand = std::nullopt;
 }
 
 void TutorialOverlay::ShowInputBlocker(bool aShown) const { inputBlockerImage->SetActive(aShown); }
