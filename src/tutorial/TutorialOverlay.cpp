@@ -38,12 +38,14 @@ void TutorialOverlay::Show(const TutorialSlideData& aSlide, const Ref<Match3Game
   keyhole = aSlide.keyhole;
   rim = aSlide.rim;
   hand = aSlide.hand;
+  beside = aSlide.beside;
 }
 
 void TutorialOverlay::Hide() {
   leftPanel->Hide();
   rightPanel->Hide();
   gradientAnimator->SetBool("show", false);
+  // The bubble keeps its shape while the speaker walks off; the next slide gives it one.
   keyhole = rim = hand = std::nullopt;
 }
 
@@ -64,6 +66,11 @@ void TutorialOverlay::LateUpdate() {
   // While the shade fades out, its hole stays where it was.
   if (gradientAnimator->GetBool("show")) PlaceKeyhole(lRim);
   PlaceHand();
+  const std::optional<Rect> lBeside = AreaOf(beside, 0);
+  const std::optional<Rect> lAvoided =
+      lBeside ? std::optional(GetObject().LocalToWorld().Bounds(*lBeside)) : std::nullopt;
+  leftPanel->KeepClearOf(lAvoided);
+  rightPanel->KeepClearOf(lAvoided);
 }
 
 // Without a keyhole of its own, the shade opens inside the rim.

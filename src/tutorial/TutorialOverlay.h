@@ -53,6 +53,7 @@ class TutorialOverlay : public Component {
   std::optional<TutorialTarget> keyhole;
   std::optional<TutorialTarget> rim;
   std::optional<TutorialTarget> hand;
+  std::optional<TutorialTarget> beside;
 };
 
 }  // namespace zyla

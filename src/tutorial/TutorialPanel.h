@@ -1,9 +1,11 @@
 // One side of the overlay: a friend who slides in from the edge of the screen, and their speech bubble.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/base/OrderedMap.h"
+#include "engine/scene/Object.h"
 #include "tutorial/TutorialScript.h"
 
 namespace zyla {
@@ -20,6 +22,8 @@ class TutorialPanel : public Component {
   void Show(TutorialCharacterType aSpeaker, const std::string& aText, Vec2 aOffset);
   void Hide() const;
   void ShowTapToContinue(bool aShown) const;
+  // Fits the bubble between the screen's edge and that rectangle of the screen, or gives it back its own size.
+  void KeepClearOf(const std::optional<Rect>& aAvoided);
 
  private:
   void SetCharacter(TutorialCharacterType aSpeaker);
@@ -32,6 +36,9 @@ class TutorialPanel : public Component {
   Ref<Object> characterHolder;
   OrderedMap<TutorialCharacterType, Asset<Template>> characters;
   TutorialCharacterType speaker = TutorialCharacterType::NONE;
+  // The bubble as the template has it, and the room round its text.
+  std::optional<Placement> bubblePlacement;
+  Vec2 textMargins;
 };
 
 }  // namespace zyla

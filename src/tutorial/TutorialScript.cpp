@@ -34,6 +34,7 @@ void TutorialSlideData::Describe(Type<TutorialSlideData> aType) {
       .Field("left", &Self::left)
       .Field("right", &Self::right)
       .Field("panelOffset", &Self::panelOffset)
+      .Field("beside", &Self::beside)
       .Field("gradient", &Self::gradient)
       .Field("keyhole", &Self::keyhole)
       .Field("rim", &Self::rim)

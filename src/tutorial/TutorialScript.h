@@ -69,6 +69,8 @@ struct TutorialSlideData {
   TutorialCharacterType left = TutorialCharacterType::NONE;
   TutorialCharacterType right = TutorialCharacterType::NONE;
   Vec2 panelOffset;
+  // What the speaker keeps clear of: the bubble narrows, and grows taller, to fit between it and the screen's edge.
+  std::optional<TutorialTarget> beside;
 
   bool gradient = true;
   std::optional<TutorialTarget> keyhole;

@@ -41,6 +41,13 @@ TEST_F(GlasshouseBallJourney, ItsChatterboxesPayAndReturnToTheChaptersRoom) {
     StoryController::Instance()->HandleStoryModuleStart(StoryDataSO::Load()->TryGetModuleById(lId));
     StoryPlayer(*game).PlayUntil([] { return StoryPlayer::State() == "ChapterSelect"; });
     ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("Collect Button"); }));
+    // The counters that the rewards hold stand clear of both ribbons.
+    for (const char* lCounter : {"Zyla Bucks Holder", "Followers Holder"}) {
+      for (const char* lRibbon : {"Chapter Select Popup/Body/Frame/Ribbon", "Rewards Popup/Body/Frame/Ribbon"}) {
+        const Rect lOverlap = Scenes::Find(lCounter)->WorldRect().Intersection(Scenes::Find(lRibbon)->WorldRect());
+        EXPECT_TRUE(lOverlap.IsEmpty()) << lCounter << " on " << lRibbon;
+      }
+    }
     Press("Collect Button");
     EXPECT_TRUE(Scenes::IsLoaded("Chapter2Hall"));
   }

@@ -1,4 +1,6 @@
 // The tutorials, played by doing only what the hand and the texts say.
+#include <algorithm>
+
 #include "journeys/Journey.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/elite/Match3EliteBoosterController.h"
@@ -41,10 +43,24 @@ class TutorialJourney : public Journey {
       EXPECT_EQ(static_cast<bool>(Scenes::Find("Show/Rim")), lSlide->rim.has_value());
       EXPECT_FALSE(IsBackKeyOn());
       for (const UiItem& lItem : game->Ui()) EXPECT_FALSE(lItem.overflows && lItem.name == "Tutorial Text");
+      if (lSlide->beside) ExpectTheBubbleBeside(lSlide->beside->object);
       lSeen.push_back(lSlide->slide);
       FollowTutorialSlide(*game);
     }
     return lSeen;
+  }
+
+  // No text or control of what the slide explains lies under the speech bubble.
+  void ExpectTheBubbleBeside(const std::string& aExplained) {
+    game->Seconds(1);  // while the speaker walks in
+    const std::vector<UiItem> lItems = game->Ui();
+    const auto lText = std::ranges::find(lItems, "Tutorial Text", &UiItem::name);
+    ASSERT_NE(lText, lItems.end());
+    const Rect lBubble = Scenes::Find(lText->path.substr(0, lText->path.rfind('/')))->WorldRect();
+    for (const UiItem& lItem : lItems) {
+      if (lItem.path.find("/" + aExplained + "/") == std::string::npos) continue;
+      EXPECT_TRUE(lItem.rect.Intersection(lBubble).IsEmpty()) << lItem.path << " at " << options.size.x;
+    }
   }
 
   void SkipToIdle() {
@@ -153,19 +169,22 @@ TEST_F(TutorialJourney, ATutorialThatWaitsForTheHomeScreenDoesNotLockTheCloset) 
 }
 
 TEST_F(TutorialJourney, StreetGoalsAreExplainedAfterTheFirstChapter) {
-  Boot("{}");
-  EnterHome();
-  State().Coins().SetValue(100000);
-  StoryPlayer lPlayer(*game);
-  lPlayer.skipsDialogue = true;
-  lPlayer.PlayChapter();
-  State().hasTutorialCompleted_ShowStreetGoals = false;
-  Load("Nothing");
-  Load("Location");
-  SkipToIdle();
-  EXPECT_EQ(FollowAll().size(), 5U);
-  game->Frames(2);
-  EXPECT_TRUE(game->CanTap("Section L"));
+  for (const Vec2Int lSize : {Vec2Int{1024, 768}, Vec2Int{1280, 720}}) {
+    options.size = lSize;
+    Boot("{}");
+    EnterHome();
+    State().Coins().SetValue(100000);
+    StoryPlayer lPlayer(*game);
+    lPlayer.skipsDialogue = true;
+    lPlayer.PlayChapter();
+    State().hasTutorialCompleted_ShowStreetGoals = false;
+    Load("Nothing");
+    Load("Location");
+    SkipToIdle();
+    EXPECT_EQ(FollowAll().size(), 5U);
+    game->Frames(2);
+    EXPECT_TRUE(game->CanTap("Section L"));
+  }
 }
 
 TEST_F(TutorialJourney, AnEarlyTapIsIgnoredAndAQuitStartsTheTutorialAgain) {

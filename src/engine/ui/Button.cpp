@@ -1,12 +1,16 @@
 #include "engine/ui/Button.h"
 
 #include "engine/data/Type.h"
+#include "engine/render/Text.h"
 
 namespace zyla {
 
 void Button::Describe(Type<Button> aType) {
   Control::Describe(aType);
-  aType.Field("onClick", &Button::onClick).Field("disabledFace", &Button::disabledFace);
+  aType.Field("onClick", &Button::onClick)
+      .Field("disabledFace", &Button::disabledFace)
+      .Field("disabledLabels", &Button::disabledLabels)
+      .Field("disabledOutline", &Button::disabledOutline);
 }
 
 void Button::Use() {
@@ -15,7 +19,20 @@ void Button::Use() {
 }
 
 void Button::Present() {
-  if (disabledFace) disabledFace->SetActive(!IsInteractable() && disabledTint != Color{});
+  const bool lGreyed = !IsInteractable() && disabledTint != Color{};
+  if (disabledFace) disabledFace->SetActive(lGreyed);
+  if (lGreyed == !labelOutlines.empty()) return;
+  if (lGreyed) {
+    for (const Ref<Text>& lLabel : disabledLabels) {
+      labelOutlines.push_back(lLabel->outlineColor);
+      lLabel->outlineColor = disabledOutline;
+    }
+    return;
+  }
+  for (size_t i = 0; i < disabledLabels.size() && i < labelOutlines.size(); ++i) {
+    disabledLabels[i]->outlineColor = labelOutlines[i];
+  }
+  labelOutlines.clear();
 }
 
 }  // namespace zyla

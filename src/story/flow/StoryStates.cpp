@@ -208,7 +208,9 @@ void StoryController::HideGoalsUI() const {
 
 void StoryController::ShowChapterSelectUI() {
   const auto lShowRewards = [this] {
-    if (flags.chatterboxRewardsActive->Value()) screens->chatterboxRewardsPopup->Open();
+    if (!flags.chatterboxRewardsActive->Value()) return;
+    screens->chatterboxRewardsPopup->HoldCountersBesideRibbon();
+    screens->chatterboxRewardsPopup->Open();
   };
   flags.idleStateRequested->SetValue(false);
   screens->chapterSelectPopup->UpdateDisplay(storyData->chapters, storyData->chatterboxes);

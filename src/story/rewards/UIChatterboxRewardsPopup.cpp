@@ -20,6 +20,8 @@ void UIChatterboxRewardsPopup::Describe(Type<UIChatterboxRewardsPopup> aType) {
       .Field("followersElement", &Self::followersElement)
       .Field("bucksElement", &Self::bucksElement)
       .Field("hudHolder", &Self::hudHolder)
+      .Field("followersSpot", &Self::followersSpot)
+      .Field("bucksSpot", &Self::bucksSpot)
       .Field("rewardsParent", &Self::rewardsParent)
       .Field("rewardTitleText", &Self::rewardTitleText)
       .Field("cardsAtFullSize", &Self::cardsAtFullSize)
@@ -93,9 +95,10 @@ void UIChatterboxRewardsPopup::PrepareOpen() {
   HoldBackAction({this, &UIChatterboxRewardsPopup::Collect});
   PlayUiSound("Reward");
   // Without the currency bar the counters stay on their screen, or they would vanish with the hidden bar.
+  const bool lBesideRibbon = std::exchange(holdsCountersBesideRibbon, false);
   if (!hudHolder->IsActiveSelf()) return;
-  followers.MoveInto(followersElement, hudHolder);
-  bucks.MoveInto(bucksElement, hudHolder);
+  followers.MoveInto(followersElement, hudHolder, lBesideRibbon ? followersSpot : Ref<Object>());
+  bucks.MoveInto(bucksElement, hudHolder, lBesideRibbon ? bucksSpot : Ref<Object>());
 }
 
 void UIChatterboxRewardsPopup::FinalizeClose() {
@@ -150,10 +153,15 @@ void UIChatterboxRewardsPopup::ResumeCounters() const {
   for (const auto& lCard : rewardContainers) lCard->ResumeCounter();
 }
 
-void UIChatterboxRewardsPopup::BorrowedCounter::MoveInto(const Ref<Object>& aCounter, const Ref<Object>& aHolder) {
+void UIChatterboxRewardsPopup::BorrowedCounter::MoveInto(const Ref<Object>& aCounter, const Ref<Object>& aHolder,
+                                                         const Ref<Object>& aSpot) {
   if (!aCounter || counter) return;
   *this = {aCounter, aCounter->Parent(), aCounter->SiblingIndex(), aCounter->Position()};
   counter->SetParent(aHolder, Keep::World);
+  if (!aSpot) return;
+  // Its middle on the spot, whatever its pivot.
+  const Vec2 lFromMiddle = counter->WorldPosition() - counter->WorldRect().Center();
+  counter->SetWorldPosition(aSpot->WorldPosition() + lFromMiddle);
 }
 
 void UIChatterboxRewardsPopup::BorrowedCounter::GiveBack() {

@@ -37,11 +37,14 @@ class UIChatterboxRewardsPopup : public OpenCloseComponentBase {
                           const std::vector<std::string>& aBonusItemGuids, bool aShowCurrencyUI);
 
   void Clear();
+  // For the next opening only: the held counters leave the home screen's top row for the spots beside the ribbon, as
+  // over another popup they would cover its ribbon.
+  void HoldCountersBesideRibbon() { holdsCountersBesideRibbon = true; }
 
  private:
   // One of the home screen's counters, which the popup holds while it is open.
   struct BorrowedCounter {
-    void MoveInto(const Ref<Object>& aCounter, const Ref<Object>& aHolder);
+    void MoveInto(const Ref<Object>& aCounter, const Ref<Object>& aHolder, const Ref<Object>& aSpot);
     void GiveBack();
 
     Ref<Object> counter;
@@ -67,6 +70,9 @@ class UIChatterboxRewardsPopup : public OpenCloseComponentBase {
   Ref<Object> followersElement;
   Ref<Object> bucksElement;
   Ref<Object> hudHolder;
+  Ref<Object> followersSpot;
+  Ref<Object> bucksSpot;
+  bool holdsCountersBesideRibbon = false;
   Ref<Object> rewardsParent;
   Ref<Object> rewardTitleText;
   int cardsAtFullSize = 5;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "engine/Engine.h"
+#include "engine/render/Text.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PanelStandIns.h"
 #include "playtest/Driver.h"
 #include "support/TempFolder.h"
@@ -93,6 +95,28 @@ TEST(Kit, FitsItsTextsAndStaysInReachOnEveryScreen) {
     EXPECT_TRUE(lDriver.CanTap("Close Button"));
     EXPECT_THAT(lDriver.TakeErrors(), testing::IsEmpty());
   }
+}
+
+TEST(Kit, AGreyedButtonOutlinesItsLabelsInGreyUntilItWorksAgain) {
+  const TempFolder lFolder;
+  Driver lDriver(Environment{.dataFolder = lFolder.Path()});
+  Template::Parse(R"(<Canvas name="Shop"><ui.PriceButton name="Buy" label="Buy" amount="90"/></Canvas>)")
+      ->Instantiate();
+  lDriver.Frames(2);
+  Button& lButton = *Scenes::Find("Buy")->Get<Button>();
+  Text& lLabel = *Scenes::Find("Buy/Line/Label")->Get<Text>();
+  Text& lAmount = *Scenes::Find("Buy/Line/Amount")->Get<Text>();
+  const Color lOwn = lAmount.outlineColor;
+
+  lButton.SetInteractable(false);
+  lDriver.Frames(2);
+  EXPECT_EQ(lLabel.outlineColor, Color::Hex(0x6E6480));
+  EXPECT_EQ(lAmount.outlineColor, Color::Hex(0x6E6480));
+
+  lButton.SetInteractable(true);
+  lDriver.Frames(2);
+  EXPECT_EQ(lLabel.outlineColor, lOwn);
+  EXPECT_EQ(lAmount.outlineColor, lOwn);
 }
 
 }  // namespace
