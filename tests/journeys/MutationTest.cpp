@@ -77,6 +77,8 @@ TEST_F(MutationJourney, DamagedAnswersFromTheBackendAreReportedAndTheGameGoesOn)
   ASSERT_THAT(lCalls, testing::Contains("GetTitleData"));
   Mutator lMutator(2);
   for (int i = 0, lCount = Mutator::Count(4); i < lCount; ++i) {
+    // A copy, which the hook below holds for the whole pass.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::string lCall = lCalls[static_cast<size_t>(i) % lCalls.size()];
     EXPECT_THAT(PlayDamaged(i,
                             [&] {
