@@ -123,6 +123,13 @@ TEST_F(ClosetJourney, ASavedNameIsCleanedAndABlankOneReplaced) {
   EXPECT_EQ(State().playerName, "PLAYER NAME");
 }
 
+TEST_F(ClosetJourney, APlayerWhoNeverTypesANameIsNamedAsABlankOneIs) {
+  State().playerName = "";
+  Enter();
+  Press("Confirm Button");
+  EXPECT_EQ(State().playerName, "PLAYER NAME");
+}
+
 TEST_F(ClosetJourney, CardsSortAndFilter) {
   Enter(EntryMode::JUMP_TO_TOPS);
   const ItemNames lTops = Listed();

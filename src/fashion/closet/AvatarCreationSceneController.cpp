@@ -8,6 +8,7 @@
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "fashion/closet/InventoryMenuController.h"
+#include "fashion/name/CharacterNameController.h"
 #include "fashion/closet/StyleStars.h"
 #include "fashion/closet/UIBulkOutfitPurchasePanel.h"
 #include "fashion/features/UIFeaturesMenuController.h"
@@ -247,6 +248,7 @@ void AvatarCreationSceneController::ReportConfirmButtonPressed() {
   }
   if (!inventoryMenu->IsDressingNPC()) lRig.StoreBodyAttributesToGameData();
   lRig.StoreClothingToGameData();
+  if (const auto lName = Scenes::FindOfType<CharacterNameController>(Search::IncludeInactive)) lName->NameIfUnnamed();
   GoToScene(kHomeScene);
 }
 

@@ -89,6 +89,10 @@ void CharacterNameController::FinishEditPlayerName() {
   if (IsActive()) StartRoutine(EndEditing());
 }
 
+void CharacterNameController::NameIfUnnamed() const {
+  if (Trim(PersistentGameData::Instance()->playerName).empty()) KeepName(kFallbackName);
+}
+
 Routine CharacterNameController::EndEditing() {
   co_await EndOfFrame();
   editButtonRaycastReceiver->SetActive(true);

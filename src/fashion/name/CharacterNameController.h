@@ -37,6 +37,8 @@ class CharacterNameController : public Component {
 
   void EditPlayerName();
   void FinishEditPlayerName();
+  // A player who leaves without ever typing a name gets the name of one who cleared the field.
+  void NameIfUnnamed() const;
   void HandlePronounSelected(PronounType aPronounType);
 
  private:
