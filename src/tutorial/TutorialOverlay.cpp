@@ -1,11 +1,14 @@
 #include "tutorial/TutorialOverlay.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/render/HitTest.h"
 #include "foundation/widgets/FXRectTransAnimation.h"
 #include "match3/board/Match3GameBoard.h"
+#include "match3/board/grid/Match3Grid.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/localization/MenuTranslator.h"
 #include "tutorial/TutorialHandControl.h"
@@ -31,14 +34,15 @@ void TutorialOverlay::Show(const TutorialSlideData& aSlide, const Ref<Match3Game
   const std::string lText =
       menuTranslator->GetAltText(EnumName(aSlide.slide), LocalizationManager::CurrentLanguageAbbreviation())
           .value_or("");
-  leftPanel->Show(aSlide.left, lText, aSlide.panelOffset);
-  rightPanel->Show(aSlide.right, lText, aSlide.panelOffset);
-  gradientAnimator->SetBool("show", aSlide.gradient);
   board = aBoard;
   keyhole = aSlide.keyhole;
   rim = aSlide.rim;
   hand = aSlide.hand;
   beside = aSlide.beside;
+  const bool lCrosses = CrossesOver(aSlide);
+  leftPanel->Show(lCrosses ? aSlide.right : aSlide.left, lText, aSlide.panelOffset);
+  rightPanel->Show(lCrosses ? aSlide.left : aSlide.right, lText, aSlide.panelOffset);
+  gradientAnimator->SetBool("show", aSlide.gradient);
 }
 
 void TutorialOverlay::Hide() {
@@ -67,10 +71,27 @@ void TutorialOverlay::LateUpdate() {
   if (gradientAnimator->GetBool("show")) PlaceKeyhole(lRim);
   PlaceHand();
   const std::optional<Rect> lBeside = AreaOf(beside, 0);
-  const std::optional<Rect> lAvoided =
-      lBeside ? std::optional(GetObject().LocalToWorld().Bounds(*lBeside)) : std::nullopt;
+  const std::optional<Rect> lAvoided = lBeside ? std::optional(ToWorld(*lBeside)) : std::nullopt;
   leftPanel->KeepClearOf(lAvoided);
   rightPanel->KeepClearOf(lAvoided);
+}
+
+// On a narrow screen the board leaves room for a speaker on one side only, mostly over the level's panel, which
+// waits while she speaks. A speaker who would stand over the board goes there, unless she would hide what the slide
+// shows. A slide that sets where she stands keeps her there.
+bool TutorialOverlay::CrossesOver(const TutorialSlideData& aSlide) const {
+  using enum TutorialCharacterType;
+  const bool lOnLeft = aSlide.left != NONE;
+  if (!board || lOnLeft == (aSlide.right != NONE) || aSlide.panelOffset != Vec2{}) return false;
+  const auto lOverlaps = [](const Rect& aOne, const Rect& aOther) { return !aOne.Intersection(aOther).IsEmpty(); };
+  const Rect lBoard = ToWorld(*AreaOfCells({.to = board->GetGrid().GetGridExtents()}));
+  const Rect lHere = (lOnLeft ? leftPanel : rightPanel)->ReachAt({});
+  const Rect lThere = (lOnLeft ? rightPanel : leftPanel)->ReachAt({});
+  if (!lOverlaps(lHere, lBoard) || lOverlaps(lThere, lBoard)) return false;
+  return std::ranges::none_of(std::array{keyhole, rim, hand}, [&](const std::optional<TutorialTarget>& aTarget) {
+    const std::optional<Rect> lArea = AreaOf(aTarget, 0);
+    return lArea && lOverlaps(ToWorld(*lArea), lThere);
+  });
 }
 
 // Without a keyhole of its own, the shade opens inside the rim.
@@ -107,6 +128,8 @@ std::optional<Rect> TutorialOverlay::AreaOfCells(const TutorialTarget& aTarget) 
   const Vec2 lSize = Vec2{std::abs(lDiagonal.x), std::abs(lDiagonal.y)} + (Vec2{1, 1} + aTarget.grow) * lCellWidth;
   return Rect::Around(CenterOf(aTarget.from) + lDiagonal / 2, lSize);
 }
+
+Rect TutorialOverlay::ToWorld(const Rect& aArea) const { return GetObject().LocalToWorld().Bounds(aArea); }
 
 Vec2 TutorialOverlay::CenterOf(Vec2Int aCell) const { return GetObject().ToLocal(board->ScreenPositionOf(aCell)); }
 

@@ -31,11 +31,14 @@ class TutorialOverlay : public Component {
 
  private:
   void LateUpdate() override;
+  // Whether a lone speaker in a level stands on the other side from the one the slide gives her.
+  bool CrossesOver(const TutorialSlideData& aSlide) const;
   void PlaceKeyhole(const std::optional<Rect>& aRim) const;
   void PlaceHand() const;
   // In the overlay's own space, with aBorder round an object. Empty when the target is not there.
   std::optional<Rect> AreaOf(const std::optional<TutorialTarget>& aTarget, float aBorder) const;
   std::optional<Rect> AreaOfCells(const TutorialTarget& aTarget) const;
+  Rect ToWorld(const Rect& aArea) const;
   Vec2 CenterOf(Vec2Int aCell) const;
 
   Ref<MenuTranslator> menuTranslator;

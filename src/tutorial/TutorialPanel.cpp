@@ -35,24 +35,19 @@ void TutorialPanel::ShowTapToContinue(bool aShown) const { tapToContinueText->Se
 void TutorialPanel::KeepClearOf(const std::optional<Rect>& aAvoided) {
   constexpr float kMargin = 12;
   constexpr float kNarrowest = 200;
+  RememberBubble();
   Object& lBubble = textBoxAnimator->GetObject();
-  if (!bubblePlacement) {
-    bubblePlacement = lBubble.GetPlacement();
-    textMargins = lBubble.Size() - bodyTextBox->GetObject().Size();
-  }
   const Vec2 lTemplateSize = bubblePlacement->RectIn(lBubble.Parent()->LocalRect()).size;
   Vec2 lSize = lTemplateSize;
   Vec2 lAt = bubblePlacement->position;
   const Ref<Object> lScreen = GetObject().Parent();
   if (aAvoided && lScreen) {
-    // In the layout's units, from the edge that the panel is anchored to.
     const Rect lScreenRect = lScreen->WorldRect();
     const float lScale = std::abs(lScreen->WorldScale().x);
-    const bool lIsLeft = GetObject().GetPlacement().anchorMin.x < 0.5F;
+    const bool lIsLeft = IsLeft();
     const float lRoom =
         (lIsLeft ? aAvoided->min.x - lScreenRect.min.x : lScreenRect.Max().x - aAvoided->Max().x) / lScale;
-    const float lStandFromEdge =
-        std::abs(lBubble.Parent()->Position().x) + (lIsLeft ? GetObject().Position().x : -GetObject().Position().x);
+    const float lStandFromEdge = StandFromEdge(GetObject().Position());
     lSize.x = std::clamp(lRoom - 2 * kMargin, kNarrowest, lTemplateSize.x);
     const float lLeast = kMargin + lSize.x / 2;
     const float lCenter = std::clamp(lStandFromEdge, lLeast, std::max(lLeast, lRoom - lLeast));
@@ -61,6 +56,29 @@ void TutorialPanel::KeepClearOf(const std::optional<Rect>& aAvoided) {
   }
   lBubble.SetSize(lSize);
   lBubble.SetPosition(lAt);
+}
+
+Rect TutorialPanel::ReachAt(Vec2 aOffset) {
+  RememberBubble();
+  const Rect lScreenRect = GetObject().Parent()->WorldRect();
+  const float lScale = std::abs(GetObject().Parent()->WorldScale().x);
+  const Object& lBubble = textBoxAnimator->GetObject();
+  const float lHalfWidth = bubblePlacement->RectIn(lBubble.Parent()->LocalRect()).size.x / 2;
+  const float lStand = StandFromEdge(aOffset);
+  const float lFromEdge = (IsLeft() ? lStand - lHalfWidth : -lStand - lHalfWidth) * lScale;
+  const float lMinX = (IsLeft() ? lScreenRect.min.x : lScreenRect.Max().x) + lFromEdge;
+  return {{lMinX, lScreenRect.min.y}, {2 * lHalfWidth * lScale, lScreenRect.size.y}};
+}
+
+void TutorialPanel::RememberBubble() {
+  if (bubblePlacement) return;
+  const Object& lBubble = textBoxAnimator->GetObject();
+  bubblePlacement = lBubble.GetPlacement();
+  textMargins = lBubble.Size() - bodyTextBox->GetObject().Size();
+}
+
+float TutorialPanel::StandFromEdge(Vec2 aOffset) const {
+  return std::abs(textBoxAnimator->GetObject().Parent()->Position().x) + (IsLeft() ? aOffset.x : -aOffset.x);
 }
 
 void TutorialPanel::SetCharacter(TutorialCharacterType aSpeaker) {

@@ -24,9 +24,16 @@ class TutorialPanel : public Component {
   void ShowTapToContinue(bool aShown) const;
   // Fits the bubble between the screen's edge and that rectangle of the screen, or gives it back its own size.
   void KeepClearOf(const std::optional<Rect>& aAvoided);
+  // The band of the screen, as tall as the screen and in world units, that the speaker and her bubble cover when she
+  // stands at that offset from her corner.
+  Rect ReachAt(Vec2 aOffset);
 
  private:
   void SetCharacter(TutorialCharacterType aSpeaker);
+  void RememberBubble();
+  bool IsLeft() const { return GetObject().GetPlacement().anchorMin.x < 0.5F; }
+  // In the layout's units, from the edge that the panel is anchored to.
+  float StandFromEdge(Vec2 aOffset) const;
 
   Ref<Animator> panelAnimator;
   Ref<Animator> textBoxAnimator;

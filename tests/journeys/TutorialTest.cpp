@@ -103,6 +103,23 @@ class TutorialJourney : public Journey {
     return aSlide.swipes.size();
   }
 
+  // The speech bubble, once the speaker has walked in.
+  Rect Bubble() {
+    game->Seconds(1);
+    const std::vector<UiItem> lItems = game->Ui();
+    const auto lText = std::ranges::find(lItems, "Tutorial Text", &UiItem::name);
+    if (lText == lItems.end()) return {};
+    return Scenes::Find(lText->path.substr(0, lText->path.rfind('/')))->WorldRect();
+  }
+
+  Rect CellsOnScreen(Vec2Int aFrom, Vec2Int aTo) {
+    const Vec2 lCell = Vec2{1, 1} * (Board().ScreenPositionOf({1, 0}).x - Board().ScreenPositionOf({0, 0}).x);
+    const Vec2 lOne = Board().ScreenPositionOf(aFrom), lOther = Board().ScreenPositionOf(aTo);
+    const Vec2 lMin{std::min(lOne.x, lOther.x), std::min(lOne.y, lOther.y)};
+    const Vec2 lMax{std::max(lOne.x, lOther.x), std::max(lOne.y, lOther.y)};
+    return {lMin - lCell / 2, lMax - lMin + lCell};
+  }
+
   void ExpectAFreeBoard() {
     EXPECT_EQ(Level().CurrentOutcome(), Match3Controller::Outcome::Undecided);
     EXPECT_FALSE(Board().isTutorialInterceptActive || Board().isTutorialInterceptDisableDoubleTapActive);
@@ -241,6 +258,36 @@ TEST_F(TutorialJourney, EveryLevelTutorialFinishesByEachAllowedMove) {
     }
   }
   EXPECT_EQ(lTaught, 21);
+}
+
+TEST_F(TutorialJourney, ALevelSpeakerHidesNothingSheShowsAndStandsOffTheBoardWhereThereIsRoom) {
+  const auto lCovers = [](const Rect& aOne, const Rect& aOther) { return !aOne.Intersection(aOther).IsEmpty(); };
+  for (const Vec2Int lSize : {Vec2Int{1024, 768}, Vec2Int{1280, 720}, Vec2Int{2560, 1080}}) {
+    options.size = lSize;
+    Boot("{}");
+    for (int lIndex = 0; lIndex < kTeachingLevels; ++lIndex) {
+      EnterLevel(lIndex);
+      while (const TutorialSlideData* lSlide = AwaitTutorialSlide(*game)) {
+        SCOPED_TRACE(fmt::format("{} at {}x{}", lSlide->slide, lSize.x, lSize.y));
+        const Rect lBubble = Bubble();
+        ASSERT_FALSE(lBubble.IsEmpty());
+        const Ref<Object> lRim = Scenes::Find("Show/Rim");
+        if (lRim && lRim->IsActive()) EXPECT_FALSE(lCovers(lBubble, lRim->WorldRect()));
+        if (lSlide->hand && lSlide->hand->object.empty())
+          EXPECT_FALSE(lCovers(lBubble, CellsOnScreen(lSlide->hand->from, lSlide->hand->to)));
+        // Beside the board on one side or the other there is room for a speaker, but for one who is told where to
+        // stand or has to keep clear of something off the board.
+        const bool lOnlyCells =
+            std::ranges::all_of(std::array{lSlide->keyhole, lSlide->rim, lSlide->hand},
+                                [](const auto& aTarget) { return !aTarget || aTarget->object.empty(); });
+        if (lOnlyCells && lSlide->panelOffset == Vec2{}) {
+          const Vec2Int lCorner = Board().GetGrid().GetGridExtents();
+          EXPECT_FALSE(lCovers(lBubble, CellsOnScreen({0, 0}, lCorner)));
+        }
+        PlaySlide(*lSlide, 0);
+      }
+    }
+  }
 }
 
 }  // namespace
