@@ -15,6 +15,11 @@
 #include "tutorial/TutorialPanel.h"
 
 namespace zyla {
+namespace {
+
+constexpr std::string_view kLevelPanel = "Left Panel";
+
+}  // namespace
 
 void TutorialOverlay::Describe(Type<TutorialOverlay> aType) {
   using Self = TutorialOverlay;
@@ -40,7 +45,10 @@ void TutorialOverlay::Show(const TutorialSlideData& aSlide, const Ref<Match3Game
   hand = aSlide.hand;
   beside = aSlide.beside;
   const bool lCrosses = CrossesOver(aSlide);
-  leftPanel->Show(lCrosses ? aSlide.right : aSlide.left, lText, aSlide.panelOffset);
+  const std::optional<Rect> lGap = aSlide.panelOffset == Vec2{} ? LevelGap() : std::nullopt;
+  standsBesideLevelPanel = lGap.has_value();
+  const Vec2 lLeftStand = lGap ? Vec2{leftPanel->OffsetToStandAt(lGap->Center().x), 0} : aSlide.panelOffset;
+  leftPanel->Show(lCrosses ? aSlide.right : aSlide.left, lText, lLeftStand);
   rightPanel->Show(lCrosses ? aSlide.left : aSlide.right, lText, aSlide.panelOffset);
   gradientAnimator->SetBool("show", aSlide.gradient);
 }
@@ -70,10 +78,17 @@ void TutorialOverlay::LateUpdate() {
   // While the shade fades out, its hole stays where it was.
   if (gradientAnimator->GetBool("show")) PlaceKeyhole(lRim);
   PlaceHand();
-  const std::optional<Rect> lBeside = AreaOf(beside, 0);
-  const std::optional<Rect> lAvoided = lBeside ? std::optional(ToWorld(*lBeside)) : std::nullopt;
-  leftPanel->KeepClearOf(lAvoided);
-  rightPanel->KeepClearOf(lAvoided);
+  // Between the screen's edge and what the bubble keeps clear of, or else in the room beside the level's panel.
+  const Rect lScreen = GetObject().WorldRect();
+  std::optional<Rect> lLeftBand = standsBesideLevelPanel ? LevelGap() : std::nullopt;
+  std::optional<Rect> lRightBand;
+  if (const std::optional<Rect> lBeside = AreaOf(beside, 0)) {
+    const Rect lAvoided = ToWorld(*lBeside);
+    lLeftBand = Rect{lScreen.min, {lAvoided.min.x - lScreen.min.x, lScreen.size.y}};
+    lRightBand = Rect{{lAvoided.Max().x, lScreen.min.y}, {lScreen.Max().x - lAvoided.Max().x, lScreen.size.y}};
+  }
+  leftPanel->KeepWithin(lLeftBand);
+  rightPanel->KeepWithin(lRightBand);
 }
 
 // On a narrow screen the board leaves room for a speaker on one side only, mostly over the level's panel, which
@@ -84,13 +99,41 @@ bool TutorialOverlay::CrossesOver(const TutorialSlideData& aSlide) const {
   const bool lOnLeft = aSlide.left != NONE;
   if (!board || lOnLeft == (aSlide.right != NONE) || aSlide.panelOffset != Vec2{}) return false;
   const auto lOverlaps = [](const Rect& aOne, const Rect& aOther) { return !aOne.Intersection(aOther).IsEmpty(); };
-  const Rect lBoard = ToWorld(*AreaOfCells({.to = board->GetGrid().GetGridExtents()}));
+  const Rect lBoard = BoardOnScreen();
   const Rect lHere = (lOnLeft ? leftPanel : rightPanel)->ReachAt({});
   const Rect lThere = (lOnLeft ? rightPanel : leftPanel)->ReachAt({});
-  if (!lOverlaps(lHere, lBoard) || lOverlaps(lThere, lBoard)) return false;
-  return std::ranges::none_of(std::array{keyhole, rim, hand}, [&](const std::optional<TutorialTarget>& aTarget) {
+  return lOverlaps(lHere, lBoard) && !lOverlaps(lThere, lBoard) && !HidesWhatItShows(lThere);
+}
+
+// A level's panel waits while she speaks, but a wide screen leaves room beside it for a speaker on the left, up to
+// the board and to what the slide shows.
+std::optional<Rect> TutorialOverlay::LevelGap() const {
+  const Ref<Object> lLevelPanel = board ? Scenes::Find(kLevelPanel) : nullptr;
+  if (!lLevelPanel) return {};
+  float lFrom = HitTest::ScreenRect(*lLevelPanel).Max().x;
+  float lTo = BoardOnScreen().min.x;
+  for (const std::optional<TutorialTarget>& lTarget : {keyhole, rim, hand}) {
+    const std::optional<Rect> lArea = AreaOf(lTarget, 0);
+    if (!lArea) continue;
+    const Rect lShown = ToWorld(*lArea);
+    if (lShown.Max().x <= lFrom || lShown.min.x >= lTo) continue;
+    if (lShown.Center().x > (lFrom + lTo) / 2) {
+      lTo = std::min(lTo, lShown.min.x);
+    } else {
+      lFrom = std::max(lFrom, lShown.Max().x);
+    }
+  }
+  const Rect lScreen = GetObject().WorldRect();
+  if (lTo - lFrom < leftPanel->NarrowestReach()) return {};
+  return Rect{{lFrom, lScreen.min.y}, {lTo - lFrom, lScreen.size.y}};
+}
+
+Rect TutorialOverlay::BoardOnScreen() const { return ToWorld(*AreaOfCells({.to = board->GetGrid().GetGridExtents()})); }
+
+bool TutorialOverlay::HidesWhatItShows(const Rect& aReach) const {
+  return std::ranges::any_of(std::array{keyhole, rim, hand}, [&](const std::optional<TutorialTarget>& aTarget) {
     const std::optional<Rect> lArea = AreaOf(aTarget, 0);
-    return lArea && lOverlaps(ToWorld(*lArea), lThere);
+    return lArea && !ToWorld(*lArea).Intersection(aReach).IsEmpty();
   });
 }
 

@@ -33,6 +33,9 @@ class TutorialOverlay : public Component {
   void LateUpdate() override;
   // Whether a lone speaker in a level stands on the other side from the one the slide gives her.
   bool CrossesOver(const TutorialSlideData& aSlide) const;
+  std::optional<Rect> LevelGap() const;
+  Rect BoardOnScreen() const;
+  bool HidesWhatItShows(const Rect& aReach) const;
   void PlaceKeyhole(const std::optional<Rect>& aRim) const;
   void PlaceHand() const;
   // In the overlay's own space, with aBorder round an object. Empty when the target is not there.
@@ -57,6 +60,7 @@ class TutorialOverlay : public Component {
   std::optional<TutorialTarget> rim;
   std::optional<TutorialTarget> hand;
   std::optional<TutorialTarget> beside;
+  bool standsBesideLevelPanel = false;
 };
 
 }  // namespace zyla

@@ -32,26 +32,29 @@ void TutorialPanel::Hide() const { panelAnimator->SetBool("show", false); }
 
 void TutorialPanel::ShowTapToContinue(bool aShown) const { tapToContinueText->SetActive(aShown); }
 
-void TutorialPanel::KeepClearOf(const std::optional<Rect>& aAvoided) {
-  constexpr float kMargin = 12;
-  constexpr float kNarrowest = 200;
+namespace {
+
+constexpr float kMargin = 12;
+constexpr float kNarrowest = 200;
+
+}  // namespace
+
+void TutorialPanel::KeepWithin(const std::optional<Rect>& aBand) {
   RememberBubble();
   Object& lBubble = textBoxAnimator->GetObject();
   const Vec2 lTemplateSize = bubblePlacement->RectIn(lBubble.Parent()->LocalRect()).size;
   Vec2 lSize = lTemplateSize;
   Vec2 lAt = bubblePlacement->position;
-  const Ref<Object> lScreen = GetObject().Parent();
-  if (aAvoided && lScreen) {
-    const Rect lScreenRect = lScreen->WorldRect();
-    const float lScale = std::abs(lScreen->WorldScale().x);
-    const bool lIsLeft = IsLeft();
-    const float lRoom =
-        (lIsLeft ? aAvoided->min.x - lScreenRect.min.x : lScreenRect.Max().x - aAvoided->Max().x) / lScale;
-    const float lStandFromEdge = StandFromEdge(GetObject().Position());
-    lSize.x = std::clamp(lRoom - 2 * kMargin, kNarrowest, lTemplateSize.x);
-    const float lLeast = kMargin + lSize.x / 2;
-    const float lCenter = std::clamp(lStandFromEdge, lLeast, std::max(lLeast, lRoom - lLeast));
-    lAt.x += (lCenter - lStandFromEdge) * (lIsLeft ? 1.0F : -1.0F);
+  if (aBand) {
+    const float lScale = ScreenScale();
+    lSize.x = std::clamp(aBand->size.x / lScale - 2 * kMargin, kNarrowest, lTemplateSize.x);
+    // Too narrow a band, and the bubble keeps to the screen's edge that the speaker comes from.
+    const float lLeast = (kMargin + lSize.x / 2) * lScale;
+    const float lLow = aBand->min.x + lLeast;
+    const float lHigh = aBand->Max().x - lLeast;
+    const float lStand = ReachAt(GetObject().Position()).Center().x;
+    const float lCenter = lLow <= lHigh ? std::clamp(lStand, lLow, lHigh) : IsLeft() ? lLow : lHigh;
+    lAt.x += (lCenter - lStand) / lScale;
     lSize.y = std::max(lSize.y, bodyTextBox->PreferredSize(lSize.x - textMargins.x).y + textMargins.y);
   }
   lBubble.SetSize(lSize);
@@ -61,7 +64,7 @@ void TutorialPanel::KeepClearOf(const std::optional<Rect>& aAvoided) {
 Rect TutorialPanel::ReachAt(Vec2 aOffset) {
   RememberBubble();
   const Rect lScreenRect = GetObject().Parent()->WorldRect();
-  const float lScale = std::abs(GetObject().Parent()->WorldScale().x);
+  const float lScale = ScreenScale();
   const Object& lBubble = textBoxAnimator->GetObject();
   const float lHalfWidth = bubblePlacement->RectIn(lBubble.Parent()->LocalRect()).size.x / 2;
   const float lStand = StandFromEdge(aOffset);
@@ -70,12 +73,22 @@ Rect TutorialPanel::ReachAt(Vec2 aOffset) {
   return {{lMinX, lScreenRect.min.y}, {2 * lHalfWidth * lScale, lScreenRect.size.y}};
 }
 
+float TutorialPanel::NarrowestReach() const { return (kNarrowest + 2 * kMargin) * ScreenScale(); }
+
+float TutorialPanel::OffsetToStandAt(float aWorldX) const {
+  const Rect lScreenRect = GetObject().Parent()->WorldRect();
+  const float lFromEdge = (IsLeft() ? aWorldX - lScreenRect.min.x : lScreenRect.Max().x - aWorldX) / ScreenScale();
+  return (lFromEdge - StandFromEdge({})) * (IsLeft() ? 1.0F : -1.0F);
+}
+
 void TutorialPanel::RememberBubble() {
   if (bubblePlacement) return;
   const Object& lBubble = textBoxAnimator->GetObject();
   bubblePlacement = lBubble.GetPlacement();
   textMargins = lBubble.Size() - bodyTextBox->GetObject().Size();
 }
+
+float TutorialPanel::ScreenScale() const { return std::abs(GetObject().Parent()->WorldScale().x); }
 
 float TutorialPanel::StandFromEdge(Vec2 aOffset) const {
   return std::abs(textBoxAnimator->GetObject().Parent()->Position().x) + (IsLeft() ? aOffset.x : -aOffset.x);

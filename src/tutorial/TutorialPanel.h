@@ -22,16 +22,23 @@ class TutorialPanel : public Component {
   void Show(TutorialCharacterType aSpeaker, const std::string& aText, Vec2 aOffset);
   void Hide() const;
   void ShowTapToContinue(bool aShown) const;
-  // Fits the bubble between the screen's edge and that rectangle of the screen, or gives it back its own size.
-  void KeepClearOf(const std::optional<Rect>& aAvoided);
+  // Fits the bubble across that band of the screen, in world units, narrower and taller if need be; or gives it back
+  // its own size.
+  void KeepWithin(const std::optional<Rect>& aBand);
   // The band of the screen, as tall as the screen and in world units, that the speaker and her bubble cover when she
   // stands at that offset from her corner.
   Rect ReachAt(Vec2 aOffset);
+  // The width of the narrowest band that she and her bubble fit into.
+  float NarrowestReach() const;
+  // The offset from her corner at which she stands at that world x.
+  float OffsetToStandAt(float aWorldX) const;
 
  private:
   void SetCharacter(TutorialCharacterType aSpeaker);
   void RememberBubble();
   bool IsLeft() const { return GetObject().GetPlacement().anchorMin.x < 0.5F; }
+  // World units to the layout's.
+  float ScreenScale() const;
   // In the layout's units, from the edge that the panel is anchored to.
   float StandFromEdge(Vec2 aOffset) const;
 

@@ -1,6 +1,7 @@
 // The tutorials, played by doing only what the hand and the texts say.
 #include <algorithm>
 
+#include "engine/render/HitTest.h"
 #include "journeys/Journey.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/elite/Match3EliteBoosterController.h"
@@ -275,14 +276,19 @@ TEST_F(TutorialJourney, ALevelSpeakerHidesNothingSheShowsAndStandsOffTheBoardWhe
         if (lRim && lRim->IsActive()) EXPECT_FALSE(lCovers(lBubble, lRim->WorldRect()));
         if (lSlide->hand && lSlide->hand->object.empty())
           EXPECT_FALSE(lCovers(lBubble, CellsOnScreen(lSlide->hand->from, lSlide->hand->to)));
-        // Beside the board on one side or the other there is room for a speaker, but for one who is told where to
-        // stand or has to keep clear of something off the board.
+        // Beside the board on one side or the other there is room for a speaker, unless she is told where to stand or
+        // has to keep clear of something off the board.
         const bool lOnlyCells =
             std::ranges::all_of(std::array{lSlide->keyhole, lSlide->rim, lSlide->hand},
                                 [](const auto& aTarget) { return !aTarget || aTarget->object.empty(); });
         if (lOnlyCells && lSlide->panelOffset == Vec2{}) {
           const Vec2Int lCorner = Board().GetGrid().GetGridExtents();
           EXPECT_FALSE(lCovers(lBubble, CellsOnScreen({0, 0}, lCorner)));
+          // A wide screen may leave room beside the level's panel too: a bubble at its narrowest is 224 units wide,
+          // and a unit 1.5 pixels at that height.
+          const Rect lPanel = HitTest::ScreenRect(*Scenes::Find("Left Panel"));
+          const float lRoom = CellsOnScreen({0, 0}, lCorner).min.x - lPanel.Max().x;
+          if (lSize.x > 2 * lSize.y && lRoom >= 224 * 1.5F) EXPECT_FALSE(lCovers(lBubble, lPanel));
         }
         PlaySlide(*lSlide, 0);
       }
