@@ -41,6 +41,21 @@ void GraphicsDevice::Open(const std::string& aTitle, Vec2Int aSize, Uint32 aFlag
   if (!window) ThrowSdlError("Can't open a window");
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE | (isShown ? SDL_RENDERER_PRESENTVSYNC : 0));
   if (!renderer) ThrowSdlError("Can't start OpenGL");
+  attachTexture = reinterpret_cast<AttachTexture>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+}
+
+void GraphicsDevice::DestroyTarget(SDL_Texture* aTexture) {
+  constexpr unsigned kFramebuffer = 0x8D40, kColour = 0x8CE0, kPlain = 0x0DE1;
+  GraphicsDevice& lDevice = Instance();
+  if (lDevice.renderer && lDevice.attachTexture) {
+    SDL_Texture* lTarget = SDL_GetRenderTarget(lDevice.renderer);
+    // Drawing into it binds the framebuffer of its size, which can then be emptied; the renderer attaches a texture
+    // afresh whenever it draws into one.
+    if (SDL_SetRenderTarget(lDevice.renderer, aTexture) == 0)
+      lDevice.attachTexture(kFramebuffer, kColour, kPlain, 0, 0);
+    SDL_SetRenderTarget(lDevice.renderer, lTarget == aTexture ? nullptr : lTarget);
+  }
+  SDL_DestroyTexture(aTexture);
 }
 
 SDL_BlendMode GraphicsDevice::BlendMode(Blend aBlend) {

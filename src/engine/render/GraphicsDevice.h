@@ -16,6 +16,9 @@ class GraphicsDevice {
   static GraphicsDevice& OpenWindow(const std::string& aTitle, Vec2Int aSize);
   static SDL_Renderer* Renderer() { return Get().renderer; }
   static SDL_BlendMode BlendMode(Blend aBlend);
+  // Destroys a texture that has been drawn into. The renderer keeps a framebuffer for each size of target and leaves
+  // the last texture of that size attached to it, which would keep the texture's pixels after it is destroyed.
+  static void DestroyTarget(SDL_Texture* aTexture);
 
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -24,6 +27,9 @@ class GraphicsDevice {
  private:
   static GraphicsDevice& Instance();
   void Open(const std::string& aTitle, Vec2Int aSize, Uint32 aFlags);
+
+  using AttachTexture = void (*)(unsigned aTarget, unsigned aAttachment, unsigned aKind, unsigned aTexture, int aLevel);
+  AttachTexture attachTexture = nullptr;
 };
 
 [[noreturn]] void ThrowSdlError(const char* aWhat);

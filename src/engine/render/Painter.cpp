@@ -63,9 +63,7 @@ Vertex Painter::MakeVertex(Vec2 aPoint, Vec2 aUv, Color aColor) const {
 }
 
 const Texture& Painter::TextureOf(const Sprite& aSprite, Vec2 aDrawnSize) const {
-  const Texture& lTexture = aSprite.GetTexture();
-  const Vec2 lTexels = lTexture.Size().ToVec2() / aDrawnSize;
-  return lTexture.ReducedFor(std::min(lTexels.x, lTexels.y) / PixelScale());
+  return aSprite.TextureFor(aDrawnSize * PixelScale());
 }
 
 void Painter::Line(Vec2 aFrom, Vec2 aTo, float aWidth, Color aColor) const {

@@ -1,5 +1,8 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/assets/Assets.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Log.h"
@@ -44,7 +47,30 @@ const Texture& Sprite::GetTexture() const {
     Log::Error("The picture \"{}\" can't be loaded: {}", source.name, lError.what());
   }
   if (!texture) texture = std::make_shared<Texture>(Vec2Int{1, 1});
+  texels = texture->Size();
   return *texture;
+}
+
+const Texture& Sprite::TextureFor(Vec2 aDrawnPixels) const {
+  if (reduced) {
+    const Vec2 lTexels = texels.ToVec2() / aDrawnPixels;
+    const float lTexelsPerPixel = std::min(lTexels.x, lTexels.y);
+    // Halved so many times already, it serves wherever the copy before it would have been halved again.
+    if (Texture::CallsForReduction(std::ldexp(lTexelsPerPixel, 1 - halvings))) {
+      return reduced->ReducedFor(std::ldexp(lTexelsPerPixel, -halvings));
+    }
+  }
+  const bool lWasDecoded = static_cast<bool>(texture);
+  const Texture& lWhole = GetTexture();
+  const Vec2 lTexels = lWhole.Size().ToVec2() / aDrawnPixels;
+  const float lTexelsPerPixel = std::min(lTexels.x, lTexels.y);
+  if (lWasDecoded || reduced || !source.pack) return lWhole.ReducedFor(lTexelsPerPixel);
+  Texture::Reduction lReduction = texture->TakeReduced(lTexelsPerPixel);
+  if (!lReduction.texture) return lWhole;
+  reduced = std::move(lReduction.texture);
+  halvings = lReduction.halvings;
+  texture.reset();
+  return *reduced;
 }
 
 }  // namespace zyla

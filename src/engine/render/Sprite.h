@@ -27,12 +27,20 @@ class Sprite : public AssetBase {
   const Edges& Borders() const { return borders; }
   bool HasBorders() const { return borders != Edges{}; }
 
-  // A damaged picture is logged once and is then transparent.
+  // The whole picture. A damaged one is logged once and is then transparent.
   const Texture& GetTexture() const;
+  // What draws the whole picture over so many pixels: GetTexture(), or a copy that ReducedFor made of it. One from
+  // content that has only been drawn small keeps that copy alone, and decodes the whole again once it is drawn larger.
+  // What this hands out lasts as long as the sprite.
+  const Texture& TextureFor(Vec2 aDrawnPixels) const;
 
  private:
   AssetSource source;
   mutable std::shared_ptr<Texture> texture;
+  // Made by halving the whole picture so many times; kept alone while nothing sharper is asked for.
+  mutable std::unique_ptr<Texture> reduced;
+  mutable int halvings = 0;
+  mutable Vec2Int texels;  // of the whole picture, once decoded
   Vec2 size;
   Vec2 pivot{0.5F, 0.5F};
   Edges borders;

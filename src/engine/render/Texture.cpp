@@ -60,7 +60,13 @@ Texture::Texture(Vec2Int aSize) : size(aSize), handle(CreateTexture(aSize)) { Cl
 
 Texture::Texture(Bitmap aBitmap) : size(aBitmap.size), handle(CreateTexture(size)) { Write({}, std::move(aBitmap)); }
 
-Texture::~Texture() { SDL_DestroyTexture(handle); }
+Texture::~Texture() {
+  if (isDrawnInto) {
+    GraphicsDevice::DestroyTarget(handle);
+  } else {
+    SDL_DestroyTexture(handle);
+  }
+}
 
 std::shared_ptr<Texture> Texture::FromPng(std::string_view aBytes) {
   std::optional<Bitmap> lBitmap = ReadPng(aBytes);
@@ -80,6 +86,7 @@ std::string Texture::ToPng() const {
 
 Bitmap Texture::Read() const {
   Bitmap lBitmap = BlankBitmap(size);
+  isDrawnInto = true;
   SDL_SetRenderTarget(GraphicsDevice::Renderer(), handle);
   SDL_RenderReadPixels(GraphicsDevice::Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, lBitmap.bytes.data(), size.x * 4);
   Unpremultiply(lBitmap.bytes);
@@ -95,6 +102,7 @@ void Texture::Write(Vec2Int aCorner, Bitmap aBitmap) {
 }
 
 void Texture::BeginDrawing() {
+  isDrawnInto = true;
   SDL_SetRenderTarget(GraphicsDevice::Renderer(), handle);
   SDL_RenderSetClipRect(GraphicsDevice::Renderer(), nullptr);
   isHalfCurrent = false;
@@ -122,12 +130,32 @@ std::shared_ptr<Texture> Texture::Scaled(Vec2Int aSize) const {
   return lCopy;
 }
 
+bool Texture::CallsForReduction(float aTexelsPerPixel) { return aTexelsPerPixel > kMostTexelsPerPixel; }
+
+bool Texture::IsReducedFor(float aTexelsPerPixel) const {
+  return CallsForReduction(aTexelsPerPixel) && std::min(size.x, size.y) >= 8;
+}
+
 const Texture& Texture::ReducedFor(float aTexelsPerPixel) const {
-  if (!(aTexelsPerPixel > kMostTexelsPerPixel) || std::min(size.x, size.y) < 8) return *this;
+  if (!IsReducedFor(aTexelsPerPixel)) return *this;
   if (!half) half = std::make_unique<Texture>(Vec2Int{(size.x + 1) / 2, (size.y + 1) / 2});
   if (!isHalfCurrent) half->CopyFrom(*this);
   isHalfCurrent = true;
   return half->ReducedFor(aTexelsPerPixel / 2);
+}
+
+Texture::Reduction Texture::TakeReduced(float aTexelsPerPixel) {
+  if (!IsReducedFor(aTexelsPerPixel)) return {};
+  ReducedFor(aTexelsPerPixel);
+  Reduction lReduction{nullptr, 1};
+  Texture* lParent = this;
+  for (float lLeft = aTexelsPerPixel / 2; lParent->half->IsReducedFor(lLeft); lLeft /= 2) {
+    lParent = lParent->half.get();
+    ++lReduction.halvings;
+  }
+  lReduction.texture = std::move(lParent->half);
+  lParent->isHalfCurrent = false;
+  return lReduction;
 }
 
 }  // namespace zyla

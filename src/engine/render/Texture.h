@@ -44,18 +44,31 @@ class Texture {
   void CopyFrom(const Texture& aSource);
   std::shared_ptr<Texture> Scaled(Vec2Int aSize) const;
 
+  // Whether so many texels falling on each pixel would shimmer.
+  static bool CallsForReduction(float aTexelsPerPixel);
   // Itself, or a smaller copy that does not shimmer when so many texels fall on each pixel.
   const Texture& ReducedFor(float aTexelsPerPixel) const;
+  // The copy that ReducedFor would hand out, as a texture of its own, and how many halvings of this one it is; the
+  // copies made on the way are not kept. Null, with no halvings, where ReducedFor hands out this texture itself.
+  struct Reduction {
+    std::unique_ptr<Texture> texture;
+    int halvings = 0;
+  };
+  Reduction TakeReduced(float aTexelsPerPixel);
 
   SDL_Texture* Handle() const { return handle; }
   // Sends what the device draws from now on into this texture.
   void BeginDrawing();
 
  private:
+  bool IsReducedFor(float aTexelsPerPixel) const;
+
   Vec2Int size;
   SDL_Texture* handle;
   mutable std::unique_ptr<Texture> half;
   mutable bool isHalfCurrent = false;
+  // Bound as the renderer's target at some time, to draw or to read.
+  mutable bool isDrawnInto = false;
 };
 
 }  // namespace zyla

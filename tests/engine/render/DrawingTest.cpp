@@ -164,12 +164,24 @@ TEST_F(Drawing, ACameraRendersIntoATextureThatSurvivesPngWithItsAlpha) {
   EXPECT_EQ(lRenders, 1);
 
   const std::string lPng = lCamera->target->Scaled({32, 32})->ToPng();
+  // The copy of that size is gone; the next one is drawn and read through the same framebuffer.
+  EXPECT_EQ(lCamera->target->Scaled({32, 32})->ToPng(), lPng);
   const Bitmap lPhoto = Texture::FromPng(lPng)->Read();
   EXPECT_EQ(CodeOf(lPhoto.At(16, 8)), "F00");
   EXPECT_NEAR(lPhoto.At(16, 8).a, 0.5, 0.02);
   EXPECT_EQ(lPhoto.At(16, 28).a, 0);
   EXPECT_EQ(Texture::FromPng(lPng.substr(0, 60)), nullptr);
   EXPECT_EQ(Texture::FromPng(""), nullptr);
+}
+
+// Drawn small, a picture keeps only a reduced copy; drawn large later in the same frame it is decoded whole again,
+// while the copy is still to be drawn.
+TEST_F(Drawing, APictureDrawnSmallAndThenLargeShowsInBoth) {
+  ShowInterface(R"(<Image name="Small" sprite="ui/circle" size="8 8" at="-80 0" color="#FF0000"/>
+    <Image name="Large" sprite="ui/circle" size="150 150" at="20 0" color="#00FF00"/>)");
+  EXPECT_EQ(Pixel(20, 100) + " " + Pixel(120, 100) + " " + Pixel(100, 40), "F00 0F0 0F0");
+  Scenes::Find("Small")->SetActive(false);
+  EXPECT_EQ(Pixel(20, 100) + " " + Pixel(120, 100), "000 0F0");
 }
 
 TEST_F(Drawing, ThePointerMeetsWhatIsDrawnOnTop) {
