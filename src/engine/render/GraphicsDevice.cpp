@@ -1,5 +1,7 @@
 #include "engine/render/GraphicsDevice.h"
 
+#include <string_view>
+
 #include "engine/base/Error.h"
 
 namespace zyla {
@@ -41,7 +43,11 @@ void GraphicsDevice::Open(const std::string& aTitle, Vec2Int aSize, Uint32 aFlag
   if (!window) ThrowSdlError("Can't open a window");
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE | (isShown ? SDL_RENDERER_PRESENTVSYNC : 0));
   if (!renderer) ThrowSdlError("Can't start OpenGL");
-  attachTexture = reinterpret_cast<AttachTexture>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+  // Only the OpenGL renderers keep framebuffers, and only with one of them is there a context to call into.
+  SDL_RendererInfo lInfo{};
+  const bool lIsOpenGl = SDL_GetRendererInfo(renderer, &lInfo) == 0 && lInfo.name &&
+                         (std::string_view(lInfo.name) == "opengl" || std::string_view(lInfo.name) == "opengles2");
+  if (lIsOpenGl) attachTexture = reinterpret_cast<AttachTexture>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
 }
 
 void GraphicsDevice::DestroyTarget(SDL_Texture* aTexture) {
