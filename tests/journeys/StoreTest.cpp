@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "journeys/Journey.h"
 #include "playtest/game/Playtest.h"
+#include "services/ServiceOptions.h"
 #include "shell/IHomeScreen.h"
 #include "shell/audio/AudioManager.h"
 #include "state/PersistentGameData.h"
@@ -204,6 +205,25 @@ TEST_F(StoreJourney, AFlashSaleSellsOneItemForBucksAndRefundsItWithTheRest) {
     EXPECT_TRUE(State().UnlockableContent().Contains(lItem));
   EXPECT_EQ(Bucks(), 40);
   EXPECT_FALSE(game->CanTap("Offer Button 1"));
+}
+
+// The outage's popup would reload the home screen, and the sale's popup with it, while the payment was still open.
+TEST_F(StoreJourney, APaymentOpenWhenTheBackendGoesDownIsSettledBeforeTheHomeScreenReloads) {
+  Launch();
+  Offers().ClearData();
+  GoHome();
+  ServiceOptions::Current().offline = true;
+  Tap("Buy All Button");
+  EXPECT_TRUE(game->Shows("No Connection"));
+  EXPECT_FALSE(game->CanTap("Retry Button"));
+  Tap("Confirm Purchase Button");
+  ServiceOptions::Current().offline = false;
+  Tap("Retry Button");
+  ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("Goals Holder - Shining Button/Button"); }));
+  for (const char* lItem : {kTweedJacket, kFlaredJeans, kGoldSandals})
+    EXPECT_TRUE(State().UnlockableContent().Contains(lItem));
+  EXPECT_TRUE(Offers().IsOfferExpired(FlashSaleId()));
+  EXPECT_THAT(game->TakeErrors(), IsEmpty());
 }
 
 TEST_F(StoreJourney, AChildMeetsTheAgeGateBeforeEveryPayment) {

@@ -118,9 +118,12 @@ TEST_F(InboxTest, SpareCopiesOfAnItemAreRefundedAndFullLivesWait) {
             2 * RewardSpriteLocator::Instance()->MasterInventory().At(kBalletFlats).refundValue);
 
   EXPECT_FALSE(Game().CanTap("Claim Button"));
+  Tap("Collect All Button");  // nor does collecting them all take the lives away unpaid
+  EXPECT_THAT(Titles(), ElementsAre("Lives"));
   State().Lives().SubtractValue(1);
-  Tap("Claim Button");
+  Tap("Collect All Button");
   EXPECT_EQ(State().Lives().Value(), 5);
+  EXPECT_THAT(Titles(), IsEmpty());
 }
 
 TEST_F(InboxTest, LocalMessagesWorkSignedOutAndArriveWhileItIsOpen) {

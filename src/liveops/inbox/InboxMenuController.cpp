@@ -141,8 +141,10 @@ void InboxMenuController::RefreshFrame() const {
   if (inboxNotification) inboxNotification->SetActive(!messages.empty());
 }
 
+// A row whose currency is full waits, as its own button does, or its reward would be lost.
 void InboxMenuController::CollectAllRewards() {
-  if (!messages.empty()) Claim(*messages.front(), {this, &InboxMenuController::CollectAllRewards});
+  const auto lRow = std::ranges::find_if(messages, [](const auto& aRow) { return aRow->CanBePaid(); });
+  if (lRow != messages.end()) Claim(**lRow, {this, &InboxMenuController::CollectAllRewards});
 }
 
 void InboxMenuController::Claim(const InboxMessage& aRow, Callback<> aOnRewardClaimed) {

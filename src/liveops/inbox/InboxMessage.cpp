@@ -69,9 +69,14 @@ void InboxMessage::FollowCurrency() {
   Refresh();
 }
 
-void InboxMessage::Refresh() {
+bool InboxMessage::CanBePaid() const {
+  if (reward.item) return true;
   const auto* lBounded = dynamic_cast<VirtualCurrency*>(&PersistentGameData::Instance()->Currency(reward.currency));
-  if (lBounded) getRewardButton->SetInteractable(lBounded->Value() < lBounded->Max());
+  return !lBounded || lBounded->Value() < lBounded->Max();
+}
+
+void InboxMessage::Refresh() {
+  if (!reward.item) getRewardButton->SetInteractable(CanBePaid());
 }
 
 }  // namespace zyla

@@ -23,6 +23,8 @@ class InboxMessage : public Component {
   const std::string& MessageId() const { return reward.message.messageId; }
   const InboxReward& Reward() const { return reward; }
   MessageOrigin Origin() const { return origin; }
+  // False while its currency is full: a claim then would pay nothing.
+  bool CanBePaid() const;
 
  private:
   void MessageOnClick();
