@@ -28,6 +28,8 @@ class IPressHandler {
 class IDragHandler {
  public:
   virtual ~IDragHandler() = default;
+  // The finger came down on it, before any press handler hears of it; a drag may or may not follow.
+  virtual void OnFingerDown(const PointerEvent& /*aEvent*/) {}
   virtual void OnBeginDrag(const PointerEvent& /*aEvent*/) {}
   virtual void OnDrag(const PointerEvent& aEvent) = 0;
   virtual void OnEndDrag(const PointerEvent& /*aEvent*/) {}

@@ -73,6 +73,7 @@ void PointerRouter::Route(const Touch& aTouch) {
 void PointerRouter::Begin(Gesture& aGesture, const Ref<Object>& aHit) {
   aGesture.pressed = NearestWith<IPressHandler>(aHit);
   aGesture.dragged = NearestWith<IDragHandler>(aHit);
+  Send(aGesture.dragged, &IDragHandler::OnFingerDown, aGesture.event);
   Send(aGesture.pressed, &IPressHandler::OnPress, aGesture.event);
 }
 

@@ -139,6 +139,10 @@ void ScrollView::StopMovement() {
   glideTarget.reset();
 }
 
+void ScrollView::OnFingerDown(const PointerEvent& /*aEvent*/) {
+  if (!finger) StopMovement();
+}
+
 void ScrollView::OnBeginDrag(const PointerEvent& aEvent) {
   if (finger) return;
   finger = aEvent.finger;

@@ -43,6 +43,8 @@ class ScrollView : public Component, public IDragHandler, public IWheelHandler {
   void StopMovement();
   bool IsDragging() const { return finger.has_value(); }
 
+  // A finger that lands on a coasting or gliding list stops it, so that a tap picks what it was aimed at.
+  void OnFingerDown(const PointerEvent& aEvent) override;
   void OnBeginDrag(const PointerEvent& aEvent) override;
   void OnDrag(const PointerEvent& aEvent) override;
   void OnEndDrag(const PointerEvent& aEvent) override;

@@ -11,6 +11,8 @@ void NestedScrollView::Describe(Type<NestedScrollView> aType) {
   aType.Field("parentScrollRect", &NestedScrollView::parentScrollRect);
 }
 
+void NestedScrollView::OnFingerDown(const PointerEvent& aEvent) { Outer()->OnFingerDown(aEvent); }
+
 void NestedScrollView::OnBeginDrag(const PointerEvent& aEvent) { Outer()->OnBeginDrag(aEvent); }
 
 void NestedScrollView::OnDrag(const PointerEvent& aEvent) {

@@ -13,6 +13,7 @@ class NestedScrollView : public Component, public IDragHandler {
  public:
   static void Describe(Type<NestedScrollView> aType);
 
+  void OnFingerDown(const PointerEvent& aEvent) override;
   void OnBeginDrag(const PointerEvent& aEvent) override;
   void OnDrag(const PointerEvent& aEvent) override;
   void OnEndDrag(const PointerEvent& aEvent) override;

@@ -150,6 +150,35 @@ TEST_F(Widgets, ADragScrollsWithoutClickingThenCoastsOrSpringsBack) {
   EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(Widgets, AFingerThatLandsOnACoastingListStopsItAndTheTapPicksTheRowUnderIt) {
+  ShowLongList();
+  std::vector<std::string> lClicked;
+  for (int i = 0; i < 20; ++i) {
+    const std::string lName = fmt::format("Row {}", i);
+    Named<Button>(lName)->onClick.Add(this, [&lClicked, lName] { lClicked.push_back(lName); });
+  }
+  driver.Drag(kMiddle, kMiddle - Vec2{0, 100});
+  driver.Frames(2);
+  const float lLanding = RectOf("Row 0").min.y;
+  driver.Frames(1);
+  ASSERT_LT(RectOf("Row 0").min.y, lLanding - 1) << "the list should still be coasting";
+
+  Input::FeedPress(0, kMiddle);
+  driver.Frames(1);
+  const float lHeld = RectOf("Row 0").min.y;
+  std::string lUnderFinger;
+  for (int i = 0; i < 20; ++i) {
+    const Rect lRow = RectOf(fmt::format("Row {}", i));
+    if (lRow.min.y <= 0 && lRow.Max().y > 0) lUnderFinger = fmt::format("Row {}", i);
+  }
+  driver.Frames(10);
+  EXPECT_NEAR(RectOf("Row 0").min.y, lHeld, 0.01);
+  Input::FeedRelease(0, kMiddle);
+  driver.Seconds(1);
+  EXPECT_NEAR(RectOf("Row 0").min.y, lHeld, 0.01);
+  EXPECT_THAT(lClicked, ElementsAre(lUnderFinger));
+}
+
 TEST_F(Widgets, AListIsScrolledByWheelBarAndCode) {
   ShowLongList();
   const Ref<ScrollView> lView = Named<ScrollView>("List");
