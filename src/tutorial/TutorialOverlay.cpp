@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/HitTest.h"
+#include "engine/render/Screen.h"
 #include "foundation/widgets/FXRectTransAnimation.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/grid/Match3Grid.h"
@@ -44,21 +45,44 @@ void TutorialOverlay::Show(const TutorialSlideData& aSlide, const Ref<Match3Game
   rim = aSlide.rim;
   hand = aSlide.hand;
   beside = aSlide.beside;
-  const bool lCrosses = CrossesOver(aSlide);
-  const std::optional<Rect> lGap = aSlide.panelOffset == Vec2{} ? LevelGap() : std::nullopt;
-  standsBesideLevelPanel = lGap.has_value();
-  const Vec2 lLeftStand = lGap ? Vec2{leftPanel->OffsetToStandAt(lGap->Center().x), 0} : aSlide.panelOffset;
-  leftPanel->Show(lCrosses ? aSlide.right : aSlide.left, lText, lLeftStand);
-  rightPanel->Show(lCrosses ? aSlide.left : aSlide.right, lText, aSlide.panelOffset);
+  speakers = {aSlide.left, aSlide.right};
+  panelOffset = aSlide.panelOffset;
+  text = lText;
+  followsLevelGap = board && panelOffset == Vec2{};
+  levelGap = followsLevelGap ? LevelGap() : std::nullopt;
+  placedFor = Screen::Size();
+  crosses = CrossesOver();
+  leftPanel->Show(crosses ? speakers.second : speakers.first, text, LeftStand());
+  rightPanel->Show(crosses ? speakers.first : speakers.second, text, panelOffset);
   gradientAnimator->SetBool("show", aSlide.gradient);
+}
+
+Vec2 TutorialOverlay::LeftStand() const {
+  return levelGap ? Vec2{leftPanel->OffsetToStandAt(levelGap->Center().x), 0} : panelOffset;
+}
+
+// A window resized while she speaks may call for the other side, and moves the room beside the level's panel.
+void TutorialOverlay::PlaceSpeakers() {
+  if (!followsLevelGap) return;
+  levelGap = LevelGap();
+  if (placedFor != Screen::Size()) {
+    placedFor = Screen::Size();
+    if (const bool lCrosses = CrossesOver(); lCrosses != crosses) {
+      crosses = lCrosses;
+      leftPanel->Show(crosses ? speakers.second : speakers.first, text, LeftStand());
+      rightPanel->Show(crosses ? speakers.first : speakers.second, text, panelOffset);
+    }
+  }
+  leftPanel->StandAt(LeftStand());
 }
 
 void TutorialOverlay::Hide() {
   leftPanel->Hide();
   rightPanel->Hide();
   gradientAnimator->SetBool("show", false);
-  // The bubble keeps its shape while the speaker walks off; the next slide gives it one.
+  // The bubble keeps its shape, and the speaker her place, while she walks off; the next slide gives them theirs.
   keyhole = rim = hand = std::nullopt;
+  followsLevelGap = false;
 }
 
 void TutorialOverlay::ShowInputBlocker(bool aShown) const { inputBlockerImage->SetActive(aShown); }
@@ -78,9 +102,10 @@ void TutorialOverlay::LateUpdate() {
   // While the shade fades out, its hole stays where it was.
   if (gradientAnimator->GetBool("show")) PlaceKeyhole(lRim);
   PlaceHand();
+  PlaceSpeakers();
   // Between the screen's edge and what the bubble keeps clear of, or else in the room beside the level's panel.
   const Rect lScreen = GetObject().WorldRect();
-  std::optional<Rect> lLeftBand = standsBesideLevelPanel ? LevelGap() : std::nullopt;
+  std::optional<Rect> lLeftBand = levelGap;
   std::optional<Rect> lRightBand;
   if (const std::optional<Rect> lBeside = AreaOf(beside, 0)) {
     const Rect lAvoided = ToWorld(*lBeside);
@@ -94,10 +119,10 @@ void TutorialOverlay::LateUpdate() {
 // On a narrow screen the board leaves room for a speaker on one side only, mostly over the level's panel, which
 // waits while she speaks. A speaker who would stand over the board goes there, unless she would hide what the slide
 // shows. A slide that sets where she stands keeps her there.
-bool TutorialOverlay::CrossesOver(const TutorialSlideData& aSlide) const {
+bool TutorialOverlay::CrossesOver() const {
   using enum TutorialCharacterType;
-  const bool lOnLeft = aSlide.left != NONE;
-  if (!board || lOnLeft == (aSlide.right != NONE) || aSlide.panelOffset != Vec2{}) return false;
+  const bool lOnLeft = speakers.first != NONE;
+  if (!board || lOnLeft == (speakers.second != NONE) || panelOffset != Vec2{}) return false;
   const auto lOverlaps = [](const Rect& aOne, const Rect& aOther) { return !aOne.Intersection(aOther).IsEmpty(); };
   const Rect lBoard = BoardOnScreen();
   const Rect lHere = (lOnLeft ? leftPanel : rightPanel)->ReachAt({});

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "tutorial/TutorialScript.h"
 
@@ -32,7 +33,10 @@ class TutorialOverlay : public Component {
  private:
   void LateUpdate() override;
   // Whether a lone speaker in a level stands on the other side from the one the slide gives her.
-  bool CrossesOver(const TutorialSlideData& aSlide) const;
+  bool CrossesOver() const;
+  // Where the left panel stands: in the room beside the level's panel, or where the slide says.
+  Vec2 LeftStand() const;
+  void PlaceSpeakers();
   std::optional<Rect> LevelGap() const;
   Rect BoardOnScreen() const;
   bool HidesWhatItShows(const Rect& aReach) const;
@@ -60,7 +64,15 @@ class TutorialOverlay : public Component {
   std::optional<TutorialTarget> rim;
   std::optional<TutorialTarget> hand;
   std::optional<TutorialTarget> beside;
-  bool standsBesideLevelPanel = false;
+  // The slide's speakers, left and right, before either crosses over, and what they say.
+  std::pair<TutorialCharacterType, TutorialCharacterType> speakers;
+  Vec2 panelOffset;
+  std::string text;
+  // Whether the speakers are placed anew as the screen changes, and the screen that they were placed for.
+  bool followsLevelGap = false;
+  Vec2Int placedFor;
+  bool crosses = false;
+  std::optional<Rect> levelGap;
 };
 
 }  // namespace zyla

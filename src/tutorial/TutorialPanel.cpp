@@ -22,7 +22,7 @@ void TutorialPanel::Describe(Type<TutorialPanel> aType) {
 void TutorialPanel::Show(TutorialCharacterType aSpeaker, const std::string& aText, Vec2 aOffset) {
   if (aSpeaker == TutorialCharacterType::NONE) return Hide();
   SetCharacter(aSpeaker);
-  GetObject().SetPosition(aOffset);
+  StandAt(aOffset);
   bodyTextBox->SetText(aText);
   panelAnimator->SetBool("show", true);
   textBoxAnimator->SetTrigger("pop");

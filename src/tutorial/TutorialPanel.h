@@ -21,6 +21,8 @@ class TutorialPanel : public Component {
   // With nobody to speak, it hides.
   void Show(TutorialCharacterType aSpeaker, const std::string& aText, Vec2 aOffset);
   void Hide() const;
+  // Moves her to that offset from her corner.
+  void StandAt(Vec2 aOffset) { GetObject().SetPosition(aOffset); }
   void ShowTapToContinue(bool aShown) const;
   // Fits the bubble across that band of the screen, in world units, narrower and taller if need be; or gives it back
   // its own size.

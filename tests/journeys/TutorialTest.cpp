@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/render/HitTest.h"
+#include "engine/render/Screen.h"
 #include "journeys/Journey.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/elite/Match3EliteBoosterController.h"
@@ -292,6 +293,29 @@ TEST_F(TutorialJourney, ALevelSpeakerHidesNothingSheShowsAndStandsOffTheBoardWhe
         }
         PlaySlide(*lSlide, 0);
       }
+    }
+  }
+}
+
+// A window resized while she speaks: she stands where that size would have put her, off the board and, where a wide
+// screen leaves room, off the level's panel.
+TEST_F(TutorialJourney, ALevelSpeakerFindsHerPlaceAgainWhenTheWindowIsResized) {
+  const auto lCovers = [](const Rect& aOne, const Rect& aOther) { return !aOne.Intersection(aOther).IsEmpty(); };
+  for (const int lLevel : {0, 1}) {
+    options.size = {2560, 1080};
+    Boot("{}");
+    EnterLevel(lLevel);
+    const TutorialSlideData* lSlide = AwaitTutorialSlide(*game);
+    ASSERT_NE(lSlide, nullptr);
+    for (const Vec2Int lSize : {Vec2Int{1024, 768}, Vec2Int{2560, 1080}, Vec2Int{1280, 720}}) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", lSlide->slide, lSize.x, lSize.y));
+      Screen::SetSize(lSize);
+      const Rect lBubble = Bubble();
+      ASSERT_FALSE(lBubble.IsEmpty());
+      const Rect lBoard = CellsOnScreen({0, 0}, Board().GetGrid().GetGridExtents());
+      EXPECT_FALSE(lCovers(lBubble, lBoard));
+      EXPECT_TRUE(lBubble.Intersection({{}, Screen::Size().ToVec2()}) == lBubble);
+      if (lSize.x == 2560) EXPECT_FALSE(lCovers(lBubble, HitTest::ScreenRect(*Scenes::Find("Left Panel"))));
     }
   }
 }

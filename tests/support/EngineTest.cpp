@@ -1,12 +1,27 @@
 #include "support/EngineTest.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+
+#include "engine/render/GraphicsDevice.h"
 
 namespace zyla {
 
 EngineTest::EngineTest() {
   environment.dataFolder = dataFolder.Path();
   environment.simulatedNow = DateTime::From(2027, 1, 4, 12);
+}
+
+unsigned EngineTest::TakeDeviceFault() {
+  SDL_RenderFlush(GraphicsDevice::Renderer());
+  if (!SDL_GL_GetCurrentContext()) return 0;
+  const auto lTakeError = reinterpret_cast<unsigned (*)()>(SDL_GL_GetProcAddress("glGetError"));
+  if (!lTakeError) return 0;
+  // Each call takes one of the faults recorded.
+  const unsigned lFirst = lTakeError();
+  for (unsigned lFault = lFirst; lFault != 0;) lFault = lTakeError();
+  return lFirst;
 }
 
 void EngineTest::TearDown() {

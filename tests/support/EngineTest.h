@@ -42,6 +42,8 @@ class EngineTest : public testing::Test, public Owner {
   static Ref<Object> Make(std::string_view aXml, const Ref<Object>& aParent = {});
 
   std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
+  // The first fault that the OpenGL device has recorded since it was last asked, or 0; always 0 without OpenGL.
+  static unsigned TakeDeviceFault();
   int CountLogged(std::string_view aPart) const;
 
   TempFolder dataFolder;

@@ -56,8 +56,8 @@ void GraphicsDevice::DestroyTarget(SDL_Texture* aTexture) {
   if (lDevice.renderer && lDevice.attachTexture) {
     SDL_Texture* lTarget = SDL_GetRenderTarget(lDevice.renderer);
     // Drawing into it binds the framebuffer of its size, which can then be emptied; the renderer attaches a texture
-    // afresh whenever it draws into one.
-    if (SDL_SetRenderTarget(lDevice.renderer, aTexture) == 0)
+    // afresh whenever it draws into one. What is still queued for it goes first, or it would meet an empty framebuffer.
+    if (SDL_SetRenderTarget(lDevice.renderer, aTexture) == 0 && SDL_RenderFlush(lDevice.renderer) == 0)
       lDevice.attachTexture(kFramebuffer, kColour, kPlain, 0, 0);
     SDL_SetRenderTarget(lDevice.renderer, lTarget == aTexture ? nullptr : lTarget);
   }

@@ -174,6 +174,18 @@ TEST_F(Drawing, ACameraRendersIntoATextureThatSurvivesPngWithItsAlpha) {
   EXPECT_EQ(Texture::FromPng(""), nullptr);
 }
 
+// A target destroyed before what was drawn into it has reached the device leaves the device without a fault.
+TEST_F(Drawing, ATargetDestroyedWithDrawingPendingLeavesTheDeviceSound) {
+  ShowInterface(R"(<Image name="Red" size="20 20" color="#FF0000"/>)");
+  EXPECT_EQ(Pixel(100, 100), "F00");
+  TakeDeviceFault();
+  {
+    const Texture lTarget(Vec2Int{16, 16});
+  }
+  EXPECT_EQ(TakeDeviceFault(), 0U);
+  EXPECT_EQ(Pixel(100, 100), "F00");
+}
+
 // Drawn small, a picture keeps only a reduced copy; drawn large later in the same frame it is decoded whole again,
 // while the copy is still to be drawn.
 TEST_F(Drawing, APictureDrawnSmallAndThenLargeShowsInBoth) {
