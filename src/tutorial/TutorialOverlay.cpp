@@ -52,9 +52,13 @@ void TutorialOverlay::Show(const TutorialSlideData& aSlide, const Ref<Match3Game
   levelGap = followsLevelGap ? LevelGap() : std::nullopt;
   placedFor = Screen::Size();
   crosses = CrossesOver();
+  ShowSpeakers();
+  gradientAnimator->SetBool("show", aSlide.gradient);
+}
+
+void TutorialOverlay::ShowSpeakers() const {
   leftPanel->Show(crosses ? speakers.second : speakers.first, text, LeftStand());
   rightPanel->Show(crosses ? speakers.first : speakers.second, text, panelOffset);
-  gradientAnimator->SetBool("show", aSlide.gradient);
 }
 
 Vec2 TutorialOverlay::LeftStand() const {
@@ -69,8 +73,7 @@ void TutorialOverlay::PlaceSpeakers() {
     placedFor = Screen::Size();
     if (const bool lCrosses = CrossesOver(); lCrosses != crosses) {
       crosses = lCrosses;
-      leftPanel->Show(crosses ? speakers.second : speakers.first, text, LeftStand());
-      rightPanel->Show(crosses ? speakers.first : speakers.second, text, panelOffset);
+      ShowSpeakers();
     }
   }
   leftPanel->StandAt(LeftStand());

@@ -36,6 +36,7 @@ class TutorialOverlay : public Component {
   bool CrossesOver() const;
   // Where the left panel stands: in the room beside the level's panel, or where the slide says.
   Vec2 LeftStand() const;
+  void ShowSpeakers() const;
   void PlaceSpeakers();
   std::optional<Rect> LevelGap() const;
   Rect BoardOnScreen() const;
