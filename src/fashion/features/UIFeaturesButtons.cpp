@@ -37,17 +37,19 @@ UIFeaturesMenuController& FeaturesOf(const Component& aButton) {
   return *aButton.GetObject().GetInParent<UIFeaturesMenuController>();
 }
 
-HairType Selected(const Component& aTile, HairType) { return FeaturesOf(aTile).HairMenu().SelectedHairType(); }
-SkinType Selected(const Component& aTile, SkinType) { return FeaturesOf(aTile).SkinMenu().SelectedSkinType(); }
-EyebrowsType Selected(const Component& aTile, EyebrowsType) {
-  return aTile.GetObject().GetInParent<UIFeaturesEyebrowsMenu>()->SelectedEyebrowType();
+UIFeaturesHairMenu& FindMenu(const Component& aTile, HairType) { return FeaturesOf(aTile).HairMenu(); }
+UIFeaturesSkinMenu& FindMenu(const Component& aTile, SkinType) { return FeaturesOf(aTile).SkinMenu(); }
+UIFeaturesEyebrowsMenu& FindMenu(const Component& aTile, EyebrowsType) {
+  return *aTile.GetObject().GetInParent<UIFeaturesEyebrowsMenu>();
 }
 
-void Press(const Component& aTile, HairType aValue) { FeaturesOf(aTile).HairMenu().ReportHairTypePressed(aValue); }
-void Press(const Component& aTile, SkinType aValue) { FeaturesOf(aTile).SkinMenu().ReportSkinButtonPressed(aValue); }
-void Press(const Component& aTile, EyebrowsType aValue) {
-  aTile.GetObject().GetInParent<UIFeaturesEyebrowsMenu>()->ReportSkinButtonPressed(aValue);
-}
+HairType Selected(const UIFeaturesHairMenu& aMenu) { return aMenu.SelectedHairType(); }
+SkinType Selected(const UIFeaturesSkinMenu& aMenu) { return aMenu.SelectedSkinType(); }
+EyebrowsType Selected(const UIFeaturesEyebrowsMenu& aMenu) { return aMenu.SelectedEyebrowType(); }
+
+void Press(UIFeaturesHairMenu& aMenu, HairType aValue) { aMenu.ReportHairTypePressed(aValue); }
+void Press(UIFeaturesSkinMenu& aMenu, SkinType aValue) { aMenu.ReportSkinButtonPressed(aValue); }
+void Press(UIFeaturesEyebrowsMenu& aMenu, EyebrowsType aValue) { aMenu.ReportSkinButtonPressed(aValue); }
 
 }  // namespace
 
@@ -65,13 +67,19 @@ void UIFeaturesChoiceTile<Feature>::Start() {
 }
 
 template <class Feature>
+auto UIFeaturesChoiceTile<Feature>::GetMenu() -> Menu& {
+  if (!menu) menu = &FindMenu(*this, value);
+  return *menu;
+}
+
+template <class Feature>
 void UIFeaturesChoiceTile<Feature>::LateUpdate() {
-  selectionHighlight->SetActive(Selected(*this, value) == value);
+  selectionHighlight->SetActive(Selected(GetMenu()) == value);
 }
 
 template <class Feature>
 void UIFeaturesChoiceTile<Feature>::ReportButtonPressed() {
-  Press(*this, value);
+  Press(GetMenu(), value);
 }
 
 template class UIFeaturesChoiceTile<HairType>;

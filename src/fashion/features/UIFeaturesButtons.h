@@ -10,9 +10,26 @@
 namespace zyla {
 
 class Drawable;
+class UIFeaturesEyebrowsMenu;
 class UIFeaturesEyesMenu;
 class UIFeaturesHairMenu;
 class UIFeaturesLipsMenu;
+class UIFeaturesSkinMenu;
+
+template <class Feature>
+struct UIFeaturesMenuOf;
+template <>
+struct UIFeaturesMenuOf<HairType> {
+  using Type = UIFeaturesHairMenu;
+};
+template <>
+struct UIFeaturesMenuOf<EyebrowsType> {
+  using Type = UIFeaturesEyebrowsMenu;
+};
+template <>
+struct UIFeaturesMenuOf<SkinType> {
+  using Type = UIFeaturesSkinMenu;
+};
 
 // A tile with a picture of the choice, shown as chosen while its menu has it selected. Feature is the hair style,
 // the eyebrow shape or the skin tone.
@@ -24,9 +41,13 @@ class UIFeaturesChoiceTile : public Component {
   void ReportButtonPressed();
 
  private:
+  using Menu = typename UIFeaturesMenuOf<Feature>::Type;
+
   void Start() override;
   void LateUpdate() override;
+  Menu& GetMenu();
 
+  Ref<Menu> menu;
   Feature value{};
   Ref<Object> selectionHighlight;
   std::vector<Ref<Drawable>> tinted;  // these take the value's colour, when it is one
