@@ -11,6 +11,7 @@
 #include "fashion/closet/UIInventoryItemBuyButton.h"
 #include "fashion/features/UIFeaturesButtons.h"
 #include "fashion/features/UIFeaturesMenuController.h"
+#include "fashion/features/UIFeaturesSubMenus.h"
 #include "fashion/name/BadWordFilter.h"
 #include "fashion/name/CharacterNameController.h"
 #include "fashion/rig/CharacterSpriteManager.h"
@@ -28,7 +29,8 @@ void RegisterFashionTypes() {
                   InventoryStarScore, PurchaseOptionController, UIBulkOutfitPurchasePanel, UIInventoryItemBuyButton>();
   Types::Register<UIFeaturesMenuController, UIFeaturesHairTypeButton, UIFeaturesHairColorButton,
                   UIFeaturesEyebrowsButton, UIFeaturesEyeColorButton, UIFeaturesEyeShadowButton,
-                  UIFeaturesLipColorButton, UIFeaturesSkinButton, UIFeaturesPreview>();
+                  UIFeaturesLipColorButton, UIFeaturesSkinButton, UIFeaturesPreview, UIFeaturesHairMenu,
+                  UIFeaturesEyebrowsMenu, UIFeaturesEyesMenu, UIFeaturesLipsMenu, UIFeaturesSkinMenu>();
   Types::Register<BadWordFilter, CharacterNameController, UIPronounSelectPanel>();
 }
 

@@ -1,10 +1,13 @@
 #include <algorithm>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/render/Text.h"
 #include "engine/ui/ScrollView.h"
 #include "fashion/closet/AvatarCreationSceneController.h"
 #include "fashion/closet/InventoryItemInstance.h"
+#include "fashion/features/UIFeaturesButtons.h"
+#include "fashion/features/UIFeaturesSubMenus.h"
 #include "fashion/support/FashionTest.h"
 #include "journeys/Journey.h"
 #include "shell/loading/LoadingController.h"
@@ -113,6 +116,61 @@ TEST_F(ClosetJourney, LooksNameAndPronounsAreThereAfterARestart) {
                             EyeShadowColorType::PURPLE, HairType::TWIN_BUNS, HairColorType::TEAL}));
   EXPECT_TRUE(game->Shows("**** Robin"));
   EXPECT_EQ(State().pronounChoice, PronounType::NonBinary);
+}
+
+// What each press on the looks is heard as, and what it leaves in the save.
+TEST_F(ClosetJourney, ALookAlreadyChosenOrTheOpenTabChangesNothingAndIsSilentButTheSkinIsHeard) {
+  State().avatarHairColor = HairColorType::BROWN;
+  State().avatarSkinType = SkinType::SKIN3;
+  Enter();
+  std::vector<std::string> lHeard;
+  AudioSource::OnSounded().Add(this, [&](const AudioSource& aSource) {
+    if (aSource.Clip()) lHeard.push_back(aSource.Clip()->Name());
+  });
+  const auto lPressOnce = [&](const char* aButton) {
+    lHeard.clear();
+    Press(aButton);
+    return lHeard;
+  };
+  using Heard = std::vector<std::string>;
+  const std::vector<std::pair<const char*, Heard>> lPresses{
+      {"Category- Hair", {}},
+      {"Hair Color BROWN", {}},
+      {"Hair Color TEAL", {"fashion/BodyChange"}},
+      {"Category- Skin", {"fashion/ModeChange"}},
+      {"Category- Skin", {}},
+      {"Skin SKIN3", {"fashion/BodyChange"}},
+      {"Skin SKIN4", {"fashion/BodyChange"}},
+  };
+  for (const auto& [lButton, lSounds] : lPresses) EXPECT_EQ(lPressOnce(lButton), lSounds) << lButton;
+  EXPECT_EQ(State().avatarHairColor, HairColorType::TEAL);
+  EXPECT_EQ(State().avatarSkinType, SkinType::SKIN4);
+}
+
+// A colour swatch is chosen by its place among its menu's swatches, and follows a colour saved from elsewhere.
+TEST_F(ClosetJourney, TheHairColourSwatchesFollowTheSave) {
+  State().avatarHairColor = HairColorType::ORANGE;
+  Enter();
+  const auto lChosen = [] {
+    std::vector<std::string> lNames;
+    for (const auto& lSwatch : Scenes::Find("Hair Page")->GetAllInChildren<UIFeaturesHairColorButton>()) {
+      if (lSwatch->GetObject().Child("Selected")->IsActive()) lNames.push_back(lSwatch->Name());
+    }
+    return lNames;
+  };
+  EXPECT_THAT(lChosen(), ElementsAre("Hair Color ORANGE"));
+  State().avatarHairColor = HairColorType::GRAY;
+  game->Frames(2);
+  EXPECT_THAT(lChosen(), ElementsAre("Hair Color GRAY"));
+}
+
+TEST_F(ClosetJourney, AnEyebrowShapeThatDoesNotExistIsWornAsTheNaturalOne) {
+  State().avatarEyebrowsType = EyebrowsType::THIN;
+  Enter();
+  Press("Category- Eyebrows");
+  Scenes::FindOfType<UIFeaturesEyebrowsMenu>()->ReportSkinButtonPressed(static_cast<EyebrowsType>(7));
+  EXPECT_EQ(State().avatarEyebrowsType, EyebrowsType::NORMAL);
+  EXPECT_EQ(Scenes::FindOfType<UIFeaturesEyebrowsMenu>()->SelectedEyebrowType(), EyebrowsType::NORMAL);
 }
 
 TEST_F(ClosetJourney, ASavedNameIsCleanedAndABlankOneReplaced) {
@@ -280,6 +338,8 @@ TEST_F(ClosetJourney, QuittingKeepsNoUnboughtClothes) {
 TEST_F(ClosetJourney, ACharacterWhoCannotBeDressedIsReportedAndThePlayerCanLeave) {
   Enter(EntryMode::NORMAL_STYLES, ZylaCharacter::ID::Corin);
   EXPECT_THAT(game->TakeErrors(), ElementsAre(HasSubstr("Character ID not mapped to an NPC type: Corin")));
+  EXPECT_TRUE(Scenes::Find("Features Menu")->IsActive());
+  EXPECT_FALSE(Scenes::Find("Styles Menu", Search::IncludeInactive)->IsActive());
   EXPECT_TRUE(game->CanTap("Confirm Button"));
 }
 

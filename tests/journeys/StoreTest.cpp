@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "engine/Engine.h"
+#include "engine/ui/Button.h"
 #include "journeys/Journey.h"
 #include "playtest/game/Playtest.h"
 #include "services/ServiceOptions.h"
 #include "shell/IHomeScreen.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/bundles/AssetBundleManager.h"
 #include "state/PersistentGameData.h"
+#include "state/analytics/AnalyticsManager.h"
 #include "state/backend/PlayFabManager.h"
 #include "store/daily/CalendarRewardPopup.h"
 #include "store/daily/DailyLoginMenuController.h"
@@ -205,6 +208,28 @@ TEST_F(StoreJourney, AFlashSaleSellsOneItemForBucksAndRefundsItWithTheRest) {
     EXPECT_TRUE(State().UnlockableContent().Contains(lItem));
   EXPECT_EQ(Bucks(), 40);
   EXPECT_FALSE(game->CanTap("Offer Button 1"));
+}
+
+// The item became the player's while the catalogue was loaded for its card: nothing is charged, and the sale goes on
+// to show it and close as any purchase does.
+TEST_F(StoreJourney, AFlashSaleCardWhoseItemTheCatalogueLoadFindsOwnedChargesNothingAndCloses) {
+  Launch();
+  Offers().ClearData();
+  State().ZylaBucks().SetValue(100);
+  GoHome();
+  int lLogged = 0;
+  const Owner lListener;
+  AnalyticsManager::OnEventLogged().Add(&lListener, [&](const AnalyticsEvent& aEvent) {
+    lLogged += aEvent.eventName == "purchase_fashion_item" ? 1 : 0;
+  });
+  AssetBundleManager::Instance()->UnloadBundle("master_inventory");
+  Scenes::Find("Item 3")->Descendant("Item Buy Button")->Get<Button>()->onClick.Raise();
+  const std::string lThird = IAPManager::Instance()->FindOffer(FlashSaleId())->fashionOfferProducts.at(2).itemGuid;
+  State().UnlockableContent().TryAddUnlockableContent({.id = lThird});
+  Tap("Collect Button");
+  EXPECT_EQ(Bucks(), 100);
+  EXPECT_EQ(lLogged, 1);
+  EXPECT_FALSE(game->CanTap("Buy All Button"));
 }
 
 // The outage's popup would reload the home screen, and the sale's popup with it, while the payment was still open.

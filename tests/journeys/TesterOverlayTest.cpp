@@ -13,6 +13,7 @@
 #include "foundation/memory/MemoryReporter.h"
 #include "journeys/Journey.h"
 #include "match3/level/Match3Controller.h"
+#include "services/ServiceOptions.h"
 #include "shell/bundles/AssetBundleManager.h"
 #include "state/backend/PlayFabManager.h"
 #include "state/tuning/ABTestContoller.h"
@@ -84,6 +85,15 @@ TEST_F(TesterOverlay, ShiftsTheClockAndMintsCoins) {
   EXPECT_EQ(TextOf("Coins"), "Coins: 321");
   EXPECT_EQ(Scenes::Find("Coins Holder/Label")->Get<Text>()->GetText(), "321");
   EXPECT_EQ(TextOf("Lives"), "Lives: 5");
+}
+
+// A title that is neither environment's is named as unknown, so that nobody takes it for either.
+TEST_F(TesterOverlay, NamesATitleOfNeitherEnvironmentAsUnknown) {
+  Start();
+  ServiceOptions::Current().titleId = "F00D";
+  PlayFabManager::LoginWithAndroidDeviceID({});
+  game->Settle();
+  EXPECT_EQ(TextOf("Environment"), "UNKOWN ENV!");
 }
 
 TEST_F(TesterOverlay, JumpsToALevel) {
@@ -342,9 +352,11 @@ TEST_F(TesterOverlay, TheSmallPanelsActOnTheirRecords) {
 
   State().IAPs().AddPurchase("bucks_pack_1");
   State().AdData().SetZylaBucksAdWatched(PlayFabManager::ServerTime());
+  State().timeOfLastInterstitalAdWatched = PlayFabManager::ServerTime().ToString();
   PressAll({"Close Window", "Purchases", "Clear Purchases", "Close Window", "Ads", "Reset Ad Timers"});
   EXPECT_FALSE(State().IAPs().GetIAPData("bucks_pack_1"));
   EXPECT_EQ(State().AdData().ZylaBucksAdWatched(), DateTime());
+  EXPECT_EQ(State().timeOfLastInterstitalAdWatched, "");
   PressAll({"Close Window", "Hide Overlay"});
   EXPECT_FALSE(game->CanTap("Tester Button"));
 }

@@ -42,6 +42,8 @@ void DebugMenuController::TogglePanel() {
 void DebugMenuController::Describe(Type<DebugMenuController> aType) {
   using Self = DebugMenuController;
   aType.Field("logPointerRaycast", &Self::logPointerRaycast)
+      .Field("devTitleId", &Self::devTitleId)
+      .Field("liveTitleId", &Self::liveTitleId)
       .Field("serverTimeText", &Self::serverTimeText)
       .Field("playFabIdText", &Self::playFabIdText)
       .Field("playFabEnvText", &Self::playFabEnvText)
@@ -94,8 +96,13 @@ void DebugMenuController::Update() {
 void DebugMenuController::ShowAccount() {
   const PlayFabUser& lUser = PlayFabManager::CurrentUser();
   playFabIdText->SetText(fmt::format("{}({})", lUser.username, lUser.id));
-  playFabEnvText->SetText(
-      fmt::format("{}({})", PlayFabManager::IsDevEnvironment() ? "DEV" : "LIVE", ServiceOptions::Current().TitleId()));
+  const std::string lTitleId = ServiceOptions::Current().TitleId();
+  const bool lIsDev = PlayFabManager::IsDevEnvironment();
+  if (lTitleId == (lIsDev ? devTitleId : liveTitleId)) {
+    playFabEnvText->SetText(fmt::format("{}({})", lIsDev ? "DEV" : "LIVE", lTitleId));
+  } else {
+    playFabEnvText->SetText("UNKOWN ENV!");
+  }
 }
 
 void DebugMenuController::HandleSaveFileLockChanged(bool aLocked) { saveWriteLockIndicator->SetActive(aLocked); }

@@ -45,6 +45,9 @@ class DebugMenuController : public Singleton<DebugMenuController> {
   void GetFirebaseInstallToken();
 
   bool logPointerRaycast = false;
+  // The backend titles of the two environments, as the header names them.
+  std::string devTitleId = "dev";
+  std::string liveTitleId = "live";
   Ref<Text> serverTimeText, playFabIdText, playFabEnvText, installTokenText;
   Ref<Object> saveWriteLockIndicator;
   Ref<Object> debugMenuPanel;

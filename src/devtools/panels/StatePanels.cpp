@@ -67,6 +67,7 @@ void DebugAdsMenuController::ResetAdTimers() {
   lAds.SetMatch3ContinueAdWatched({});
   lAds.SetOutOfLivesAdWatched({});
   lAds.SetStreetGoalAdWatched({});
+  PersistentGameData::Instance()->Debug_ResetInterstitialAdTimers();
   PersistentGameData::Instance()->MarkDirty();
 }
 

@@ -23,7 +23,7 @@ void Animator::Describe(Type<Animator> aType) {
   aType.Field("controller", &Animator::controller)
       .Field("speed", &Animator::speed)
       .Field("resetOnDisable", &Animator::resetOnDisable)
-      .Action("SetTrigger", &Animator::SetTrigger);
+      .Action("SetTrigger", static_cast<void (Animator::*)(std::string_view)>(&Animator::SetTrigger));
 }
 
 void Animator::UpdateAll() {
@@ -40,6 +40,22 @@ void Animator::SetController(Asset<AnimatorController> aController) {
 void Animator::SetNumber(std::string_view aName, float aValue) {
   if (!controller) return;
   if (const auto lIndex = controller->Graph()->FindParameter(aName)) Playback()->parameters[*lIndex] = aValue;
+}
+
+int Animator::StringToHash(std::string_view aName) { return zyla::StringToHash(aName); }
+
+void Animator::SetTrigger(int aNameHash) {
+  if (!controller) return;
+  if (const auto lIndex = controller->Graph()->FindParameter(aNameHash)) Playback()->parameters[*lIndex] = 1;
+}
+
+std::vector<int> Animator::ParameterHashes() const {
+  std::vector<int> lHashes;
+  if (controller) {
+    for (const AnimatorGraph::Parameter& lParameter : controller->Graph()->parameters)
+      lHashes.push_back(lParameter.nameHash);
+  }
+  return lHashes;
 }
 
 float Animator::GetNumber(std::string_view aName) const {

@@ -51,12 +51,16 @@ class Animator : public Component {
 
   // The animators' phase of the frame.
   static void UpdateAll();
+  // The number that stands for a parameter's name in SetTrigger and ParameterHashes.
+  static int StringToHash(std::string_view aName);
 
   const Asset<AnimatorController>& Controller() const { return controller; }
   // Starts afresh, unless it is the controller already assigned.
   void SetController(Asset<AnimatorController> aController);
 
   void SetTrigger(std::string_view aName) { SetNumber(aName, 1); }
+  // By StringToHash of the name.
+  void SetTrigger(int aNameHash);
   void ResetTrigger(std::string_view aName) { SetNumber(aName, 0); }
   void SetBool(std::string_view aName, bool aValue) { SetNumber(aName, aValue ? 1 : 0); }
   void SetInteger(std::string_view aName, int aValue) { SetNumber(aName, static_cast<float>(aValue)); }
@@ -65,6 +69,8 @@ class Animator : public Component {
   bool GetBool(std::string_view aName) const { return GetNumber(aName) != 0; }
   float GetNumber(std::string_view aName) const;
   bool HasParameter(std::string_view aName) const;
+  // The StringToHash of each of its controller's parameter names; none without a controller.
+  std::vector<int> ParameterHashes() const;
 
   // A layer is in its first state until the first update enters it.
   const std::string& StateName(int aLayer = 0) const;

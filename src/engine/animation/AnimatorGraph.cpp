@@ -33,7 +33,7 @@ void AllowOnly(const XmlElement& aElement, std::initializer_list<std::string_vie
 }
 
 size_t Declare(Graph& aGraph, const std::string& aName) {
-  if (!aGraph.FindParameter(aName)) aGraph.parameters.push_back({aName});
+  if (!aGraph.FindParameter(aName)) aGraph.parameters.push_back({.name = aName, .nameHash = StringToHash(aName)});
   return *aGraph.FindParameter(aName);
 }
 
@@ -163,6 +163,18 @@ std::shared_ptr<const AnimatorGraph> AnimatorGraph::From(XmlElement aRoot, std::
 std::optional<size_t> AnimatorGraph::FindParameter(std::string_view aName) const {
   const auto lFound = std::ranges::find(parameters, aName, &Parameter::name);
   return lFound == parameters.end() ? std::nullopt : std::optional<size_t>(lFound - parameters.begin());
+}
+
+std::optional<size_t> AnimatorGraph::FindParameter(int aNameHash) const {
+  const auto lFound = std::ranges::find(parameters, aNameHash, &Parameter::nameHash);
+  return lFound == parameters.end() ? std::nullopt : std::optional<size_t>(lFound - parameters.begin());
+}
+
+// FNV-1a over the bytes.
+int StringToHash(std::string_view aName) {
+  uint32_t lHash = 2166136261U;
+  for (const char lChar : aName) lHash = (lHash ^ static_cast<uint8_t>(lChar)) * 16777619U;
+  return static_cast<int>(lHash);
 }
 
 std::vector<std::pair<float, std::string>> SplitKeys(const XmlElement& aTrack) {

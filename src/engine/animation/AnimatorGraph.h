@@ -75,18 +75,23 @@ struct AnimatorGraph {
   struct Parameter {
     std::string name;
     float initial = 0;
+    int nameHash = 0;  // StringToHash of the name
   };
 
   // Throws a ContentError.
   static std::shared_ptr<const AnimatorGraph> From(XmlElement aRoot, std::shared_ptr<Pack> aPack);
 
   std::optional<size_t> FindParameter(std::string_view aName) const;
+  std::optional<size_t> FindParameter(int aNameHash) const;
 
   XmlElement root;
   std::shared_ptr<Pack> pack;
   std::vector<Layer> layers;
   std::vector<Parameter> parameters;
 };
+
+// A stable number for a parameter's name, by which it can be set without handling the text.
+int StringToHash(std::string_view aName);
 
 // The time and the value of each of a track's keys, as text.
 std::vector<std::pair<float, std::string>> SplitKeys(const XmlElement& aTrack);

@@ -25,7 +25,8 @@ void Camera::Describe(Type<Camera> aType) {
       .Field("background", &Camera::background)
       .Field("depth", &Camera::depth)
       .Field("offscreen", &Camera::offscreen)
-      .Field("layers", &Camera::layers);
+      .Field("layers", &Camera::layers)
+      .Field("stack", &Camera::stack);
 }
 
 void Camera::OnCreate() {
@@ -61,10 +62,12 @@ Rect Camera::WorldRect() const {
   return Rect::Around(GetObject().WorldPosition(), Vec2{Aspect(), 1} * (2 * orthographicSize));
 }
 
-Matrix Camera::WorldToPixels() const {
-  const float lScale = PixelSize().y / (2 * orthographicSize);
+Matrix Camera::WorldToPixels() const { return WorldToPixelsIn(PixelSize()); }
+
+Matrix Camera::WorldToPixelsIn(Vec2 aPixelSize) const {
+  const float lScale = aPixelSize.y / (2 * orthographicSize);
   const Matrix lCentre{.origin = -GetObject().WorldPosition()};
-  return Matrix::From(PixelSize() / 2, -GetObject().Rotation(), {lScale, lScale}) * lCentre;
+  return Matrix::From(aPixelSize / 2, -GetObject().Rotation(), {lScale, lScale}) * lCentre;
 }
 
 bool Camera::Sees(SortingLayer aLayer) const {

@@ -26,6 +26,8 @@ class Camera : public Component {
   // The part of the world that it shows.
   Rect WorldRect() const;
   Matrix WorldToPixels() const;
+  // The same for a picture of that many pixels, as when it draws over another camera's.
+  Matrix WorldToPixelsIn(Vec2 aPixelSize) const;
   bool Sees(SortingLayer aLayer) const;
 
   // The viewport runs from (0, 0) at the top left to (1, 1).
@@ -42,6 +44,8 @@ class Camera : public Component {
   bool offscreen = false;            // it never draws on the screen, even without a target
   std::vector<SortingLayer> layers;  // those that it sees; all when empty
   std::shared_ptr<Texture> target;
+  // With a target: the enabled ones of these draw over its picture, in order, each with its own view of the world.
+  std::vector<Ref<Camera>> stack;
 
   // After it has drawn into its target.
   Event<> onRendered;

@@ -36,11 +36,17 @@ const DrawList& Compositor::ComposeTarget(Camera& aCamera) {
   list.Begin(aCamera.target->Size(), aCamera.background);
   DrawView(&aCamera);
   DrawOverlay(aCamera);
+  for (const Ref<Camera>& lStacked : aCamera.stack) {
+    if (!lStacked || lStacked.Get() == &aCamera || !lStacked->IsEnabled() || !lStacked->IsActive()) continue;
+    DrawView(lStacked.Get(), lStacked->WorldToPixelsIn(aCamera.PixelSize()));
+  }
   return list;
 }
 
-void Compositor::DrawView(const Camera* aCamera) {
-  view = aCamera ? aCamera->WorldToPixels() : Matrix{};
+void Compositor::DrawView(const Camera* aCamera) { DrawView(aCamera, aCamera ? aCamera->WorldToPixels() : Matrix{}); }
+
+void Compositor::DrawView(const Camera* aCamera, const Matrix& aView) {
+  view = aView;
   maskRun = {};
   GatherSpriteMasks(aCamera);
   order.DropFrom(0);

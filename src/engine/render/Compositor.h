@@ -31,6 +31,7 @@ class Compositor {
   };
 
   void DrawView(const Camera* aCamera);
+  void DrawView(const Camera* aCamera, const Matrix& aView);
   void DrawOverlay(const Camera& aCamera);
   void DrawSorted(const DrawItem& aItem, Color aTint);
   void DrawSortingGroup(const SortingGroup& aGroup, const Placed& aPlace, Color aTint);

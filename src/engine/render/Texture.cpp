@@ -84,6 +84,21 @@ std::string Texture::ToPng() const {
   return lBytes;
 }
 
+std::string Texture::ToRgbPng() const {
+  const Bitmap lBitmap = Read();
+  std::vector<uint8_t> lRgb;
+  lRgb.reserve(lBitmap.bytes.size() / 4 * 3);
+  for (size_t i = 0; i < lBitmap.bytes.size(); i += 4)
+    lRgb.insert(lRgb.end(), &lBitmap.bytes[i], &lBitmap.bytes[i + 3]);
+  const Surface lPicture(
+      SDL_CreateRGBSurfaceWithFormatFrom(lRgb.data(), size.x, size.y, 24, size.x * 3, SDL_PIXELFORMAT_RGB24),
+      SDL_FreeSurface);
+  std::string lBytes;
+  SDL_RWops lStream = StreamInto(lBytes);
+  if (!lPicture || IMG_SavePNG_RW(lPicture.get(), &lStream, 0) != 0) ThrowSdlError("Can't encode a picture");
+  return lBytes;
+}
+
 Bitmap Texture::Read() const {
   Bitmap lBitmap = BlankBitmap(size);
   isDrawnInto = true;

@@ -34,6 +34,8 @@ class Texture {
   // Null for bytes that are not a PNG picture.
   static std::shared_ptr<Texture> FromPng(std::string_view aBytes);
   std::string ToPng() const;
+  // Without an alpha channel: three bytes a pixel, for a picture that covers its whole area.
+  std::string ToRgbPng() const;
 
   Vec2Int Size() const { return size; }
   Bitmap Read() const;

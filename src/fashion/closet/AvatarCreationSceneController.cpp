@@ -158,7 +158,12 @@ void AvatarCreationSceneController::ApplyEntryOverride() {
   if (lCharacter != CharacterID::Player) {
     Log::Info("Avatar creation - NPC init detected");
     inventoryMenu->selectedNPC = SecondOf(kDressableCast, lCharacter).value_or(MannequinNPCType::NONE);
-    if (!inventoryMenu->IsDressingNPC()) Log::Error("Character ID not mapped to an NPC type: {}", lCharacter);
+    // Nothing of an entry for someone who cannot be dressed here is applied: the closet opens as on any visit, so
+    // that the player is not left in front of an empty list.
+    if (!inventoryMenu->IsDressingNPC()) {
+      Log::Error("Character ID not mapped to an NPC type: {}", lCharacter);
+      return OpenFeaturesMenu();
+    }
   }
   Log::Info("Avatar Creation - Override detected: {} , {}", lCharacter, State().creationEntryMode);
   OpenEntryMenu();

@@ -1,112 +1,193 @@
 #include "fashion/features/UIFeaturesButtons.h"
 
+#include <optional>
+
 #include "engine/Engine.h"
 #include "engine/render/Drawable.h"
 #include "fashion/features/UIFeaturesMenuController.h"
+#include "fashion/features/UIFeaturesSubMenus.h"
 #include "fashion/rig/CharacterSpriteManager.h"
-#include "fashion/rig/MannequinController.h"
-#include "shell/audio/PlaySound.h"
 #include "state/PersistentGameData.h"
 
 namespace zyla {
 namespace {
 
-// Where a look is saved, how a rig takes it and, for a colour, its palette.
+// The colour a value stands for on its swatch, when it is a colour and the palettes are loaded.
 template <class Feature>
-struct Look {
-  Feature& Saved() const { return (*PersistentGameData::Instance()).*saved; }
-
-  Feature PlayerProfile::* saved;
-  void (MannequinController::*apply)(Feature);
-  Color (CharacterSpriteManager::*color)(Feature) const = nullptr;
-};
-
-using Rig = MannequinController;
-using Palettes = CharacterSpriteManager;
-
-Look<HairType> LookOf(HairType) { return {&PlayerProfile::avatarHairType, &Rig::SetHairType}; }
-Look<EyebrowsType> LookOf(EyebrowsType) { return {&PlayerProfile::avatarEyebrowsType, &Rig::SetEyebrowsType}; }
-Look<SkinType> LookOf(SkinType) { return {&PlayerProfile::avatarSkinType, &Rig::SetSkinType, &Palettes::GetSkinRGB}; }
-Look<HairColorType> LookOf(HairColorType) {
-  return {&PlayerProfile::avatarHairColor, &Rig::SetHairColor, &Palettes::GetHairRGB};
-}
-Look<EyeColorType> LookOf(EyeColorType) {
-  return {&PlayerProfile::avatarEyeColor, &Rig::SetEyeColor, &Palettes::GetEyeRGB};
-}
-Look<EyeShadowColorType> LookOf(EyeShadowColorType) {
-  return {&PlayerProfile::avatarEyeShadowColor, &Rig::SetEyeShadowColor, &Palettes::GetEyeShadowRGB};
-}
-Look<LipsColorType> LookOf(LipsColorType) {
-  return {&PlayerProfile::avatarLipsColor, &Rig::SetLipsColor, &Palettes::GetLipsRGB};
+std::optional<Color> PaletteColor(Feature aValue) {
+  const Ref<CharacterSpriteManager> lPalettes = CharacterSpriteManager::Instance();
+  if (!lPalettes) return std::nullopt;
+  const Feature lValue = IsDefined(aValue) ? aValue : Feature{};
+  if constexpr (std::is_same_v<Feature, SkinType>) return lPalettes->GetSkinRGB(lValue);
+  if constexpr (std::is_same_v<Feature, HairColorType>) return lPalettes->GetHairRGB(lValue);
+  if constexpr (std::is_same_v<Feature, EyeColorType>) return lPalettes->GetEyeRGB(lValue);
+  if constexpr (std::is_same_v<Feature, EyeShadowColorType>) return lPalettes->GetEyeShadowRGB(lValue);
+  if constexpr (std::is_same_v<Feature, LipsColorType>) return lPalettes->GetLipsRGB(lValue);
+  return std::nullopt;
 }
 
 template <class Feature>
 void Tint(const std::vector<Ref<Drawable>>& aPictures, Feature aValue) {
-  const Ref<Palettes> lPalettes = Palettes::Instance();
-  const auto lColorOf = LookOf(aValue).color;
-  if (!lPalettes || !lColorOf) return;
-  const Color lColor = ((*lPalettes).*lColorOf)(IsDefined(aValue) ? aValue : Feature{});
-  for (const Ref<Drawable>& lPicture : aPictures) lPicture->color = lColor;
+  if (const std::optional<Color> lColor = PaletteColor(aValue)) {
+    for (const Ref<Drawable>& lPicture : aPictures) lPicture->color = *lColor;
+  }
 }
 
-template <class Feature>
-Feature Checked(Feature aValue) {
-  return aValue;
+UIFeaturesMenuController& FeaturesOf(const Component& aButton) {
+  return *aButton.GetObject().GetInParent<UIFeaturesMenuController>();
 }
 
-EyebrowsType Checked(EyebrowsType aValue) {
-  if (IsDefined(aValue)) return aValue;
-  Log::Info("Attempted not real eyebrows: {}", aValue);
-  return EyebrowsType::NORMAL;
+UIFeaturesHairMenu& FindMenu(const Component& aTile, HairType) { return FeaturesOf(aTile).HairMenu(); }
+UIFeaturesSkinMenu& FindMenu(const Component& aTile, SkinType) { return FeaturesOf(aTile).SkinMenu(); }
+UIFeaturesEyebrowsMenu& FindMenu(const Component& aTile, EyebrowsType) {
+  return *aTile.GetObject().GetInParent<UIFeaturesEyebrowsMenu>();
 }
+
+HairType Selected(const UIFeaturesHairMenu& aMenu) { return aMenu.SelectedHairType(); }
+SkinType Selected(const UIFeaturesSkinMenu& aMenu) { return aMenu.SelectedSkinType(); }
+EyebrowsType Selected(const UIFeaturesEyebrowsMenu& aMenu) { return aMenu.SelectedEyebrowType(); }
+
+void Press(UIFeaturesHairMenu& aMenu, HairType aValue) { aMenu.ReportHairTypePressed(aValue); }
+void Press(UIFeaturesSkinMenu& aMenu, SkinType aValue) { aMenu.ReportSkinButtonPressed(aValue); }
+void Press(UIFeaturesEyebrowsMenu& aMenu, EyebrowsType aValue) { aMenu.ReportSkinButtonPressed(aValue); }
 
 }  // namespace
 
 template <class Feature>
-void UIFeaturesButton<Feature>::Describe(Type<UIFeaturesButton> aType) {
-  aType.Field("value", &UIFeaturesButton::value)
-      .Field("selectionHighlight", &UIFeaturesButton::selectionHighlight)
-      .Field("tinted", &UIFeaturesButton::tinted)
-      .Action("ReportButtonPressed", &UIFeaturesButton::ReportButtonPressed);
+void UIFeaturesChoiceTile<Feature>::Describe(Type<UIFeaturesChoiceTile> aType) {
+  aType.Field("value", &UIFeaturesChoiceTile::value)
+      .Field("selectionHighlight", &UIFeaturesChoiceTile::selectionHighlight)
+      .Field("tinted", &UIFeaturesChoiceTile::tinted)
+      .Action("ReportButtonPressed", &UIFeaturesChoiceTile::ReportButtonPressed);
 }
 
 template <class Feature>
-void UIFeaturesButton<Feature>::Start() {
+void UIFeaturesChoiceTile<Feature>::Start() {
   Tint(tinted, value);
 }
 
 template <class Feature>
-void UIFeaturesButton<Feature>::LateUpdate() {
-  selectionHighlight->SetActive(LookOf(value).Saved() == value);
+auto UIFeaturesChoiceTile<Feature>::GetMenu() -> Menu& {
+  if (!menu) menu = &FindMenu(*this, value);
+  return *menu;
 }
 
 template <class Feature>
-void UIFeaturesButton<Feature>::ReportButtonPressed() {
-  if constexpr (std::is_same_v<Feature, HairColorType>) Log::Info("Hair color pressed {}", value);
-  const Feature lValue = Checked(value);
-  const bool lIsChange = LookOf(lValue).Saved() != lValue;
-  if (lIsChange) Choose(lValue);
-  // The choice already worn changes nothing, but the press is still heard.
-  PlayUiSound(lIsChange || std::is_same_v<Feature, SkinType> ? "BodyChange" : "Button");
+void UIFeaturesChoiceTile<Feature>::LateUpdate() {
+  selectionHighlight->SetActive(Selected(GetMenu()) == value);
 }
 
 template <class Feature>
-void UIFeaturesButton<Feature>::Choose(Feature aValue) const {
-  const Ref<UIFeaturesMenuController> lMenu = GetObject().template GetInParent<UIFeaturesMenuController>();
-  const Look<Feature> lLook = LookOf(aValue);
-  (lMenu->Mannequin().*lLook.apply)(aValue);
-  lLook.Saved() = aValue;
-  PersistentGameData::Instance()->MarkDirty();
-  lMenu->onLookChanged.Raise();
+void UIFeaturesChoiceTile<Feature>::ReportButtonPressed() {
+  Press(GetMenu(), value);
 }
 
-template class UIFeaturesButton<HairType>;
-template class UIFeaturesButton<HairColorType>;
-template class UIFeaturesButton<EyebrowsType>;
-template class UIFeaturesButton<EyeColorType>;
-template class UIFeaturesButton<EyeShadowColorType>;
-template class UIFeaturesButton<LipsColorType>;
-template class UIFeaturesButton<SkinType>;
+template class UIFeaturesChoiceTile<HairType>;
+template class UIFeaturesChoiceTile<EyebrowsType>;
+template class UIFeaturesChoiceTile<SkinType>;
+
+void UIFeaturesHairColorButton::Describe(Type<UIFeaturesHairColorButton> aType) {
+  using Self = UIFeaturesHairColorButton;
+  aType.Field("thisHairColor", &Self::thisHairColor)
+      .Field("buttonImage", &Self::buttonImage)
+      .Field("selectionHighlight", &Self::selectionHighlight)
+      .Action("ReportHairColor", &Self::ReportHairColor);
+}
+
+void UIFeaturesHairColorButton::Start() { Refresh(isSelected); }
+
+UIFeaturesHairMenu& UIFeaturesHairColorButton::Menu() {
+  if (!menu) menu = &FeaturesOf(*this).HairMenu();
+  return *menu;
+}
+
+void UIFeaturesHairColorButton::ReportHairColor() {
+  Log::Info("Hair color pressed {}", thisHairColor);
+  Menu().ReportHairColorPressed(thisHairColor);
+}
+
+void UIFeaturesHairColorButton::Refresh(bool aIsSelected) {
+  isSelected = aIsSelected;
+  Tint({buttonImage}, thisHairColor);
+  selectionHighlight->SetActive(isSelected);
+}
+
+void UIFeaturesEyeColorButton::Describe(Type<UIFeaturesEyeColorButton> aType) {
+  using Self = UIFeaturesEyeColorButton;
+  aType.Field("thisEyeColor", &Self::thisEyeColor)
+      .Field("buttonImage", &Self::buttonImage)
+      .Field("selectionHighlight", &Self::selectionHighlight)
+      .Action("ReportHairColor", &Self::ReportHairColor);
+}
+
+void UIFeaturesEyeColorButton::Start() { Refresh(isSelected); }
+
+UIFeaturesEyesMenu& UIFeaturesEyeColorButton::Menu() {
+  if (!menu) menu = &FeaturesOf(*this).EyesMenu();
+  return *menu;
+}
+
+void UIFeaturesEyeColorButton::ReportHairColor() { Menu().ReportHairColorPressed(thisEyeColor); }
+
+void UIFeaturesEyeColorButton::Refresh(bool aIsSelected) {
+  isSelected = aIsSelected;
+  Tint({buttonImage}, thisEyeColor);
+  selectionHighlight->SetActive(isSelected);
+}
+
+void UIFeaturesEyeShadowButton::Describe(Type<UIFeaturesEyeShadowButton> aType) {
+  using Self = UIFeaturesEyeShadowButton;
+  aType.Field("thisShadowColor", &Self::thisShadowColor)
+      .Field("eyeShadowImage", &Self::eyeShadowImage)
+      .Field("selectionHighlightImage", &Self::selectionHighlightImage)
+      .Action("ReportButtonPressed", &Self::ReportButtonPressed);
+}
+
+void UIFeaturesEyeShadowButton::Start() {
+  Tint({eyeShadowImage}, thisShadowColor);
+  RefreshHighlight();
+}
+
+UIFeaturesEyesMenu& UIFeaturesEyeShadowButton::Menu() {
+  if (!menu) menu = &FeaturesOf(*this).EyesMenu();
+  return *menu;
+}
+
+void UIFeaturesEyeShadowButton::ReportButtonPressed() {
+  Menu().ReportEyeShadowColorPressed(thisShadowColor);
+  RefreshHighlight();
+}
+
+void UIFeaturesEyeShadowButton::RefreshHighlight() {
+  selectionHighlightImage->SetActive(Menu().SelectedEyeShadow() == thisShadowColor);
+}
+
+void UIFeaturesLipColorButton::Describe(Type<UIFeaturesLipColorButton> aType) {
+  using Self = UIFeaturesLipColorButton;
+  aType.Field("thisLipColor", &Self::thisLipColor)
+      .Field("lipColorImage", &Self::lipColorImage)
+      .Field("selectionHighlightImage", &Self::selectionHighlightImage)
+      .Action("ReportButtonPressed", &Self::ReportButtonPressed);
+}
+
+void UIFeaturesLipColorButton::Start() {
+  Tint({lipColorImage}, thisLipColor);
+  RefreshHighlight();
+}
+
+UIFeaturesLipsMenu& UIFeaturesLipColorButton::Menu() {
+  if (!menu) menu = &FeaturesOf(*this).LipsMenu();
+  return *menu;
+}
+
+void UIFeaturesLipColorButton::ReportButtonPressed() {
+  Menu().ReportLipsButtonPressed(thisLipColor);
+  RefreshHighlight();
+}
+
+void UIFeaturesLipColorButton::RefreshHighlight() {
+  selectionHighlightImage->SetActive(Menu().SelectedLipsColorType() == thisLipColor);
+}
 
 void UIFeaturesPreview::Describe(Type<UIFeaturesPreview> aType) {
   aType.Field("skin", &UIFeaturesPreview::skin)

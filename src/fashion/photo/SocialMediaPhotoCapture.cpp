@@ -16,12 +16,14 @@ void SocialMediaPhotoCapture::Describe(Type<SocialMediaPhotoCapture> aType) {
 void SocialMediaPhotoCapture::Initialize() {
   RoundResolutionUp();
   photoPreviewTexture = std::make_shared<Texture>(resolution);
+  pngSaveTexture = std::make_shared<Texture>(Vec2Int{SocialMediaSaveData::TEX_SIZE, SocialMediaSaveData::TEX_SIZE});
   renderTexture = std::make_shared<Texture>(resolution);
   camera->target = renderTexture;
 }
 
 void SocialMediaPhotoCapture::Release() {
   photoPreviewTexture.reset();
+  pngSaveTexture.reset();
   renderTexture.reset();
   if (camera) camera->target.reset();
 }
@@ -40,7 +42,8 @@ void SocialMediaPhotoCapture::TakePhoto() const {
 
 std::string SocialMediaPhotoCapture::EncodeCurrentPhotoToPNG() const {
   if (!photoPreviewTexture) throw Error("There is no photo outside a photo session");
-  return photoPreviewTexture->Scaled({SocialMediaSaveData::TEX_SIZE, SocialMediaSaveData::TEX_SIZE})->ToPng();
+  pngSaveTexture->CopyFrom(*photoPreviewTexture);
+  return pngSaveTexture->ToRgbPng();
 }
 
 void SocialMediaPhotoCapture::OnDestroy() {

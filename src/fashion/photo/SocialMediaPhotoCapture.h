@@ -24,7 +24,7 @@ class SocialMediaPhotoCapture : public Component {
   void DisableCamera() const;
 
   void TakePhoto() const;
-  // The last photo at the size that posts are stored in.
+  // The last photo at the size that posts are stored in, as a PNG without alpha.
   std::string EncodeCurrentPhotoToPNG() const;
 
   const Ref<Camera>& GetCamera() const { return camera; }
@@ -39,6 +39,7 @@ class SocialMediaPhotoCapture : public Component {
   Vec2Int resolution{512, 512};  // powers of two
   Ref<Camera> camera;
   std::shared_ptr<Texture> photoPreviewTexture;
+  std::shared_ptr<Texture> pngSaveTexture;  // the photo at the size of a post, to encode
   std::shared_ptr<Texture> renderTexture;
 };
 

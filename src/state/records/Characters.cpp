@@ -1,5 +1,6 @@
 #include "state/records/Characters.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/base/Strings.h"
@@ -11,30 +12,37 @@ namespace ZylaCharacter {
 
 std::vector<ID> IterateCharacters(ID aCharacterFlags) {
   std::vector<ID> lCharacters;
-  for (const ID lId : EnumValues<ID>()) {
-    if (std::has_single_bit(static_cast<unsigned>(lId)) && Includes(aCharacterFlags, lId)) lCharacters.push_back(lId);
+  for (const ID lId : GetPowerOfTwoValues<ID>()) {
+    if (Includes(aCharacterFlags, lId)) lCharacters.push_back(lId);
   }
   return lCharacters;
 }
 
 std::optional<std::string> DisplayName(ID aCharacter) {
-  switch (aCharacter) {
-    case ID::None:
-    case ID::Narrator:
-    case ID::Player:
-    case ID::All:
-      return std::nullopt;
-    case ID::ZylaPack:
-      return "Zyla Pack";
-    case ID::MallMannequinA:
-      return "MannequinA";
-    case ID::MallMannequinB:
-      return "MannequinB";
-    case ID::MallMannequinC:
-      return "MannequinC";
-    default:
-      return IsDefined(aCharacter) ? std::optional(EnumName(aCharacter)) : std::nullopt;
-  }
+  // Everyone the dialogue box can name; the player, the narrator and the whole cast have no entry.
+  static const std::vector<std::pair<ID, std::string>> displayNames{{ID::Mirelle, "Mirelle"},
+                                                                    {ID::Tavi, "Tavi"},
+                                                                    {ID::Nerissa, "Nerissa"},
+                                                                    {ID::Rennie, "Rennie"},
+                                                                    {ID::Belva, "Belva"},
+                                                                    {ID::Dorra, "Dorra"},
+                                                                    {ID::Marlowe, "Marlowe"},
+                                                                    {ID::Quenna, "Quenna"},
+                                                                    {ID::Isolde, "Isolde"},
+                                                                    {ID::Corin, "Corin"},
+                                                                    {ID::Fenwick, "Fenwick"},
+                                                                    {ID::Wynne, "Wynne"},
+                                                                    {ID::ZylaPack, "Zyla Pack"},
+                                                                    {ID::Duocats, "Duocats"},
+                                                                    {ID::MallMannequinA, "MannequinA"},
+                                                                    {ID::MallMannequinB, "MannequinB"},
+                                                                    {ID::MallMannequinC, "MannequinC"},
+                                                                    {ID::Tamsin, "Tamsin"},
+                                                                    {ID::Wendel, "Wendel"},
+                                                                    {ID::Aurette, "Aurette"},
+                                                                    {ID::Helka, "Helka"}};
+  const auto lFound = std::ranges::find(displayNames, aCharacter, &std::pair<ID, std::string>::first);
+  return lFound == displayNames.end() ? std::nullopt : std::optional(lFound->second);
 }
 
 std::string TriggerName(Pose aPose) {

@@ -1,6 +1,7 @@
 // Who the characters are, and what the story can ask them to do.
 #pragma once
 
+#include <bit>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,7 +31,22 @@ constexpr ID operator|(ID aLeft, ID aRight) {
 }
 constexpr bool Includes(ID aGroup, ID aMembers) { return (aGroup | aMembers) == aGroup; }
 
-// The single characters among the flags, in ascending order.
+// The values of an enumeration that have one bit each, each bit once, in ascending order.
+template <class T>
+std::vector<T> GetPowerOfTwoValues() {
+  std::vector<T> lValues;
+  unsigned lSeen = 0;
+  for (const T lValue : EnumValues<T>()) {
+    const auto lBits = static_cast<unsigned>(lValue);
+    if (std::has_single_bit(lBits) && (lSeen & lBits) == 0) {
+      lSeen |= lBits;
+      lValues.push_back(lValue);
+    }
+  }
+  return lValues;
+}
+
+// The single characters among the flags, in ascending order; never a group.
 std::vector<ID> IterateCharacters(ID aCharacterFlags);
 
 // Nothing for the player, the narrator and groups without a name.

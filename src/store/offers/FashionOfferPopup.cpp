@@ -73,7 +73,6 @@ void FashionOfferCard::ReadDisplayInformation() {
   if (!lItem) return SetActive(false);
   const std::string lTranslated = InventoryLocalizationManager::GetAltTextName(*lItem);
   itemName->SetText(ToUpper(lTranslated.empty() ? lItem->displayName : lTranslated));
-  contentName = lItem->contentName;
   salePrice = SalePrice(lItem->purchaseValue, offerData.percentOffValue);
   priceText->SetText(std::to_string(*salePrice));
 }
@@ -81,15 +80,30 @@ void FashionOfferCard::ReadDisplayInformation() {
 void FashionOfferCard::Expire() const { purchaseButton->SetInteractable(false); }
 
 void FashionOfferCard::PurchaseItem() {
-  if (!salePrice) return;
+  if (!salePrice || isBuying) return;
   PersistentGameData& lGame = *PersistentGameData::Instance();
   if (lGame.ZylaBucks().Value() < *salePrice) return parent->OfferMoreBucks();
-  priceText->SetText("Purchased");
-  if (!lGame.UnlockableContent().TryAddUnlockableContent({.id = offerData.itemGuid, .isNew = true})) {
-    return Log::Warning("[FashionOfferCard] - Purchased item already owned.");
+  if (lGame.UnlockableContent().Contains(offerData.itemGuid)) return priceText->SetText("Purchased");
+  isBuying = true;
+  MasterInventory::WhenLoaded({this, &FashionOfferCard::BuyItem});
+}
+
+// The item may have become the player's while the catalogue loaded: then nothing is charged, and the sale closes all
+// the same, showing what the player has.
+void FashionOfferCard::BuyItem() {
+  isBuying = false;
+  const ItemCatalogue lCatalogue = MasterInventory::Read();
+  const UnlockableContent* lItem = FindItem(lCatalogue, offerData.itemGuid);
+  if (!lItem) return;
+  PersistentGameData& lGame = *PersistentGameData::Instance();
+  if (lGame.ZylaBucks().Value() < *salePrice) return parent->OfferMoreBucks();
+  if (lGame.UnlockableContent().TryAddUnlockableContent({.id = offerData.itemGuid, .isNew = true})) {
+    lGame.ZylaBucks().SubtractValue(*salePrice);
+  } else {
+    Log::Warning("[FashionOfferCard] - Purchased item already owned.");
   }
-  lGame.ZylaBucks().SubtractValue(*salePrice);
-  ReportItemBought(contentName);
+  ReportItemBought(lItem->contentName);
+  priceText->SetText("Purchased");
   parent->FinishSale({offerData}, 0);
 }
 
@@ -122,7 +136,7 @@ void FashionOfferPopup::Initialize(const std::string& aOfferId) {
   countdown.Start(timerText, OfferRules::Deadline(*offer));
   purchaseAllButton->SetInteractable(true);
   FillCards();
-  if (OfferRules::IsSoldOut(*offer)) ExpireOffer(*offer);
+  CheckOfferSoldOut();
   UpdateDisplayText();
   titleText->SetText(offer->offerName);
   descriptionText->SetText(offer->description);
@@ -198,8 +212,14 @@ void FashionOfferPopup::UnlockAllItems(const SpecialOffer& aOffer) {
   FinishSale(lUnlocked, lRefund);
 }
 
+bool FashionOfferPopup::CheckOfferSoldOut() {
+  if (!OfferRules::IsSoldOut(*offer)) return false;
+  ExpireOffer(*offer);
+  return true;
+}
+
 void FashionOfferPopup::FinishSale(const std::vector<FashionOffer>& aUnlocked, int aRefund) {
-  if (OfferRules::IsSoldOut(*offer)) ExpireOffer(*offer);
+  CheckOfferSoldOut();
   Dismiss(*this);
   if (const auto lRewards = Scenes::FindOfType<UIChatterboxRewardsPopup>(Search::IncludeInactive))
     lRewards->Initialize(aUnlocked, aRefund, false);

@@ -33,6 +33,7 @@ class FashionOfferCard : public Component {
   void ShowIcon(const Asset<Sprite>& aSprite) const;
   void ReadDisplayInformation();
   void PurchaseItem();
+  void BuyItem();
 
   Ref<Image> itemImage;
   Ref<Text> priceText;
@@ -42,8 +43,8 @@ class FashionOfferCard : public Component {
 
   Ref<FashionOfferPopup> parent;
   FashionOffer offerData;
-  std::string contentName;
   std::optional<int> salePrice;  // once the item has been read
+  bool isBuying = false;         // while the catalogue is loaded for a purchase
 };
 
 class FashionOfferPopup : public PopupMenuController {
@@ -56,6 +57,8 @@ class FashionOfferPopup : public PopupMenuController {
   // For its cards.
   void OfferMoreBucks();
   void FinishSale(const std::vector<FashionOffer>& aUnlocked, int aRefund);
+  // Expires the sale when the player owns every item of it, and answers whether it did.
+  bool CheckOfferSoldOut();
 
  private:
   void OnCreate() override;

@@ -70,7 +70,7 @@ void SoftDressUpController::InitMenu(const Ref<MannequinController>& aMannequin,
   selectedNpc = NpcTypeOf(aCharacter);
   isMenuOpen = true;
   targetMannequin = aMannequin;
-  scrollContentRect->SetPosition(scrollContentRectStartAnchoredPosition);
+  scrollContentRectStartAnchoredPosition = scrollContentRect->Position();
   LookupIcons();
   PopulateCategoryButtons();
   UpdateClothingCards();

@@ -5,8 +5,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "fashion/rig/MannequinController.h"
 #include "story/flow/StoryController.h"
+#include "story/portrait/AvatarPortraitCapture.h"
 #include "story/staging/MannequinPositionController.h"
 
 namespace zyla {
@@ -16,27 +16,8 @@ struct SharedPortrait {
   std::shared_ptr<Texture> texture;
 };
 
-// Takes a rig out of its place, wherever that is and whether or not it shows there, and puts it back at its end.
-class BorrowedRig {
- public:
-  explicit BorrowedRig(const Ref<Object>& aRig)
-      : rig(aRig), parent(aRig->Parent()), siblingIndex(aRig->SiblingIndex()), placement(aRig->GetPlacement()) {
-    rig->SetParent({});
-  }
-  BorrowedRig(const BorrowedRig&) = delete;
-  BorrowedRig& operator=(const BorrowedRig&) = delete;
-  ~BorrowedRig() {
-    rig->SetParent(parent);
-    rig->SetSiblingIndex(siblingIndex);
-    rig->GetPlacement() = placement;
-  }
-
- private:
-  Ref<Object> rig;
-  Ref<Object> parent;
-  int siblingIndex;
-  Placement placement;
-};
+// The rig's own size in this world, which the camera's view is laid out for wherever it stands in a scene.
+constexpr float kMannequinWorldScale = 1;
 
 }  // namespace
 
@@ -68,15 +49,9 @@ void UIAvatarPortrait::CapturePlayer() {
 }
 
 void UIAvatarPortrait::Capture(const Ref<Object>& aMannequinTransform) const {
-  const BorrowedRig lBorrowed(aMannequinTransform);
-  aMannequinTransform->GetPlacement() = {.position = worldRenderPos - cameraOffsetFromMannequin};
-  if (const auto lRig = aMannequinTransform->GetInChildren<MannequinController>(Search::IncludeInactive))
-    lRig->MannequinInit();
-  renderCamera->GetObject().SetWorldPosition(worldRenderPos);
-  renderCamera->orthographicSize = worldSpacePortraitHeight / 2;
-  renderCamera->target = DisplayTexture();
-  renderCamera->Render();
-  renderCamera->target.reset();
+  AvatarPortraitCapture::TakePhoto(renderCamera, worldRenderPos, aMannequinTransform,
+                                   worldRenderPos - cameraOffsetFromMannequin, worldSpacePortraitHeight * 0.5F,
+                                   DisplayTexture(), kMannequinWorldScale);
 }
 
 void UIAvatarPortraitSimple::Describe(Type<UIAvatarPortraitSimple> aType) {
@@ -84,6 +59,13 @@ void UIAvatarPortraitSimple::Describe(Type<UIAvatarPortraitSimple> aType) {
 }
 
 void UIAvatarPortraitSimple::OnEnable() {
+  ShowPortrait();
+  AvatarPortraitCapture::OnPhotoComplete().Add(this, &UIAvatarPortraitSimple::ShowPortrait);
+}
+
+void UIAvatarPortraitSimple::OnDisable() { AvatarPortraitCapture::OnPhotoComplete().Remove(this); }
+
+void UIAvatarPortraitSimple::ShowPortrait() {
   if (UIAvatarPortrait::DisplayTexture())
     rawImageDisplay->sprite = Sprite::FromTexture(UIAvatarPortrait::DisplayTexture());
 }

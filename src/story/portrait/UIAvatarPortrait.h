@@ -35,13 +35,15 @@ class UIAvatarPortrait : public Component {
   Ref<Image> imageDisplay;
 };
 
-// Shows the latest portrait whenever it is enabled.
+// Shows the latest portrait whenever it is enabled, and each new one while it is.
 class UIAvatarPortraitSimple : public Component {
  public:
   static void Describe(Type<UIAvatarPortraitSimple> aType);
 
  private:
   void OnEnable() override;
+  void OnDisable() override;
+  void ShowPortrait();
 
   Ref<Image> rawImageDisplay;
 };

@@ -174,6 +174,24 @@ TEST_F(Drawing, ACameraRendersIntoATextureThatSurvivesPngWithItsAlpha) {
   EXPECT_EQ(Texture::FromPng(""), nullptr);
 }
 
+// A stacked camera draws what it sees over the picture of the camera below, fitted to that picture; disabled, nothing.
+TEST_F(Drawing, ACameraStackedOnAnotherDrawsOverItsPictureWhileEnabled) {
+  ShowWorld(R"(<Camera name="Photo" offscreen="true" at="1000 0" orthographicSize="100" background="#0000FF"/>
+    <Camera name="Over" offscreen="true" enabled="false" at="3000 0" orthographicSize="200"/>
+    <SpriteRenderer name="Far" sprite="ui/circle" at="3000 0" scale="2" color="#FF0000"/>)");
+  const Ref<Camera> lCamera = Named<Camera>("Photo");
+  const Ref<Camera> lOver = Named<Camera>("Over");
+  lCamera->target = std::make_shared<Texture>(Vec2Int{64, 64});
+  lCamera->stack = {lOver};
+  Frames(1);
+  EXPECT_EQ(CodeOf(lCamera->target->Read().At(32, 32)), "00F");
+  lOver->SetEnabled(true);
+  Frames(1);
+  const Bitmap lPicture = lCamera->target->Read();
+  EXPECT_EQ(CodeOf(lPicture.At(32, 32)), "F00");
+  EXPECT_EQ(CodeOf(lPicture.At(1, 1)), "00F");
+}
+
 // A target destroyed before what was drawn into it has reached the device leaves the device without a fault.
 TEST_F(Drawing, ATargetDestroyedWithDrawingPendingLeavesTheDeviceSound) {
   ShowInterface(R"(<Image name="Red" size="20 20" color="#FF0000"/>)");

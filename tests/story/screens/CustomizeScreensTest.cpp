@@ -92,6 +92,17 @@ TEST_F(CustomizeScreensTest, QuickDressUpTogglesAccessoriesAndStoresOnlyOnConfir
   TalkUntil("Chapters Button");
 }
 
+// A tab brings the card list back to where it stood when the panel opened.
+TEST_F(CustomizeScreensTest, QuickDressUpTabsReturnTheListToWhereItStoodAtTheOpening) {
+  RestBefore("1.3.3");
+  PlayFirstGoalUntil("Outfit Done Button");
+  const Ref<Object> lList = Scenes::Find("Quick Dress Up")->Descendant("Clothes")->Child("Viewport/Content");
+  const Vec2 lAtOpening = lList->Position();
+  lList->SetPosition(lAtOpening + Vec2{0, -120});
+  Press("Bottoms Tab");
+  EXPECT_EQ(lList->Position(), lAtOpening);
+}
+
 // The edit buttons fade out as the event that one of them started takes over. A tap on another in that time started
 // its event over the first, and the story stayed in the first with nothing on the screen.
 TEST_F(CustomizeScreensTest, AnEditButtonOnItsWayOutStartsNothing) {

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
+#include "story/portrait/AvatarPortraitCapture.h"
 #include "story/portrait/UIAvatarPortrait.h"
 #include "story/screens/ScreensTest.h"
 #include "story/social/UISocialMediaPost.h"
@@ -98,19 +99,55 @@ TEST_F(SocialScreensTest, AStreetPhotoSetsUpItsSceneAndClearsItAway) {
   EXPECT_FALSE(Scenes::Find("Photo Bounds", Search::IncludeInactive));
 }
 
-TEST_F(SocialScreensTest, ThePortraitShowsThePlayerAndLeavesTheRigInItsPlace) {
+// The rig is borrowed and the cameras stacked on the portrait's are off only until that camera next draws.
+TEST_F(SocialScreensTest, ThePortraitIsTakenAtTheCamerasNextDrawingAndPutsEverythingBack) {
   RestBefore("1.1.1");
-  const Object& lRig = StoryController::Mannequins()
-                           ->ForceGetMannequinForCharacterID(ZylaCharacter::ID::Player)
-                           .As<Component>()
-                           ->GetObject();
+  Object& lRig = StoryController::Mannequins()
+                     ->ForceGetMannequinForCharacterID(ZylaCharacter::ID::Player)
+                     .As<Component>()
+                     ->GetObject();
   const std::string lPath = lRig.Path();
   const Vec2 lPosition = lRig.WorldPosition();
+  const Vec2 lScale = lRig.Scale();
+  Camera& lCamera = The<Camera>("Portrait Camera");
+  const Ref<Camera> lOverlay = Make(R"(<Camera name="Overlay" offscreen="true"/>)")->Get<Camera>();
+  lCamera.stack = {lOverlay, &lCamera};
+  int lCompleted = 0;
+  AvatarPortraitCapture::OnPhotoComplete().Add(Me(), [&] { ++lCompleted; });
+
   The<UIAvatarPortrait>("Avatar Portrait").UpdateTexture();
+  EXPECT_NE(lRig.Path(), lPath);
+  EXPECT_FALSE(lOverlay->IsEnabled());
+  EXPECT_TRUE(lCamera.IsEnabled());
+  EXPECT_EQ(lCompleted, 0);
+
+  Game().Frames(1);
+  EXPECT_EQ(lCompleted, 1);
   const Bitmap lPortrait = UIAvatarPortrait::DisplayTexture()->Read();
   EXPECT_EQ(lPortrait.At(128, 128).a, 1);
   EXPECT_EQ(lPortrait.At(2, 2).a, 0);
   EXPECT_EQ(lRig.Path(), lPath);
+  EXPECT_EQ(lRig.WorldPosition(), lPosition);
+  EXPECT_EQ(lRig.Scale(), lScale);
+  EXPECT_TRUE(lOverlay->IsEnabled());
+  EXPECT_FALSE(lCamera.IsEnabled());
+  EXPECT_FALSE(lCamera.target);
+}
+
+// A request made while the camera has yet to draw the first waits for it, and the rig still comes home.
+TEST_F(SocialScreensTest, TwoPortraitsAskedForInOneFrameAreTakenOneAfterTheOther) {
+  RestBefore("1.1.1");
+  Object& lRig = StoryController::Mannequins()
+                     ->ForceGetMannequinForCharacterID(ZylaCharacter::ID::Player)
+                     .As<Component>()
+                     ->GetObject();
+  const Vec2 lPosition = lRig.WorldPosition();
+  int lCompleted = 0;
+  AvatarPortraitCapture::OnPhotoComplete().Add(Me(), [&] { ++lCompleted; });
+  The<UIAvatarPortrait>("Avatar Portrait").UpdateTexture();
+  The<UIAvatarPortrait>("Avatar Portrait").UpdateTexture();
+  Game().Frames(3);
+  EXPECT_EQ(lCompleted, 2);
   EXPECT_EQ(lRig.WorldPosition(), lPosition);
 }
 
