@@ -207,8 +207,13 @@ void ReadFields(const TypeInfo& aType, void* aInstance, const XmlElement& aEleme
   for (const XmlAttribute& lAttribute : aElement.attributes) {
     if (std::ranges::count(aIgnoredAttributes, lAttribute.name) > 0) continue;
     const FieldInfo& lField = FieldOf(aType, lAttribute.name, aElement);
-    At(aElement, lField.name,
-       [&] { ReadText(lField.shape(), lField.AddressIn(aInstance), lAttribute.value, aContext); });
+    try {
+      ReadText(lField.shape(), lField.AddressIn(aInstance), lAttribute.value, aContext);
+    } catch (const ContentError&) {
+      throw;
+    } catch (const Error& lError) {
+      throw ContentError(aElement, lAttribute, fmt::format("{}: {}", lField.name, lError.what()));
+    }
   }
   for (const XmlElement& lChild : aElement.children) {
     const FieldInfo& lField = FieldOf(aType, lChild.name, lChild);

@@ -12,6 +12,8 @@ namespace zyla {
 struct XmlAttribute {
   std::string name;
   std::string value;
+  // "source:line" where the value was written, when that is not its element: a template's parameter passed in.
+  std::shared_ptr<const std::string> origin;
 };
 
 struct XmlElement {

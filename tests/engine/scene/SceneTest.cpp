@@ -148,5 +148,18 @@ TEST_F(TemplateTest, MistakesAreReportedWithTheirLine) {
   EXPECT_EQ(App::TakeCensus().objects, 0);
 }
 
+// A value passed to a template is wrong where it was passed, however deep it goes; the content check sees them all.
+TEST_F(TemplateTest, AMistakeInAPassedValueIsReportedWhereItWasPassed) {
+  const std::vector<std::string> lMistakes = Template::Parse(R"(<Object>
+    <kit.Box name="A" number="x"/>
+    <kit.BigBox name="B" big="y"/>
+    <kit.Box name="C" word="a" number="2"><Edit path="Label"><Probe other="Nobody"/></Edit></kit.Box>
+  </Object>)")
+                                                 ->Mistakes();
+  EXPECT_THAT(lMistakes, testing::UnorderedElementsAre(HasSubstr("text:2: number: \"x\" is not a number"),
+                                                       HasSubstr("text:3: number: \"y\" is not a number"),
+                                                       HasSubstr("text:4: other: there is no object \"Nobody\"")));
+}
+
 }  // namespace
 }  // namespace zyla
