@@ -111,6 +111,8 @@ TEST_F(ScreenplayTest, RefusesWhatCouldNotBePlayedAndSaysWhere) {
   }
   EXPECT_THAT(Pack("", "CHAPTER Two\nvisible few\nROOM A Hall"),
               ElementsAre(HasSubstr("chapter2.story:2: \"few\" is not a number")));
+  EXPECT_THAT(Pack("", "CHAPTER Two\npicture heart-tee/icon\nROOM A Hall\npicture heart-tee/icn"),
+              ElementsAre(HasSubstr("chapter2.story:4: there is no picture \"heart-tee/icn\" under art/")));
 }
 
 TEST_F(ScreenplayTest, WritesItemRewardsRanksAndHowManyGoalsShow) {

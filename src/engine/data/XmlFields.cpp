@@ -239,6 +239,7 @@ std::shared_ptr<AssetBase> ReadDataAsset(const XmlElement& aElement, const ReadC
   const std::shared_ptr<DataAsset> lAsset = CreateNamedBy<DataAsset>(aElement);
   const TypeInfo& lType = TypeNamedBy(aElement);
   lAsset->SetName(aName);
+  lAsset->SetWhere(aElement.Where());
   // In a library "id" names the asset, and is also its field when it has one of that name.
   ReadFields(lType, dynamic_cast<void*>(lAsset.get()), aElement, aContext, {lType.FindField("id") ? "" : "id"});
   At(aElement, lType.name, [&] { lAsset->OnLoaded(); });

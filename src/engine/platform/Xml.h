@@ -17,6 +17,10 @@ struct XmlAttribute {
 };
 
 struct XmlElement {
+  // Content made from another file names the place it was made from in this attribute, "file:line", so that a mistake
+  // found in it is reported there. Its children are taken to come from the same place.
+  static constexpr const char* kAuthoredAt = "data-source";
+
   // The root element, or nothing and "source:line: what is wrong" in aError.
   static std::optional<XmlElement> Parse(std::string_view aText, const std::string& aSource,
                                          std::string* aError = nullptr);

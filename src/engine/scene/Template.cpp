@@ -35,12 +35,17 @@ class TreeBuilder {
   // Only the components whose fields were read.
   void Validate(std::vector<std::string>& aMistakes) const {
     for (Component* lComponent : read) {
+      const XmlElement& lElement =
+          *std::ranges::find(authored, lComponent, &std::pair<Component*, const XmlElement*>::first)->second;
       try {
         lComponent->Validate();
+      } catch (const FieldError& lError) {
+        const auto lField = std::ranges::find(lElement.attributes, lError.field, &XmlAttribute::name);
+        aMistakes.push_back(lField == lElement.attributes.end()
+                                ? ContentError(lElement, lError.field + ": " + lError.what()).what()
+                                : ContentError(lElement, *lField, lError.field + ": " + lError.what()).what());
       } catch (const Error& lError) {
-        const auto lAuthored =
-            std::ranges::find(authored, lComponent, &std::pair<Component*, const XmlElement*>::first);
-        aMistakes.push_back(ContentError(*lAuthored->second, lError.what()).what());
+        aMistakes.push_back(ContentError(lElement, lError.what()).what());
       }
     }
   }

@@ -154,11 +154,13 @@ TEST_F(TemplateTest, AMistakeInAPassedValueIsReportedWhereItWasPassed) {
     <kit.Box name="A" number="x"/>
     <kit.BigBox name="B" big="y"/>
     <kit.Box name="C" word="a" number="2"><Edit path="Label"><Probe other="Nobody"/></Edit></kit.Box>
+    <kit.BigBox name="D" big="-1"/>
   </Object>)")
                                                  ->Mistakes();
   EXPECT_THAT(lMistakes, testing::UnorderedElementsAre(HasSubstr("text:2: number: \"x\" is not a number"),
                                                        HasSubstr("text:3: number: \"y\" is not a number"),
-                                                       HasSubstr("text:4: other: there is no object \"Nobody\"")));
+                                                       HasSubstr("text:4: other: there is no object \"Nobody\""),
+                                                       HasSubstr("text:5: number: is below zero")));
 }
 
 }  // namespace
