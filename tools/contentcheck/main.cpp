@@ -85,6 +85,7 @@ int CheckContent() {
     if (aLevel == LogLevel::Warning) fmt::print(stderr, "warning: {}\n", aLine);
     if (aLevel == LogLevel::Error && lMistakes.insert(aLine).second) fmt::print(stderr, "error: {}\n", aLine);
   });
+  for (const std::string& lMistake : Types::DescribeMistakes()) Log::Error("{}", lMistake);
   Logged([] { CheckPack(*Assets::Base()); });
   for (const std::string& lName : Files().List(Assets::BundlePath(""))) {
     if (!lName.ends_with(".json") && !lName.ends_with(".manifest")) CheckBundle(Assets::BundlePath(lName));

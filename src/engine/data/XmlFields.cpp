@@ -231,7 +231,9 @@ XmlElement ParseContent(std::string_view aXml) {
 
 const TypeInfo& TypeNamedBy(const XmlElement& aElement) {
   if (const TypeInfo* lType = Types::Find(aElement.name)) return *lType;
-  throw ContentError(aElement, fmt::format("there is no type \"{}\"", aElement.name));
+  throw ContentError(aElement, fmt::format("there is no type \"{0}\": a class that content names is registered with "
+                                           "Types::Register<{0}>() in its layer's Register...Types function",
+                                           aElement.name));
 }
 
 std::shared_ptr<AssetBase> ReadDataAsset(const XmlElement& aElement, const ReadContext& aContext,
