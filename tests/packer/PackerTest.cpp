@@ -119,5 +119,66 @@ TEST_F(PackerTest, TheHashFileListsEachBundleOnceAndTheSameEveryTime) {
   EXPECT_THROW(HashFileGenerator::Generate(lBundles, "iOS", [] { FAIL(); }), ContentError);
 }
 
+// One good item, then the same item with one mistake in each row: every mistake must be refused at the line it is on.
+TEST_F(PackerTest, RefusesEachMistakeOfTheItemCatalogueAtItsLine) {
+  Author("bundles/shop/art/tee.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" data-pivot="0 0">
+    <symbol id="torso" viewBox="-5 -5 10 10"><circle r="5"/></symbol>
+    <symbol id="icon" viewBox="0 0 16 16"><circle r="5"/></symbol></svg>)svg");
+  Author("bundles/shop/art/cap.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg">
+    <symbol id="crown" viewBox="-5 -5 10 10"><circle r="5"/></symbol></svg>)svg");
+  Author("bundles/shop/data/tee.xml",
+         "<SpriteAssetPayload><itemSprites><item sprite='tee/torso'/></itemSprites>"
+         "</SpriteAssetPayload>");
+  Author("bundles/shop/data/cap.xml",
+         "<SpriteAssetPayload><itemSprites><item sprite='cap/crown'/></itemSprites>"
+         "</SpriteAssetPayload>");
+  Author("files/Localization/Text/InventoryLocalizationData.xml",
+         "<strings><string><Id>a1_tee</Id><en>Tee</en></string><string><Id>b2_tee</Id><en>Tee</en></string>"
+         "<string><Id>c3_cap</Id><en>Cap</en></string></strings>");
+  const auto lItem = [](const std::string& aGuid, const std::string& aChange) {
+    std::string lItem = "{\"myGuid\": \"" + aGuid +
+                        "\", \"contentName\": \"tee\", \"iconName\": \"tee/icon\",\n"
+                        "  \"assetBundleName\": \"shop\",\n  \"myContentType\": 0,\n  \"myRarity\": 1}";
+    if (const size_t lColon = aChange.find(": "); lColon != std::string::npos) {
+      const std::string lKey = aChange.substr(0, lColon + 2);
+      const size_t lAt = lItem.find(lKey);
+      lItem.replace(lAt, lItem.find_first_of(",}", lAt) - lAt, aChange);
+    }
+    return lItem;
+  };
+  const auto lCatalogue = [&](const std::string& aChange) {
+    Author("bundles/master_inventory/files/MasterInventory.json",
+           "{\n\"content\": [\n" + lItem("a1", "") + ",\n" + lItem("b2", aChange) + "\n]\n}\n");
+    return Pack().errors;
+  };
+  ASSERT_THAT(lCatalogue(""), IsEmpty());
+
+  const std::pair<std::string, std::string> kMistakes[] = {
+      {R"("iconName": "tee/star")",
+       R"(:7: iconName "tee/star" names no picture of bundle "shop": tee.svg has no symbol "star")"},
+      {R"("iconName": "shirt/icon")", R"(:7: iconName "shirt/icon" names no picture of bundle "shop")"},
+      {R"("assetBundleName": "shops")", R"(:8: assetBundleName "shops" is no bundle)"},
+      {R"("myGuid": "a1")", R"(:7: myGuid "a1" is already used at line 3)"},
+      {R"("myGuid": "z9")",
+       R"(:7: the item has no name: files/Localization/Text/InventoryLocalizationData.xml has no key "z9_tee")"},
+      {R"("myContentType": 5)", R"(:9: myContentType 5 is none of 0 to 4)"},
+      {R"("myRarity": -1)", R"(:10: myRarity -1 is none of 0 to 5)"},
+      {R"("contentName": "tees")", R"(:7: the item has no name)"},
+  };
+  for (const auto& [lChange, lMessage] : kMistakes) {
+    EXPECT_THAT(lCatalogue(lChange), ElementsAre(HasSubstr("MasterInventory.json" + lMessage))) << lChange;
+  }
+
+  // An item whose clothes are missing, or are drawn without saying where they are worn.
+  Author("files/Localization/Text/InventoryLocalizationData.xml",
+         "<strings><string><Id>a1_tee</Id><en>Tee</en></string><string><Id>b2_vest</Id><en>Vest</en></string>"
+         "<string><Id>b2_cap</Id><en>Cap</en></string></strings>");
+  EXPECT_THAT(lCatalogue(R"("contentName": "vest")"),
+              ElementsAre(HasSubstr(
+                  R"(MasterInventory.json:7: contentName "vest" has no clothes: bundle "shop" has no data/vest.xml)")));
+  EXPECT_THAT(lCatalogue(R"("contentName": "cap")"),
+              ElementsAre(HasSubstr(R"(MasterInventory.json:7: the picture "cap/crown" has no data-pivot)")));
+}
+
 }  // namespace
 }  // namespace zyla::packer

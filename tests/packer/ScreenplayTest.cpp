@@ -18,8 +18,7 @@ class ScreenplayTest : public testing::Test {
   std::vector<std::string> Pack(const std::string& aFirst, const std::string& aSecond = "") const {
     for (const char* lScene : {"Shop", "Hall", "Pier"})
       folder.Write(fmt::format("content/scenes/{}.xml", lScene), "<Scene/>");
-    folder.Write("content/bundles/master_inventory/files/MasterInventory.json",
-                 R"({"content": [{"myGuid": "heart-tee"}, {"myGuid": "blue-jeans"}]})");
+    WriteCatalogue({"heart-tee", "blue-jeans"});
     folder.Write("content/story/chapter1.story", kOpening + aFirst);
     folder.Write("content/story/chapter2.story", aSecond);
     Build lBuild(folder / "content", folder / "cache");
@@ -28,6 +27,26 @@ class ScreenplayTest : public testing::Test {
     if (lEntries.contains("data/story/Story.xml"))
       story = *XmlElement::Parse(lEntries.at("data/story/Story.xml").bytes, "");
     return lBuild.Errors();
+  }
+
+  // A catalogue that the packer accepts, of items named as their ids.
+  void WriteCatalogue(const std::vector<std::string>& aItems) const {
+    std::string lItems;
+    std::string lNames;
+    for (const std::string& lItem : aItems) {
+      folder.Write(fmt::format("content/bundles/clothing/art/{}.svg", lItem),
+                   R"(<svg data-pivot="0 0"><symbol id="icon" viewBox="-5 -5 10 10"><circle r="5"/></symbol></svg>)");
+      folder.Write(fmt::format("content/bundles/clothing/data/{}.xml", lItem),
+                   fmt::format("<SpriteAssetPayload><itemSprites><item sprite='{}/icon'/></itemSprites>"
+                               "</SpriteAssetPayload>",
+                               lItem));
+      lItems += fmt::format(R"({}{{"myGuid": "{}", "contentName": "{}", "iconName": "{}/icon", )"
+                            R"("assetBundleName": "clothing"}})",
+                            lItems.empty() ? "" : ", ", lItem, lItem, lItem);
+      lNames += fmt::format("<string><Id>{}_{}</Id><en>{}</en></string>", lItem, lItem, lItem);
+    }
+    folder.Write("content/bundles/master_inventory/files/MasterInventory.json", "{\"content\": [" + lItems + "]}");
+    folder.Write("content/files/Localization/Text/InventoryLocalizationData.xml", "<strings>" + lNames + "</strings>");
   }
 
   const XmlElement& FirstGoal() const {
@@ -92,6 +111,8 @@ TEST_F(ScreenplayTest, RefusesWhatCouldNotBePlayedAndSaysWhere) {
   }
   EXPECT_THAT(Pack("", "CHAPTER Two\nvisible few\nROOM A Hall"),
               ElementsAre(HasSubstr("chapter2.story:2: \"few\" is not a number")));
+  EXPECT_THAT(Pack("", "CHAPTER Two\npicture heart-tee/icon\nROOM A Hall\npicture heart-tee/icn"),
+              ElementsAre(HasSubstr("chapter2.story:4: there is no picture \"heart-tee/icn\" under art/")));
 }
 
 TEST_F(ScreenplayTest, WritesItemRewardsRanksAndHowManyGoalsShow) {

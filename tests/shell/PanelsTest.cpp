@@ -40,6 +40,25 @@ class PanelsTest : public ShellTest {
   std::vector<std::string> notes;
 };
 
+// A popup whose PrepareOpen leaves out its base's, as a new screen's author might.
+class ForgetfulPopup : public PopupMenuController {
+ public:
+  static void Describe(Type<ForgetfulPopup> aType) { PopupMenuController::Describe(aType); }
+
+ private:
+  void PrepareOpen() override {}
+};
+
+TEST_F(PanelsTest, APrepareOpenThatForgetsItsBaseIsToldWhatToDo) {
+  Types::Register<ForgetfulPopup>();
+  Make(R"(<Canvas name="Canvas"><ui.Popup name="Gift" title="Gift"><ForgetfulPopup/></ui.Popup></Canvas>)")
+      ->GetInChildren<ForgetfulPopup>()
+      ->Open();
+  Opened("Fine");
+  EXPECT_EQ(CountLogged("::PrepareOpen does not call its base's: begin it with the base class's PrepareOpen()"), 1);
+  EXPECT_EQ(CountLogged("ForgetfulPopup::PrepareOpen"), 1);
+}
+
 TEST_F(PanelsTest, OpensAndClosesWithItsAnimatorAndDropsRequestsThatDoNotFit) {
   const auto lPopup = MakePopup("Gift");
   lPopup->Close(Note("dropped"), Note("dropped"));

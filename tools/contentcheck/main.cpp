@@ -22,13 +22,15 @@ void CheckScene(Pack& aPack, const std::string& aName) {
   for (const XmlElement& lRoot : aPack.Xml("scenes", aName).children) {
     lRoots.push_back(Blueprint::From(lRoot, aPack.shared_from_this()));
   }
-  ValidateObjects(lRoots, aPack.shared_from_this());
+  for (const std::string& lMistake : ValidateObjects(lRoots, aPack.shared_from_this())) Log::Error("{}", lMistake);
 }
 
 // A template that says partial="true" names things that only its users supply, and is checked where it is used.
 void CheckTemplate(Pack& aPack, const std::string& aName) {
   if (aPack.Xml(Template::kFolder, aName).AttributeOr("partial") == "true") return;
-  if (const auto lTemplate = aPack.Find<Template>(aName)) lTemplate->Validate();
+  if (const auto lTemplate = aPack.Find<Template>(aName)) {
+    for (const std::string& lMistake : lTemplate->Mistakes()) Log::Error("{}", lMistake);
+  }
 }
 
 void CheckAnimator(Pack& aPack, const std::string& aName) { aPack.Find<AnimatorController>(aName); }
@@ -76,10 +78,14 @@ int CheckContent() {
   Game::RegisterTypes();
   RunState<Interface::SoundCheck>().require = &AudioDatabase::RequireKey;
 
+  // A mistake in a template shows again in every scene that uses it: each is printed once.
   std::set<std::string> lMistakes;
+  Log::SetPrintedLevel(LogLevel::Warning, false);
   Log::OnLine().Add(Owner::Run(), [&](LogLevel aLevel, const std::string& aLine) {
-    if (aLevel == LogLevel::Error) lMistakes.insert(aLine);
+    if (aLevel == LogLevel::Warning) fmt::print(stderr, "warning: {}\n", aLine);
+    if (aLevel == LogLevel::Error && lMistakes.insert(aLine).second) fmt::print(stderr, "error: {}\n", aLine);
   });
+  for (const std::string& lMistake : Types::DescribeMistakes()) Log::Error("{}", lMistake);
   Logged([] { CheckPack(*Assets::Base()); });
   for (const std::string& lName : Files().List(Assets::BundlePath(""))) {
     if (!lName.ends_with(".json") && !lName.ends_with(".manifest")) CheckBundle(Assets::BundlePath(lName));

@@ -1,6 +1,7 @@
 // The list of converters, and those that only copy.
 
 #include "packer/Build.h"
+#include "packer/Catalogue.h"
 #include "packer/Levels.h"
 #include "packer/Pictures.h"
 #include "packer/Sounds.h"
@@ -32,7 +33,7 @@ void CopyFonts(Build& aBuild) {
 }
 
 constexpr void (*kConverters[])(Build&) = {
-    CopyText, CopyFonts, ConvertPictures, ConvertSounds, ConvertLevels, ConvertStory,
+    CopyText, CopyFonts, ConvertPictures, ConvertSounds, ConvertLevels, ConvertStory, CheckCatalogues,
 };
 
 }  // namespace

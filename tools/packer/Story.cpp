@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/base/Strings.h"
+#include "engine/platform/Xml.h"
 #include "packer/StoryLines.h"
 #include "state/catalogue/UnlockableContent.h"
 #include "state/currency/Currencies.h"
@@ -120,6 +121,9 @@ class StoryWriter {
                      const std::string& aTitle) {
     if (!ids.insert(aId).second) throw aLine.Error("the id \"" + aId + "\" is used twice");
     const xml_node lModule = aList.append_child(aClass);
+    // A mistake that the content check finds in the module is then reported at this line of the screenplay.
+    const Path lFile = aLine.file.lexically_relative(build.Content().parent_path());
+    Set(lModule, XmlElement::kAuthoredAt, fmt::format("{}:{}", lFile.generic_string(), aLine.number));
     Set(lModule, "id", aId);
     Set(lModule, "displayName", aTitle);
     return lModule;
@@ -140,6 +144,14 @@ class StoryWriter {
     if (std::ranges::none_of(build.Packs(), lHasIt)) throw aLine.Error("there is no " + aWhat);
   }
 
+  // A picture is checked here, at its line, rather than where the story's data names it.
+  void CopyPicture(const Block& aBlock, xml_node aNode) const {
+    const ScriptLine* lPicture = aBlock.Find("picture");
+    if (!lPicture) return;
+    RequirePacked(*lPicture, "art/" + lPicture->rest + ".png", "picture \"" + lPicture->rest + "\" under art/");
+    Set(aNode, "sprite", lPicture->rest);
+  }
+
   void RequireScene(const ScriptLine& aLine, const std::string& aScene) const {
     RequirePacked(aLine, "scenes/" + aScene + ".xml", "scene \"" + aScene + "\"");
   }
@@ -152,7 +164,7 @@ class StoryWriter {
     if (chapter) throw aBlock.Error("a file holds one chapter");
     chapter = AddModule(ListIn(root, "chapters"), "ChapterDataSO", aBlock, aBlock.Get("id", fileName), aBlock.rest);
     Copy(aBlock, "about", chapter, "description");
-    Copy(aBlock, "picture", chapter, "sprite");
+    CopyPicture(aBlock, chapter);
     if (const ScriptLine* lVisible = aBlock.Find("visible")) {
       if (NumberIn(*lVisible, lVisible->rest) < 1) throw lVisible->Error("a chapter shows at least 1 goal");
       Set(chapter, "maxVisibleGoals", lVisible->rest);
@@ -171,7 +183,7 @@ class StoryWriter {
     const xml_node lRoom = ListIn(chapter, "rooms").append_child("item");
     Set(lRoom, "roomID", lWords[0]);
     Set(lRoom, "sceneName", lWords[1]);
-    Copy(aBlock, "picture", lRoom, "sprite");
+    CopyPicture(aBlock, lRoom);
     if (const ScriptLine* lStage = aBlock.Find("stage")) WritePlacements(lRoom, *lStage, lStage->Words());
   }
 
@@ -338,7 +350,7 @@ class StoryWriter {
         AddModule(ListIn(root, "chatterboxes"), "ChatterboxDataSO", aBlock, aBlock.Get("id", lId), aBlock.rest);
     SetScene(lBox, aBlock, "");
     Copy(aBlock, "about", lBox, "description");
-    Copy(aBlock, "picture", lBox, "sprite");
+    CopyPicture(aBlock, lBox);
     Copy(aBlock, "followers", lBox, "followersThreshold");
     Copy(aBlock, "after", lBox, "storyDependency");
     if (const ScriptLine* lAfter = aBlock.Find("after")) dependencies.push_back(*lAfter);
@@ -352,7 +364,7 @@ class StoryWriter {
     const std::string lId = aBlock.Get("id", "street." + Slug(aBlock.rest));
     xml_node lGoal = AddModule(ListIn(root, "streetGoals"), "StreetGoalDataSO", aBlock, lId, aBlock.rest);
     SetScenery(lGoal, aBlock);
-    Copy(aBlock, "picture", lGoal, "sprite");
+    CopyPicture(aBlock, lGoal);
     const ScriptLine* lRank = aBlock.Find("rank");
     if (lRank && (lRank->rest.size() != 1 || !Contains(SocialRank::rankLetters, lRank->rest))) {
       throw lRank->Error(fmt::format("a rank is one of the letters {}, not \"{}\"",

@@ -56,6 +56,7 @@ Driver::Driver(Environment aEnvironment) {
   });
   runtime = std::make_unique<Runtime>(std::move(aEnvironment));
   AddEngineCommands();
+  AddScreenBusyChecks();
 }
 
 Driver::~Driver() {
@@ -107,9 +108,18 @@ const Driver::BusyCheck* Driver::FindBusy() const {
   return lFound == busyChecks.end() ? nullptr : &*lFound;
 }
 
+// One frame at rest is not enough: a scene change can begin a frame after a fade ends.
 void Driver::Settle() {
+  constexpr int kQuietFrames = 4;
   Frames(2);
-  if (!WaitUntil([this] { return hasQuit || !FindBusy(); })) throw Error("still busy: " + FindBusy()->reason);
+  int lQuiet = 0;
+  const BusyCheck* lBusy = nullptr;
+  const auto lIsQuiet = [&] {
+    lBusy = FindBusy();
+    lQuiet = lBusy ? 0 : lQuiet + 1;
+    return hasQuit || lQuiet >= kQuietFrames;
+  };
+  if (!WaitUntil(lIsQuiet)) throw Error("still busy: " + (lBusy ? lBusy->reason : "something"));
 }
 
 void Driver::Skip(double aSeconds) {

@@ -91,6 +91,8 @@ class Driver : public Owner {
   };
 
   void AddEngineCommands();
+  // What a player waits for on any screen: nothing that still fades or types.
+  void AddScreenBusyChecks();
   const BusyCheck* FindBusy() const;
   std::vector<UiItem> TappableNamed(std::string_view aName) const;
 

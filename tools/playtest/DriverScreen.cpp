@@ -52,7 +52,38 @@ void List(const Object& aObject, std::vector<UiItem>& aItems) {
   for (const auto& lChild : aObject.ChildList()) List(*lChild, aItems);
 }
 
+bool IsTyping(Text& aText) {
+  return aText.visibleCharacters >= 0 && aText.visibleCharacters < aText.CharacterCount() && IsReadable(aText);
+}
+
+// Groups whose alpha moves between two looks, remembered from the last.
+class Fades {
+ public:
+  bool AnyMoved() {
+    std::vector<std::pair<Ref<Group>, float>> lNow;
+    bool lMoved = false;
+    for (const Ref<Group>& lGroup : Scenes::FindAllOfType<Group>()) {
+      if (!IsOnScreen(*lGroup)) continue;
+      lNow.emplace_back(lGroup, lGroup->alpha);
+      const auto lBefore = std::ranges::find(last, lGroup, &std::pair<Ref<Group>, float>::first);
+      lMoved = lMoved || (lBefore != last.end() && lBefore->second != lGroup->alpha);
+    }
+    last = std::move(lNow);
+    return lMoved;
+  }
+
+ private:
+  std::vector<std::pair<Ref<Group>, float>> last;
+};
+
 }  // namespace
+
+void Driver::AddScreenBusyChecks() {
+  AddBusyCheck("a text is typing", [] {
+    return std::ranges::any_of(Scenes::FindAllOfType<Text>(), [](const Ref<Text>& a) { return IsTyping(*a); });
+  });
+  AddBusyCheck("something fades", [lFades = std::make_shared<Fades>()] { return lFades->AnyMoved(); });
+}
 
 std::vector<UiItem> Driver::Ui() const {
   std::vector<UiItem> lItems;

@@ -49,6 +49,13 @@ class DataAsset : public AssetBase {
   virtual void OnLoaded() {}
   // For the content check. Throw an Error to refuse the content.
   virtual void Validate() const {}
+
+  // "file:line" where it was written, for messages; empty for one made in code.
+  const std::string& Where() const { return where; }
+  void SetWhere(std::string aWhere) { where = std::move(aWhere); }
+
+ private:
+  std::string where;
 };
 
 // A file under files/, as it is. Its name has no extension.

@@ -106,6 +106,7 @@ struct TypeInfo {
   std::vector<ActionInfo> beforeWrite;
   std::vector<ActionInfo> afterRead;
   std::unique_ptr<Owner> (*create)() = nullptr;
+  bool (*isA)(const Owner&) = nullptr;  // whether the owner is of this type or derived from it
 };
 
 // Reads a value that needs nothing looked up. Throws on bad text.

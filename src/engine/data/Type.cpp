@@ -1,8 +1,11 @@
 #include "engine/data/Type.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <span>
 
 #include "engine/base/RunState.h"
 
@@ -40,6 +43,30 @@ void Types::Register(const TypeInfo& aType) {
   if (!aType.create) throw Error(aType.name + " can't be registered: it needs a public default constructor");
   const auto [lEntry, lAdded] = RunState<Registry>().types.emplace(aType.name, &aType);
   if (lEntry->second != &aType) throw Error("Two types are called " + aType.name);
+}
+
+namespace {
+
+template <class Info>
+bool BeginsWith(const std::vector<Info>& aList, const std::vector<Info>& aStart) {
+  return aList.size() >= aStart.size() &&
+         std::ranges::equal(aStart, std::span(aList).first(aStart.size()), {}, &Info::name, &Info::name);
+}
+
+}  // namespace
+
+std::vector<std::string> Types::DescribeMistakes() {
+  std::vector<std::string> lMistakes;
+  for (const auto& [lName, lType] : RunState<Registry>().types) {
+    const std::unique_ptr<Owner> lInstance = lType->create();
+    for (const auto& [lBaseName, lBase] : RunState<Registry>().types) {
+      if (lBase == lType || !lBase->isA || !lBase->isA(*lInstance)) continue;
+      if (BeginsWith(lType->fields, lBase->fields) && BeginsWith(lType->actions, lBase->actions)) continue;
+      lMistakes.push_back(
+          fmt::format("{0}::Describe leaves out what {1} lists: begin it with {1}::Describe(aType)", lName, lBaseName));
+    }
+  }
+  return lMistakes;
 }
 
 const TypeInfo* Types::Find(std::string_view aName) {

@@ -122,6 +122,9 @@ const TypeInfo& TypeOf() {
     if constexpr (std::is_base_of_v<Owner, T> && std::is_default_constructible_v<T>) {
       lInfo.create = []() -> std::unique_ptr<Owner> { return std::unique_ptr<Owner>(std::make_unique<T>().release()); };
     }
+    if constexpr (std::is_base_of_v<Owner, T> && std::is_polymorphic_v<T>) {
+      lInfo.isA = [](const Owner& aOwner) { return dynamic_cast<const T*>(&aOwner) != nullptr; };
+    }
     T::Describe(Type<T>(lInfo));
     return lInfo;
   }(__PRETTY_FUNCTION__);
@@ -134,6 +137,10 @@ namespace Types {
 
 void Register(const TypeInfo& aType);
 const TypeInfo* Find(std::string_view aName);
+
+// For the content check: each registered type whose Describe does not begin by calling the Describe of a registered
+// base, which leaves the base's fields and actions out or out of order.
+std::vector<std::string> DescribeMistakes();
 
 template <class... T>
 void Register() {

@@ -207,8 +207,13 @@ void ReadFields(const TypeInfo& aType, void* aInstance, const XmlElement& aEleme
   for (const XmlAttribute& lAttribute : aElement.attributes) {
     if (std::ranges::count(aIgnoredAttributes, lAttribute.name) > 0) continue;
     const FieldInfo& lField = FieldOf(aType, lAttribute.name, aElement);
-    At(aElement, lField.name,
-       [&] { ReadText(lField.shape(), lField.AddressIn(aInstance), lAttribute.value, aContext); });
+    try {
+      ReadText(lField.shape(), lField.AddressIn(aInstance), lAttribute.value, aContext);
+    } catch (const ContentError&) {
+      throw;
+    } catch (const Error& lError) {
+      throw ContentError(aElement, lAttribute, fmt::format("{}: {}", lField.name, lError.what()));
+    }
   }
   for (const XmlElement& lChild : aElement.children) {
     const FieldInfo& lField = FieldOf(aType, lChild.name, lChild);
@@ -226,7 +231,9 @@ XmlElement ParseContent(std::string_view aXml) {
 
 const TypeInfo& TypeNamedBy(const XmlElement& aElement) {
   if (const TypeInfo* lType = Types::Find(aElement.name)) return *lType;
-  throw ContentError(aElement, fmt::format("there is no type \"{}\"", aElement.name));
+  throw ContentError(aElement, fmt::format("there is no type \"{0}\": a class that content names is registered with "
+                                           "Types::Register<{0}>() in its layer's Register...Types function",
+                                           aElement.name));
 }
 
 std::shared_ptr<AssetBase> ReadDataAsset(const XmlElement& aElement, const ReadContext& aContext,
@@ -234,6 +241,7 @@ std::shared_ptr<AssetBase> ReadDataAsset(const XmlElement& aElement, const ReadC
   const std::shared_ptr<DataAsset> lAsset = CreateNamedBy<DataAsset>(aElement);
   const TypeInfo& lType = TypeNamedBy(aElement);
   lAsset->SetName(aName);
+  lAsset->SetWhere(aElement.Where());
   // In a library "id" names the asset, and is also its field when it has one of that name.
   ReadFields(lType, dynamic_cast<void*>(lAsset.get()), aElement, aContext, {lType.FindField("id") ? "" : "id"});
   At(aElement, lType.name, [&] { lAsset->OnLoaded(); });

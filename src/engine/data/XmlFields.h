@@ -15,6 +15,9 @@ namespace zyla {
 class ContentError : public Error {
  public:
   ContentError(const XmlElement& aElement, const std::string& aWhat) : Error(aElement.Where() + ": " + aWhat) {}
+  // At the place where the attribute's value was written.
+  ContentError(const XmlElement& aElement, const XmlAttribute& aAttribute, const std::string& aWhat)
+      : Error((aAttribute.origin ? *aAttribute.origin : aElement.Where()) + ": " + aWhat) {}
 };
 
 // Reads aElement's attributes and child elements into the fields they name, and runs the AfterRead hooks.

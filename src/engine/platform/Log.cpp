@@ -6,13 +6,15 @@ namespace zyla::Log {
 namespace {
 
 LogLevel sPrintedLevel = LogLevel::Info;
+bool sIsPrinting = true;
 bool sIsRaising = false;
 
 }  // namespace
 
 void Write(LogLevel aLevel, const std::string& aLine) {
   constexpr const char* kLabels[] = {"info", "warning", "error"};
-  if (aLevel >= sPrintedLevel) std::fprintf(stderr, "%s: %s\n", kLabels[static_cast<int>(aLevel)], aLine.c_str());
+  if (sIsPrinting && aLevel >= sPrintedLevel)
+    std::fprintf(stderr, "%s: %s\n", kLabels[static_cast<int>(aLevel)], aLine.c_str());
   if (std::exchange(sIsRaising, true)) return;
   OnLine().Raise(aLevel, aLine);
   sIsRaising = false;
@@ -24,6 +26,9 @@ Event<LogLevel, const std::string&>& OnLine() {
   return sOnLine;
 }
 
-void SetPrintedLevel(LogLevel aLevel) { sPrintedLevel = aLevel; }
+void SetPrintedLevel(LogLevel aLevel, bool aPrinted) {
+  sPrintedLevel = aLevel;
+  sIsPrinting = aPrinted;
+}
 
 }  // namespace zyla::Log

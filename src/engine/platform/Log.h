@@ -19,8 +19,8 @@ void Write(LogLevel aLevel, const std::string& aLine);
 // Not raised for lines that its own listeners write.
 Event<LogLevel, const std::string&>& OnLine();
 
-// Lines below this level still raise OnLine but are not printed.
-void SetPrintedLevel(LogLevel aLevel);
+// Lines below this level still raise OnLine but are not printed; with aPrinted false none is.
+void SetPrintedLevel(LogLevel aLevel, bool aPrinted = true);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> aFormat, Args&&... aArgs) {

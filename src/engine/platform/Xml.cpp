@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <pugixml.hpp>
 
 namespace zyla {
@@ -19,7 +20,7 @@ class XmlReader {
                                                pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
     if (!lResult) return Fail(lResult.offset, lResult.description());
     const pugi::xml_node lRoot = lDocument.document_element();
-    if (!Copy(lRoot, aRoot, 0)) return false;
+    if (!Copy(lRoot, aRoot, 0, {})) return false;
     return !lRoot.next_sibling() || Fail(lRoot.next_sibling().offset_debug(), "a second root element");
   }
 
@@ -28,27 +29,41 @@ class XmlReader {
  private:
   static constexpr int kDeepest = 128;
 
-  bool Copy(pugi::xml_node aNode, XmlElement& aElement, int aDepth) {
+  // aAuthored is where generated content says its parent was written.
+  bool Copy(pugi::xml_node aNode, XmlElement& aElement, int aDepth, const XmlElement& aAuthored) {
     const std::ptrdiff_t lOffset = aNode.offset_debug();
     if (aDepth > kDeepest) return Fail(lOffset, "nested too deeply");
     aElement.name = aNode.name();
-    aElement.source = source;
-    aElement.line = LineAt(lOffset);
+    aElement.source = aAuthored.source ? aAuthored.source : source;
+    aElement.line = aAuthored.source ? (LineAt(lOffset), aAuthored.line) : LineAt(lOffset);
     for (const pugi::xml_attribute lAttribute : aNode.attributes()) {
       if (aElement.Attribute(lAttribute.name()))
         return Fail(lOffset, fmt::format("{} is set twice", lAttribute.name()));
-      aElement.attributes.push_back({lAttribute.name(), lAttribute.value()});
+      if (std::string_view(lAttribute.name()) == XmlElement::kAuthoredAt) {
+        SetAuthoredAt(aElement, lAttribute.value());
+      } else {
+        aElement.attributes.push_back({lAttribute.name(), lAttribute.value()});
+      }
     }
+    const XmlElement lAuthored{.source = aElement.source != source ? aElement.source : nullptr, .line = aElement.line};
     for (const pugi::xml_node lChild : aNode.children()) {
       if (lChild.type() != pugi::node_element) {
         aElement.text += lChild.value();
-      } else if (!Copy(lChild, aElement.children.emplace_back(), aDepth + 1)) {
+      } else if (!Copy(lChild, aElement.children.emplace_back(), aDepth + 1, lAuthored)) {
         return false;
       } else {
         aElement.children.back().textBefore = aElement.text.size();
       }
     }
     return true;
+  }
+
+  // "file:line"
+  static void SetAuthoredAt(XmlElement& aElement, std::string_view aPlace) {
+    const size_t lColon = aPlace.rfind(':');
+    if (lColon == std::string_view::npos) return;
+    aElement.source = std::make_shared<const std::string>(aPlace.substr(0, lColon));
+    aElement.line = std::atoi(std::string(aPlace.substr(lColon + 1)).c_str());
   }
 
   // Offsets are asked for in rising order, so every line is counted once.

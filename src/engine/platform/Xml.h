@@ -12,9 +12,15 @@ namespace zyla {
 struct XmlAttribute {
   std::string name;
   std::string value;
+  // "source:line" where the value was written, when that is not its element: a template's parameter passed in.
+  std::shared_ptr<const std::string> origin;
 };
 
 struct XmlElement {
+  // Content made from another file names the place it was made from in this attribute, "file:line", so that a mistake
+  // found in it is reported there. Its children are taken to come from the same place.
+  static constexpr const char* kAuthoredAt = "data-source";
+
   // The root element, or nothing and "source:line: what is wrong" in aError.
   static std::optional<XmlElement> Parse(std::string_view aText, const std::string& aSource,
                                          std::string* aError = nullptr);

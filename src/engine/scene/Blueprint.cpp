@@ -13,7 +13,18 @@
 namespace zyla {
 namespace {
 
-using Arguments = std::map<std::string, std::string, std::less<>>;
+// A parameter's value, and where it was passed, if it was: a mistake in it is reported there, not in the template.
+struct Argument {
+  std::string value;
+  std::shared_ptr<const std::string> origin;
+  const XmlElement* user = nullptr;
+
+  std::shared_ptr<const std::string> Origin() const {
+    return origin ? origin : user ? std::make_shared<const std::string>(user->Where()) : nullptr;
+  }
+};
+
+using Arguments = std::map<std::string, Argument, std::less<>>;
 
 constexpr int kMaxTemplateDepth = 24;
 
@@ -108,15 +119,19 @@ void ReadObjectAttributes(const XmlElement& aElement, Blueprint& aBlueprint) {
   ReadInset(aElement, aBlueprint.placement);
 }
 
-// A "$" that no parameter's name follows stays as it is.
-std::string Substitute(std::string_view aText, const Arguments& aArguments) {
+// A "$" that no parameter's name follows stays as it is. aPassed is set to an argument that its user passed, if one
+// was used.
+std::string Substitute(std::string_view aText, const Arguments& aArguments, const Argument** aPassed = nullptr) {
   std::string lResult;
   for (size_t lDollar = aText.find('$'); lDollar != std::string_view::npos; lDollar = aText.find('$')) {
     size_t lEnd = lDollar + 1;
     while (lEnd < aText.size() && std::isalnum(static_cast<unsigned char>(aText[lEnd]))) ++lEnd;
     const auto lArgument = aArguments.find(aText.substr(lDollar + 1, lEnd - lDollar - 1));
     lResult.append(aText.substr(0, lArgument == aArguments.end() ? lEnd : lDollar));
-    if (lArgument != aArguments.end()) lResult += lArgument->second;
+    if (lArgument != aArguments.end()) {
+      lResult += lArgument->second.value;
+      if (aPassed && (lArgument->second.user || lArgument->second.origin)) *aPassed = &lArgument->second;
+    }
     aText.remove_prefix(lEnd);
   }
   return lResult.append(aText);
@@ -125,8 +140,11 @@ std::string Substitute(std::string_view aText, const Arguments& aArguments) {
 void SubstituteAll(XmlElement& aElement, const Arguments& aArguments) {
   std::vector<XmlAttribute> lKept;
   for (const XmlAttribute& lAttribute : aElement.attributes) {
-    std::string lValue = Substitute(lAttribute.value, aArguments);
-    if (!lValue.empty() || lAttribute.value.empty()) lKept.push_back({lAttribute.name, std::move(lValue)});
+    const Argument* lPassed = nullptr;
+    std::string lValue = Substitute(lAttribute.value, aArguments, &lPassed);
+    if (!lValue.empty() || lAttribute.value.empty()) {
+      lKept.push_back({lAttribute.name, std::move(lValue), lPassed ? lPassed->Origin() : lAttribute.origin});
+    }
   }
   aElement.attributes = std::move(lKept);
   aElement.text = Substitute(aElement.text, aArguments);
@@ -137,7 +155,7 @@ Arguments DefaultsOf(const XmlElement& aTemplate) {
   Arguments lDefaults;
   for (const std::string& lParameter : SplitTrimmed(aTemplate.AttributeOr("params"), ';')) {
     const size_t lEquals = lParameter.find('=');
-    lDefaults[lParameter.substr(0, lEquals)] = lEquals == std::string::npos ? "" : lParameter.substr(lEquals + 1);
+    lDefaults[lParameter.substr(0, lEquals)].value = lEquals == std::string::npos ? "" : lParameter.substr(lEquals + 1);
   }
   return lDefaults;
 }
@@ -170,7 +188,8 @@ void RemoveFrom(Blueprint& aTop, const Blueprint* aUnwanted) {
   for (Blueprint& lChild : aTop.children) RemoveFrom(lChild, aUnwanted);
 }
 
-// Fields given again replace the earlier ones, however those were written. Errors then point at the later place.
+// Fields given again replace the earlier ones, however those were written. A mistake in one is reported where it was
+// written: the later place for what it gives, the earlier for what it keeps.
 void Merge(XmlElement& aComponent, const XmlElement& aOverride) {
   const auto lForget = [&](const std::string& aField) {
     std::erase_if(aComponent.attributes, [&](const XmlAttribute& a) { return a.name == aField; });
@@ -178,6 +197,12 @@ void Merge(XmlElement& aComponent, const XmlElement& aOverride) {
   };
   for (const XmlAttribute& lAttribute : aOverride.attributes) lForget(lAttribute.name);
   for (const XmlElement& lChild : aOverride.children) lForget(lChild.name);
+  // What stays was written where the component was until now.
+  std::shared_ptr<const std::string> lEarlier;
+  for (XmlAttribute& lKept : aComponent.attributes) {
+    if (!lKept.origin)
+      lKept.origin = lEarlier ? lEarlier : (lEarlier = std::make_shared<std::string>(aComponent.Where()));
+  }
   std::ranges::copy(aOverride.attributes, std::back_inserter(aComponent.attributes));
   std::ranges::copy(aOverride.children, std::back_inserter(aComponent.children));
   aComponent.source = aOverride.source;
@@ -223,9 +248,9 @@ class Expander {
       throw ContentError(aUser, fmt::format("the template \"{}\" contains itself", aName));
     const XmlElement& lTemplate = lPack->Xml(Template::kFolder, aName);
     Arguments lArguments = DefaultsOf(lTemplate);
-    for (const auto& [lName, lValue] : aUser.attributes) {
+    for (const auto& [lName, lValue, lOrigin] : aUser.attributes) {
       if (lArguments.contains(lName)) {
-        lArguments[lName] = lValue;
+        lArguments[lName] = {lValue, lOrigin, &aUser};
       } else if (!IsObjectAttribute(lName) && !aUserIsComponent) {
         throw ContentError(aUser, fmt::format("the template \"{}\" has no parameter \"{}\"", aName, lName));
       }

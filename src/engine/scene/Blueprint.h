@@ -30,7 +30,8 @@ struct Blueprint {
 std::vector<std::unique_ptr<Object>> BuildObjects(std::span<const Blueprint> aRoots,
                                                   const std::shared_ptr<Pack>& aPack);
 
-// Builds the trees as BuildObjects does and has every component validate itself.
-void ValidateObjects(std::span<const Blueprint> aRoots, const std::shared_ptr<Pack>& aPack);
+// Builds the trees as BuildObjects does and has every component validate itself. Returns each mistake, with the place
+// where it was written, so that one run of the content check shows them all.
+std::vector<std::string> ValidateObjects(std::span<const Blueprint> aRoots, const std::shared_ptr<Pack>& aPack);
 
 }  // namespace zyla

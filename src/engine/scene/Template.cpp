@@ -1,5 +1,7 @@
 #include "engine/scene/Template.h"
 
+#include <algorithm>
+
 #include "engine/data/Type.h"
 #include "engine/data/XmlFields.h"
 #include "engine/scene/Blueprint.h"
@@ -11,18 +13,39 @@ namespace {
 // Makes all objects and components first and reads the fields afterwards, since a field may name any of them.
 class TreeBuilder {
  public:
-  TreeBuilder(std::span<const Blueprint> aRoots, const std::shared_ptr<Pack>& aPack) {
+  // With aMistakes, a component whose fields can't be read is noted there and the others are still read.
+  TreeBuilder(std::span<const Blueprint> aRoots, const std::shared_ptr<Pack>& aPack,
+              std::vector<std::string>* aMistakes = nullptr) {
     std::vector<Object*> lRoots;
     for (const Blueprint& lRoot : aRoots) lRoots.push_back(trees.emplace_back(MakeObject(lRoot)).get());
-    for (const auto& [lComponent, lElement] : authored) ReadComponent(*lComponent, *lElement, lRoots, aPack);
+    for (const auto& [lComponent, lElement] : authored) {
+      if (!aMistakes) {
+        ReadComponent(*lComponent, *lElement, lRoots, aPack);
+        continue;
+      }
+      try {
+        ReadComponent(*lComponent, *lElement, lRoots, aPack);
+        read.push_back(lComponent);
+      } catch (const Error& lError) {
+        aMistakes->emplace_back(lError.what());
+      }
+    }
   }
 
-  void Validate() const {
-    for (const auto& [lComponent, lElement] : authored) {
+  // Only the components whose fields were read.
+  void Validate(std::vector<std::string>& aMistakes) const {
+    for (Component* lComponent : read) {
+      const XmlElement& lElement =
+          *std::ranges::find(authored, lComponent, &std::pair<Component*, const XmlElement*>::first)->second;
       try {
         lComponent->Validate();
+      } catch (const FieldError& lError) {
+        const auto lField = std::ranges::find(lElement.attributes, lError.field, &XmlAttribute::name);
+        aMistakes.push_back(lField == lElement.attributes.end()
+                                ? ContentError(lElement, lError.field + ": " + lError.what()).what()
+                                : ContentError(lElement, *lField, lError.field + ": " + lError.what()).what());
       } catch (const Error& lError) {
-        throw ContentError(*lElement, lError.what());
+        aMistakes.push_back(ContentError(lElement, lError.what()).what());
       }
     }
   }
@@ -51,6 +74,7 @@ class TreeBuilder {
   }
 
   std::vector<std::pair<Component*, const XmlElement*>> authored;
+  std::vector<Component*> read;
 };
 
 Asset<Template> MakeTemplate(const XmlElement& aElement, const std::shared_ptr<Pack>& aPack) {
@@ -64,8 +88,10 @@ std::vector<std::unique_ptr<Object>> BuildObjects(std::span<const Blueprint> aRo
   return TreeBuilder(aRoots, aPack).trees;
 }
 
-void ValidateObjects(std::span<const Blueprint> aRoots, const std::shared_ptr<Pack>& aPack) {
-  TreeBuilder(aRoots, aPack).Validate();
+std::vector<std::string> ValidateObjects(std::span<const Blueprint> aRoots, const std::shared_ptr<Pack>& aPack) {
+  std::vector<std::string> lMistakes;
+  TreeBuilder(aRoots, aPack, &lMistakes).Validate(lMistakes);
+  return lMistakes;
 }
 
 std::shared_ptr<AssetBase> Template::LoadFrom(const AssetSource& aSource) {
@@ -85,6 +111,11 @@ Ref<Object> Template::Instantiate(const Ref<Object>& aParent) const {
 
 std::unique_ptr<Object> Template::Build() const { return std::move(BuildObjects({blueprint.get(), 1}, pack).front()); }
 
-void Template::Validate() const { ValidateObjects({blueprint.get(), 1}, pack); }
+std::vector<std::string> Template::Mistakes() const { return ValidateObjects({blueprint.get(), 1}, pack); }
+
+void Template::Validate() const {
+  const std::vector<std::string> lMistakes = Mistakes();
+  if (!lMistakes.empty()) throw Error(lMistakes.front());
+}
 
 }  // namespace zyla

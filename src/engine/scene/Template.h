@@ -34,7 +34,9 @@ class Template : public AssetBase {
   // A copy outside the world, with its fields read and no hook run: for looking at what was authored.
   std::unique_ptr<Object> Build() const;
 
-  // For the content check: builds a copy and has its components validate themselves.
+  // For the content check: builds a copy and has its components validate themselves. Mistakes() lists every one;
+  // Validate() throws the first.
+  std::vector<std::string> Mistakes() const;
   void Validate() const;
 
  private:

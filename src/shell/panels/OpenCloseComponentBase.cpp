@@ -52,7 +52,12 @@ void OpenCloseComponentBase::Open(Callback<> aStartAction, Callback<> aCompleteA
   if (IsShowing(CLOSING_STATE)) JumpTo(HIDDEN_STATE);
   currentOpenStartAction = std::move(aStartAction);
   currentOpenCompleteAction = std::move(aCompleteAction);
+  hasPreparedOpen = false;
   PrepareOpen();
+  if (!hasPreparedOpen) {
+    const std::string lType = GetType() ? GetType()->name : "The panel";
+    D_LogError(lType + "::PrepareOpen does not call its base's: begin it with the base class's PrepareOpen()");
+  }
   Motion().SetTrigger(SHOW_PARAM);
   Motion().ResetTrigger(HIDE_PARAM);
 }
@@ -87,6 +92,7 @@ bool OpenCloseComponentBase::IsAnyTransitioning() {
 }
 
 void OpenCloseComponentBase::PrepareOpen() {
+  hasPreparedOpen = true;
   Motion().SetActive(true);
   isOpening = true;
   isClosing = false;

@@ -70,6 +70,7 @@ class OpenCloseComponentBase : public Component, public IOpenClose {
   bool isOpening = false;
   bool isClosed = true;
   bool isClosing = false;
+  bool hasPreparedOpen = false;  // so that an override that forgets its base's PrepareOpen is told
   Callback<> currentOpenStartAction;
   Callback<> currentOpenCompleteAction;
   Callback<> currentCloseStartAction;

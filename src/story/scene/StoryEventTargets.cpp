@@ -36,8 +36,10 @@ void StoryEventTarget::Describe(Type<StoryEventTarget> aType) {
 
 void StoryEventTarget::Validate() const {
   const auto lEvent = StoryDataSO::Load()->TryGetModuleById<SceneTargetEventDataSO>(eventSourceId);
-  if (!lEvent || std::ranges::count(lEvent->sceneTargets, id) == 0) {
-    throw Error(fmt::format("the story has no event \"{}\" with the target \"{}\"", eventSourceId, id));
+  if (!lEvent) throw FieldError("eventSourceId", fmt::format("the story has no event \"{}\"", eventSourceId));
+  if (std::ranges::count(lEvent->sceneTargets, id) == 0) {
+    throw FieldError("id", fmt::format("the story's event \"{}\" at {} has no target \"{}\", only \"{}\"",
+                                       eventSourceId, lEvent->Where(), id, Join(lEvent->sceneTargets, "\", \"")));
   }
 }
 

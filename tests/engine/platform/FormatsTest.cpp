@@ -47,6 +47,16 @@ TEST(Xml, ReadsElementsWithTheirLines) {
   EXPECT_EQ(lRoot.Child("B")->Where(), "a.xml:3");
 }
 
+// Generated content names the file and line that it was made from; what lies inside comes from there too.
+TEST(Xml, GeneratedElementsSayWhereTheyWereWritten) {
+  const auto lRoot =
+      XmlElement::Parse("<A>\n<B data-source='story/one.story:40' x='1'>\n<C/></B>\n<D/></A>", "a.xml").value();
+  EXPECT_EQ(lRoot.Child("B")->Where(), "story/one.story:40");
+  EXPECT_FALSE(lRoot.Child("B")->Attribute("data-source"));
+  EXPECT_EQ(lRoot.Child("B")->Child("C")->Where(), "story/one.story:40");
+  EXPECT_EQ(lRoot.Child("D")->Where(), "a.xml:4");
+}
+
 TEST(Xml, SaysWhereItIsMalformed) {
   const std::string lDeep = "\n" + Repeat("<A>", 100000) + Repeat("</A>", 100000);
   for (const char* lText : {"<A>\n<B></A>", "<A>\n<B x='1' x='2'/></A>", "<A/>\n<B/>", "\n", lDeep.c_str()}) {

@@ -33,6 +33,9 @@ class Probe : public Component {
 
  private:
   bool IsManager() const override { return manager; }
+  void Validate() const override {
+    if (number < 0) throw FieldError("number", "is below zero");
+  }
   void OnCreate() override { Say("create"); }
   void OnEnable() override { Say("enable"); }
   void Start() override { Say("start"); }

@@ -148,5 +148,47 @@ TEST_F(TemplateTest, MistakesAreReportedWithTheirLine) {
   EXPECT_EQ(App::TakeCensus().objects, 0);
 }
 
+// Two probes with a field of their own: one lists it before its base's, as a slip of the pen would.
+class TidyProbe : public Probe {
+ public:
+  static void Describe(Type<TidyProbe> aType) {
+    Probe::Describe(aType);
+    aType.Field("extra", &TidyProbe::extra);
+  }
+  int extra = 0;
+};
+
+class HastyProbe : public Probe {
+ public:
+  static void Describe(Type<HastyProbe> aType) {
+    aType.Field("extra", &HastyProbe::extra);
+    Probe::Describe(aType);
+  }
+  int extra = 0;
+};
+
+TEST_F(ProbeTest, ATypeThatDescribesItselfBeforeItsBaseIsToldWhatToDo) {
+  Types::Register<TidyProbe, HastyProbe>();
+  EXPECT_THAT(Types::DescribeMistakes(),
+              ElementsAre("HastyProbe::Describe leaves out what Probe lists: begin it with Probe::Describe(aType)"));
+  EXPECT_THAT([] { Make("<Object><Prob/></Object>"); },
+              testing::ThrowsMessage<Error>(HasSubstr("is registered with Types::Register<Prob>()")));
+}
+
+// A value passed to a template is wrong where it was passed, however deep it goes; the content check sees them all.
+TEST_F(TemplateTest, AMistakeInAPassedValueIsReportedWhereItWasPassed) {
+  const std::vector<std::string> lMistakes = Template::Parse(R"(<Object>
+    <kit.Box name="A" number="x"/>
+    <kit.BigBox name="B" big="y"/>
+    <kit.Box name="C" word="a" number="2"><Edit path="Label"><Probe other="Nobody"/></Edit></kit.Box>
+    <kit.BigBox name="D" big="-1"/>
+  </Object>)")
+                                                 ->Mistakes();
+  EXPECT_THAT(lMistakes, testing::UnorderedElementsAre(HasSubstr("text:2: number: \"x\" is not a number"),
+                                                       HasSubstr("text:3: number: \"y\" is not a number"),
+                                                       HasSubstr("text:4: other: there is no object \"Nobody\""),
+                                                       HasSubstr("text:5: number: is below zero")));
+}
+
 }  // namespace
 }  // namespace zyla
