@@ -26,11 +26,13 @@ TEST_F(DialogueScreenTest, OneTapCompletesALineAndTheNextAdvances) {
   const std::string lFirst = lLine.GetText();
   ASSERT_LT(lLine.visibleCharacters, lLine.CharacterCount());
 
-  Press("Next Line");
+  // Taps without settling, which would wait for the line to finish typing.
+  Game().Tap("Next Line");
   EXPECT_EQ(lLine.GetText(), lFirst);
   EXPECT_EQ(lLine.visibleCharacters, lLine.CharacterCount());
 
-  Press("Next Line");
+  Game().Tap("Next Line");
+  Game().Frames(2);
   EXPECT_NE(lLine.GetText(), lFirst);
   EXPECT_LT(lLine.visibleCharacters, lLine.CharacterCount());
 
