@@ -23,18 +23,20 @@ TEST_F(DialogueScreenTest, OneTapCompletesALineAndTheNextAdvances) {
   OpenHome();
   AwaitState("Cutscene");
   Text& lLine = The<Text>("Narrator Box/Body/Frame/Line");
+  // Settling waits for a line to finish typing, so these taps step frames themselves.
   const std::string lFirst = lLine.GetText();
-  ASSERT_LT(lLine.visibleCharacters, lLine.CharacterCount());
-
-  // Taps without settling, which would wait for the line to finish typing.
-  Game().Tap("Next Line");
-  EXPECT_EQ(lLine.GetText(), lFirst);
-  EXPECT_EQ(lLine.visibleCharacters, lLine.CharacterCount());
-
   Game().Tap("Next Line");
   Game().Frames(2);
-  EXPECT_NE(lLine.GetText(), lFirst);
-  EXPECT_LT(lLine.visibleCharacters, lLine.CharacterCount());
+  const std::string lSecond = lLine.GetText();
+  ASSERT_NE(lSecond, lFirst);
+  ASSERT_LT(lLine.visibleCharacters, lLine.CharacterCount());
+
+  Game().Tap("Next Line");
+  EXPECT_EQ(lLine.GetText(), lSecond);
+  EXPECT_EQ(lLine.visibleCharacters, lLine.CharacterCount());
+
+  Press("Next Line");
+  EXPECT_FALSE(Game().Shows(lSecond));
 
   Press("Skip Button");
   AwaitState("Idle");
