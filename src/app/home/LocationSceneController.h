@@ -31,8 +31,12 @@ class LocationSceneController : public Component, public IHomeScreen {
   MenuStack& GetMenuStack() override { return menuStack; }
   void RefreshUI() override;
 
+  // The visit waits for the loading cover to go, so that its popups are seen opening.
   void OnStoryIdle() override;
-  void OnStoryActive() override { menuStack.SetStackActive(false); }
+  void OnStoryActive() override {
+    isStoryIdle = false;
+    menuStack.SetStackActive(false);
+  }
   void OnTutorialActive() override {
     hasRested = true;
     menuStack.SetStackActive(true);
@@ -69,6 +73,11 @@ class LocationSceneController : public Component, public IHomeScreen {
   Ref<UIStartMatch3Popup> Match3Popup() const;
 
   // The visit.
+  void Visit();
+  Routine WaitForCoverToGo(Callback<> aAction);
+  void SetOffers();
+  Routine SetOffersOnceCatalogueIsBuilt();
+  void KeepLevelPopupInFront();
   void OnAccountMerged();
   void ResumeFashionShow();
 
@@ -104,6 +113,9 @@ class LocationSceneController : public Component, public IHomeScreen {
   MenuStack menuStack;
   // The story has come to rest in this scene, or a tutorial has taken it over.
   bool hasRested = false;
+  bool isStoryIdle = false;
+  bool isVisitWaiting = false;
+  bool areOffersWaiting = false;
 };
 
 }  // namespace zyla
