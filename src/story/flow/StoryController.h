@@ -127,6 +127,8 @@ class StoryController : public Singleton<StoryController>, public IStoryModuleHa
   void LoadRoomScene(RoomID aRoomId, Callback<> aOnCompleteAction = {});
   void LoadStoryScene(std::string aScene, Callback<> aOnCompleteAction = {});
   Routine SwapScene(std::string aScene, Callback<> aOnCompleteAction);
+  void ShowSceneThroughFade();
+  Routine LiftCutsceneFade();
   Routine SwapBundles();
   std::vector<std::string> NeededBundles() const;
   void ReleaseStoryBundles();
@@ -157,6 +159,7 @@ class StoryController : public Singleton<StoryController>, public IStoryModuleHa
   bool LeadsIntoCutscene() const;
   Routine CloseDisplayAndContinue(Asset<DialogueSequenceEventDataSO> aDialogue);
   void ContinueAfter(const Asset<DialogueSequenceEventDataSO>& aDialogue);
+  Routine FadeOutAndEndCutscene();
   void AdvanceDialogueIfRequested();
   void SkipDialogue();
   void StageSkippedLines();
@@ -181,6 +184,7 @@ class StoryController : public Singleton<StoryController>, public IStoryModuleHa
   bool goalActive = false;
   bool cutsceneActive = false;
   bool loadingScene = false;
+  bool isCutsceneFadingIn = false;  // the cutscene being started shows its scene from black
   bool chapterComingSoonActive = false;
   ZylaCharacter::ID dressUpCharacter = ZylaCharacter::ID::None;
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/animation/Animator.h"
 #include "shell/bundles/AssetBundleManager.h"
 #include "shell/loading/LoadingController.h"
 #include "story/dialogue/UIDialogueHandler.h"
@@ -41,7 +42,10 @@ void StoryController::LoadStoryScene(std::string aScene, Callback<> aOnCompleteA
     aScene = lRoom ? lRoom->sceneName : currentChapter->DefaultScene();
   }
   if (const RoomID lRoom = currentChapter->TryGetRoomIdForScene(aScene); lRoom != RoomID::None) SetCurrentRoom(lRoom);
-  if (aScene == currentStoryScene) return aOnCompleteAction();
+  if (aScene == currentStoryScene) {
+    ShowSceneThroughFade();
+    return aOnCompleteAction();
+  }
 
   screens->dialogueDisplay->Close();
   loadingScene = true;
@@ -54,6 +58,7 @@ Routine StoryController::SwapScene(std::string aScene, Callback<> aOnCompleteAct
   lLock.Take();
   LoadingController::Instance()->TryShowLoadingAnimation();
   co_await Until([] { return LoadingController::Instance()->ScreenCovered(); });
+  if (isCutsceneFadingIn) screens->cutsceneFade->Play("Black");
   if (!currentStoryScene.empty()) {
     co_await Scenes::Unload(currentStoryScene);
     currentStoryScene.clear();
@@ -69,8 +74,23 @@ Routine StoryController::SwapScene(std::string aScene, Callback<> aOnCompleteAct
   cameraHandler->CheckForScreenAspectOverride(aScene);
   loadingScene = false;
   StageLineBeingShown();
+  ShowSceneThroughFade();
   lLock.Release();
   aOnCompleteAction();
+}
+
+// A cutscene that fades in starts from black, under the loading cover when there is one. Whatever is black then, also
+// from the end of a cutscene that faded out, clears once the cover has gone.
+void StoryController::ShowSceneThroughFade() {
+  Animator& lFade = *screens->cutsceneFade;
+  const bool lStartsBlack = std::exchange(isCutsceneFadingIn, false);
+  if (lStartsBlack) lFade.Play("Black");
+  if (lStartsBlack || lFade.IsIn("Black") || lFade.IsIn("ToBlack")) StartRoutine(LiftCutsceneFade());
+}
+
+Routine StoryController::LiftCutsceneFade() {
+  co_await Until([] { return !LoadingController::IsInTheWay(); });
+  screens->cutsceneFade->SetTrigger("FromBlack");
 }
 
 // The first chapter is part of the base content.
