@@ -144,8 +144,13 @@ TEST_F(StoryFlowTest, AGoalThatEndsOnAPhotoPostsItAndTheChapterEndsInChapterSele
   EXPECT_EQ(StoryPlayer::State(), "ChapterSelect");
 }
 
+// Its art and its scenes come in two bundles, which go together as the chatterbox ends.
 TEST_F(StoryFlowTest, AChatterboxLeavesTheRoomAsItWasAndPaysOnce) {
   OpenAt("chapter1.find-a-seat");
+  std::vector<std::string> lBundleLines;
+  Log::OnLine().Add(Me(), [&](LogLevel, const std::string& aLine) {
+    if (aLine.find("LOADED Bundle: ") != std::string::npos) lBundleLines.push_back(aLine);
+  });
   const int lBucks = State().ZylaBucks().Value();
   Game().Tap("Chapters Button");
   for (const bool lFirstTime : {true, false}) {
@@ -160,7 +165,12 @@ TEST_F(StoryFlowTest, AChatterboxLeavesTheRoomAsItWasAndPaysOnce) {
     EXPECT_EQ(State().ZylaBucks().Value(), lBucks + 5);
     EXPECT_THAT(OnStage(), testing::UnorderedElementsAre(ID::Player, ID::Mirelle));
     EXPECT_FALSE(AssetBundleManager::Instance()->IsBundleLoaded("chatterboxes"));
+    EXPECT_FALSE(AssetBundleManager::Instance()->IsBundleLoaded("chatterboxes_scenes"));
+    EXPECT_THAT(lBundleLines, ElementsAre("LOADED Bundle: chatterboxes", "LOADED Bundle: chatterboxes_scenes",
+                                          "UNLOADED Bundle: chatterboxes", "UNLOADED Bundle: chatterboxes_scenes"));
+    lBundleLines.clear();
   }
+  Log::OnLine().Remove(Me());
 }
 
 TEST_F(StoryFlowTest, AStagingStepPlacesWhomItCanAndKeepsWhomItsModeSpares) {

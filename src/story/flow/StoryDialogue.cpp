@@ -82,8 +82,11 @@ void StoryController::ContinueAfter(const Asset<DialogueSequenceEventDataSO>& aD
 // The scene that follows clears the black away once it shows.
 Routine StoryController::FadeOutAndEndCutscene() {
   const Asset<CutsceneDataSO> lCutscene = currentCutscene;
-  screens->cutsceneFade->SetTrigger("ToBlack");
-  co_await Until([this] { return screens->cutsceneFade->IsIn("Black"); });
+  Animator& lFade = *screens->cutsceneFade;
+  ++cutsceneFadeTurn;
+  lFade.ResetTrigger("FromBlack");
+  if (!lFade.IsIn("Black")) lFade.SetTrigger("ToBlack");
+  co_await Until([&lFade] { return lFade.IsIn("Black"); });
   if (currentCutscene == lCutscene) HandleStoryModuleComplete(lCutscene);
 }
 
