@@ -44,6 +44,10 @@ class TutorialController : public Singleton<TutorialController> {
   void ShowSlide();
   void GateButtons();
   void SetAdvanceButton(const std::string& aName);
+  void SetAdvanceButton(const Ref<Button>& aButton);
+  void AttachAdvanceTrigger(const Ref<Button>& aButton);
+  void DisableAllInteractableButtonsExceptForNestedTargetWithParent(const std::string& aName,
+                                                                    const std::string& aParentName);
   void WatchAdvanceButton();
   void FallBackToTap();
   void ForgetAdvanceButton();
@@ -71,6 +75,8 @@ class TutorialController : public Singleton<TutorialController> {
   const TutorialData* tutorial = nullptr;
   bool hasBegun = false;
   size_t slideIndex = 0;
+  // The slide of the next advance, by its number; -1 after the last, when the advance ends the tutorial.
+  int nextSlideDataID = -1;
   RoutineHandle slideRoutine;
   TutorialAdvanceType thisAdvanceType = TutorialAdvanceType::NONE;
   float spacingTimer = 0;

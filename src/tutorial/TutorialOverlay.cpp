@@ -173,14 +173,34 @@ void TutorialOverlay::PlaceKeyhole(const std::optional<Rect>& aRim) const {
   keyholeRectTrans->SetSize(lHole.size);
 }
 
+// A slide's hand taps an object or a single cell, and otherwise drags from the one cell to the other.
 void TutorialOverlay::PlaceHand() const {
   const std::optional<Rect> lArea = AreaOf(hand, 0);
-  handControl->SetActive(lArea.has_value());
-  if (!lArea) return;
-  if (hand->object.empty())
-    return handControl->PointAt(board->ScreenPositionOf(hand->from), board->ScreenPositionOf(hand->to));
-  const Vec2 lCenter = GetObject().ToWorld(lArea->Center());
-  handControl->PointAt(lCenter, lCenter);
+  if (!lArea) {
+    if (handControl->IsActive()) handControl->DisableTutorialHand();
+    return;
+  }
+  if (hand->object.empty() && hand->from != hand->to) {
+    return SetTutorialHandToDragGameBoardCoords(hand->from, hand->to);
+  }
+  if (hand->object.empty()) return SetTutorialHandToTapBoardCoords(hand->from);
+  TapWithTheHand(GetObject().ToWorld(lArea->Center()));
+}
+
+void TutorialOverlay::SetTutorialHandToTapBoardCoords(Vec2Int aCell) const {
+  TapWithTheHand(board->ScreenPositionOf(aCell));
+}
+
+void TutorialOverlay::SetTutorialHandToDragGameBoardCoords(Vec2Int aOrigin, Vec2Int aTarget) const {
+  if (!handControl->IsActive() || !handControl->IsGesturingForGameBoardSpaces()) {
+    handControl->EnableTutorialHandForDrag();
+  }
+  handControl->DragBetween(board->ScreenPositionOf(aOrigin), board->ScreenPositionOf(aTarget));
+}
+
+void TutorialOverlay::TapWithTheHand(Vec2 aPoint) const {
+  if (!handControl->IsActive() || handControl->IsGesturingForGameBoardSpaces()) handControl->EnableTutorialHandForTap();
+  handControl->TapAt(aPoint);
 }
 
 std::optional<Rect> TutorialOverlay::AreaOf(const std::optional<TutorialTarget>& aTarget, float aBorder) const {

@@ -43,6 +43,9 @@ class TutorialOverlay : public Component {
   bool HidesWhatItShows(const Rect& aReach) const;
   void PlaceKeyhole(const std::optional<Rect>& aRim) const;
   void PlaceHand() const;
+  void SetTutorialHandToTapBoardCoords(Vec2Int aCell) const;
+  void SetTutorialHandToDragGameBoardCoords(Vec2Int aOrigin, Vec2Int aTarget) const;
+  void TapWithTheHand(Vec2 aPoint) const;
   // In the overlay's own space, with aBorder round an object. Empty when the target is not there.
   std::optional<Rect> AreaOf(const std::optional<TutorialTarget>& aTarget, float aBorder) const;
   std::optional<Rect> AreaOfCells(const TutorialTarget& aTarget) const;
