@@ -40,10 +40,20 @@ void TutorialController::Describe(Type<TutorialController> aType) {
 }
 
 void TutorialController::StartTutorial(const TutorialData& aTutorial) {
-  Abandon();
+  InitTutorial();
   tutorial = &aTutorial;
-  Log::Info("[Tutorial Controller] - Starting tutorial : {}", aTutorial.id);
+  thisActiveTutorialID = aTutorial.id;
+  Log::Info("[Tutorial Controller] - Starting tutorial : {}", thisActiveTutorialID);
   slideRoutine = StartRoutine(RunSlide(0));
+}
+
+// Whatever ran before is let go of first.
+void TutorialController::InitTutorial() { Abandon(); }
+
+// The level gets the boosters that were chosen for it, now that the board is the player's again.
+void TutorialController::ShutdownTutorial() {
+  PlaceBonusBoosters();
+  Abandon();
 }
 
 void TutorialController::Abandon() {
@@ -66,7 +76,10 @@ const TutorialSlideData* TutorialController::WaitingSlide() const {
 
 void TutorialController::Update() {
   spacingTimer = std::max(spacingTimer - Time::Delta(), 0.0F);
-  if (tutorial && IsLevelDecided()) CompleteActiveTutorial();
+  if (tutorial && IsLevelDecided()) {
+    ShutdownTutorial();
+    CompleteActiveTutorial();
+  }
   if (thisAdvanceType == TAP_ANYWHERE && Input::WasPressed() && !IsLevelPaused()) TriggerAdvance();
   if (thisAdvanceType == WAIT_FOR_MATCH3_TARGET) WatchBoard();
   if (thisAdvanceType == WAIT_FOR_BUTTON && !Slide().pressElite) WatchAdvanceButton();
@@ -100,7 +113,7 @@ bool TutorialController::IsScreenReady() const {
 
 void TutorialController::ShowSlide() {
   thisAdvanceType = Slide().AdvanceType();
-  isInputBlockerEnabledInTutorial = Slide().blocker;
+  Slide().blocker ? EnableInputBlockerImage() : DisableInputBlockerImage();
   overlay->Show(Slide(), match3GameBoard);
   GateButtons();
   RestrictBoard();
@@ -179,16 +192,16 @@ void TutorialController::TriggerAdvance() {
   if (nextSlideDataID == -1) Log::Info("Advance triggered , next slide data: {}", nextSlideDataID);
   const auto lNext =
       std::ranges::find(tutorial->slides, static_cast<TutorialSlide>(nextSlideDataID), &TutorialSlideData::slide);
-  if (nextSlideDataID <= 0 || lNext == tutorial->slides.end()) return CompleteActiveTutorial();
+  if (nextSlideDataID <= 0 || lNext == tutorial->slides.end()) {
+    ShutdownTutorial();
+    return CompleteActiveTutorial();
+  }
   slideRoutine = StartRoutine(RunSlide(static_cast<size_t>(lNext - tutorial->slides.begin())));
 }
 
 void TutorialController::CompleteActiveTutorial() {
-  const TutorialID lId = tutorial->id;
-  Log::Info("[Tutorial Controller] - Completing tutorial : {}", lId);
-  PlaceBonusBoosters();
-  Abandon();
-  onCompleted.Raise(lId);
+  Log::Info("[Tutorial Controller] - Completing tutorial : {}", thisActiveTutorialID);
+  onCompleted.Raise(thisActiveTutorialID);
 }
 
 }  // namespace zyla

@@ -53,8 +53,12 @@ void TutorialOverlay::Show(const TutorialSlideData& aSlide, const Ref<Match3Game
   placedFor = Screen::Size();
   crosses = CrossesOver();
   ShowSpeakers();
-  gradientAnimator->SetBool("show", aSlide.gradient);
+  aSlide.gradient ? EnableGradient() : DisableGradient();
 }
+
+void TutorialOverlay::EnableGradient() const { gradientAnimator->SetBool("show", true); }
+
+void TutorialOverlay::DisableGradient() const { gradientAnimator->SetBool("show", false); }
 
 void TutorialOverlay::ShowSpeakers() const {
   leftPanel->Show(crosses ? speakers.second : speakers.first, text, LeftStand());
@@ -82,11 +86,15 @@ void TutorialOverlay::PlaceSpeakers() {
 void TutorialOverlay::Hide() {
   leftPanel->Hide();
   rightPanel->Hide();
-  gradientAnimator->SetBool("show", false);
+  DisableGradient();
   // The bubble keeps its shape, and the speaker her place, while she walks off; the next slide gives them theirs.
   keyhole = rim = hand = std::nullopt;
   followsLevelGap = false;
 }
+
+void TutorialOverlay::EnableRimHighlight() const { rimHighlightRectTransControl->SetActive(true); }
+
+void TutorialOverlay::DisableRimHighlight() const { rimHighlightRectTransControl->SetActive(false); }
 
 void TutorialOverlay::ShowInputBlocker(bool aShown) const { inputBlockerImage->SetActive(aShown); }
 
@@ -97,7 +105,7 @@ void TutorialOverlay::ShowTapToContinue(bool aShown) const {
 
 void TutorialOverlay::LateUpdate() {
   const std::optional<Rect> lRim = AreaOf(rim, rimHighlightBorderOffset);
-  rimHighlightRectTransControl->SetActive(lRim.has_value());
+  lRim ? EnableRimHighlight() : DisableRimHighlight();
   if (lRim) {
     rimHighlightRectTransControl->GetObject().SetPosition(lRim->Center());
     rimHighlightRectTransControl->baseSizeDelta = lRim->size;

@@ -25,6 +25,9 @@ class TutorialOverlay : public Component {
   void Show(const TutorialSlideData& aSlide, const Ref<Match3GameBoard>& aBoard);
   void PointHandAt(std::optional<TutorialTarget> aTarget) { hand = std::move(aTarget); }
   void Hide();
+  // The shade, with its keyhole.
+  void EnableGradient() const;
+  void DisableGradient() const;
 
   void ShowInputBlocker(bool aShown) const;
   void ShowTapToContinue(bool aShown) const;
@@ -42,6 +45,8 @@ class TutorialOverlay : public Component {
   Rect BoardOnScreen() const;
   bool HidesWhatItShows(const Rect& aReach) const;
   void PlaceKeyhole(const std::optional<Rect>& aRim) const;
+  void EnableRimHighlight() const;
+  void DisableRimHighlight() const;
   void PlaceHand() const;
   void SetTutorialHandToTapBoardCoords(Vec2Int aCell) const;
   void SetTutorialHandToDragGameBoardCoords(Vec2Int aOrigin, Vec2Int aTarget) const;
