@@ -37,8 +37,10 @@ class LocationSceneController : public Component, public IHomeScreen {
     isStoryIdle = false;
     menuStack.SetStackActive(false);
   }
+  // A tutorial in front puts off the visit, as the story going on does.
   void OnTutorialActive() override {
     hasRested = true;
+    isStoryIdle = false;
     menuStack.SetStackActive(true);
   }
 
@@ -113,7 +115,7 @@ class LocationSceneController : public Component, public IHomeScreen {
   MenuStack menuStack;
   // The story has come to rest in this scene, or a tutorial has taken it over.
   bool hasRested = false;
-  bool isStoryIdle = false;
+  bool isStoryIdle = false;  // at rest, with no tutorial in front
   bool isVisitWaiting = false;
   bool areOffersWaiting = false;
 };
