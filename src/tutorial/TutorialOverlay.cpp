@@ -41,8 +41,15 @@ void TutorialOverlay::Show(const TutorialSlideData& aSlide, const Ref<Match3Game
       menuTranslator->GetAltText(EnumName(aSlide.slide), LocalizationManager::CurrentLanguageAbbreviation())
           .value_or("");
   board = aBoard;
-  keyhole = aSlide.keyhole;
-  rim = aSlide.rim;
+  keyhole = rim = std::nullopt;
+  if (const auto& lHole = aSlide.keyhole) {
+    lHole->object.empty() ? SetKeyholeToGameBoardCoords(lHole->from, lHole->to, lHole->grow)
+                          : SetKeyholeToObjectName(lHole->object, lHole->grow);
+  }
+  if (const auto& lRim = aSlide.rim) {
+    lRim->object.empty() ? SetRimHighlightToGameBoardCoords(lRim->from, lRim->to, lRim->grow)
+                         : SetHighlightBoxToObjectName(lRim->object, lRim->grow);
+  }
   hand = aSlide.hand;
   beside = aSlide.beside;
   speakers = {aSlide.left, aSlide.right};
@@ -54,6 +61,23 @@ void TutorialOverlay::Show(const TutorialSlideData& aSlide, const Ref<Match3Game
   crosses = CrossesOver();
   ShowSpeakers();
   aSlide.gradient ? EnableGradient() : DisableGradient();
+}
+
+// Each frame finds these again, so they follow what moves or opens late.
+void TutorialOverlay::SetKeyholeToObjectName(const std::string& aName, Vec2 aSizeOffset) {
+  keyhole = TutorialTarget{.object = aName, .grow = aSizeOffset};
+}
+
+void TutorialOverlay::SetKeyholeToGameBoardCoords(Vec2Int aFrom, Vec2Int aTo, Vec2 aSizeAdjustment) {
+  keyhole = TutorialTarget{.from = aFrom, .to = aTo, .grow = aSizeAdjustment};
+}
+
+void TutorialOverlay::SetHighlightBoxToObjectName(const std::string& aName, Vec2 aSizeOffset) {
+  rim = TutorialTarget{.object = aName, .grow = aSizeOffset};
+}
+
+void TutorialOverlay::SetRimHighlightToGameBoardCoords(Vec2Int aFrom, Vec2Int aTo, Vec2 aSizeAdjustment) {
+  rim = TutorialTarget{.from = aFrom, .to = aTo, .grow = aSizeAdjustment};
 }
 
 void TutorialOverlay::EnableGradient() const { gradientAnimator->SetBool("show", true); }

@@ -44,6 +44,10 @@ class TutorialOverlay : public Component {
   std::optional<Rect> LevelGap() const;
   Rect BoardOnScreen() const;
   bool HidesWhatItShows(const Rect& aReach) const;
+  void SetKeyholeToObjectName(const std::string& aName, Vec2 aSizeOffset);
+  void SetKeyholeToGameBoardCoords(Vec2Int aFrom, Vec2Int aTo, Vec2 aSizeAdjustment);
+  void SetHighlightBoxToObjectName(const std::string& aName, Vec2 aSizeOffset);
+  void SetRimHighlightToGameBoardCoords(Vec2Int aFrom, Vec2Int aTo, Vec2 aSizeAdjustment);
   void PlaceKeyhole(const std::optional<Rect>& aRim) const;
   void EnableRimHighlight() const;
   void DisableRimHighlight() const;
