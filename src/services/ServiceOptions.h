@@ -28,6 +28,7 @@ struct ServiceFaults {
   bool remoteConfigStart = false;
   bool remoteConfigDefaults = false;
   bool remoteConfigFetch = false;
+  bool remoteConfigHeld = false;  // a fetch is answered only once this is cleared
   bool gamesSignIn = false;
   bool purchasingStart = false;
   bool payment = false;  // every one is declined

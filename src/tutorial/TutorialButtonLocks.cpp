@@ -5,14 +5,50 @@
 
 namespace zyla {
 
-Ref<Button> TutorialButtonLocks::FindButton(const std::string& aName) {
+namespace {
+
+Ref<Button> FindButtonNamed(const std::string& aName) {
   Ref<Button> lFound;
   for (const Ref<Button>& lButton : Scenes::FindAllOfType<Button>()) {
     if (lButton->Name() == aName) lFound = lButton;
   }
-  if (lFound) return lFound;
+  return lFound;
+}
+
+Ref<Button> FindButtonInside(const std::string& aName) {
   const Ref<Object> lHolder = Scenes::Find(aName);
   return lHolder ? lHolder->GetInChildren<Button>() : nullptr;
+}
+
+}  // namespace
+
+Ref<Button> TutorialButtonLocks::FindButton(const std::string& aName) {
+  const Ref<Button> lFound = FindButtonNamed(aName);
+  return lFound ? lFound : FindButtonInside(aName);
+}
+
+Ref<Button> TutorialButtonLocks::FindAdvanceButton(const std::string& aName) {
+  if (const Ref<Button> lFound = FindButtonNamed(aName)) return lFound;
+  const Ref<Button> lInside = FindButtonInside(aName);
+  if (!lInside) return nullptr;
+  Log::Info("[Tutorial] - We found no button: {} but found one in child {}", aName, lInside->Name());
+  lInside->SetInteractable(true);
+  return lInside;
+}
+
+Ref<Button> TutorialButtonLocks::FindNestedButton(const std::string& aName, const std::string& aParentName) {
+  const Ref<Object> lParent = Scenes::Find(aParentName);
+  if (!lParent) {
+    Log::Info("Tutorial - Could not find a parent named: {} for the button: {}", aParentName, aName);
+    return nullptr;
+  }
+  Ref<Button> lTarget;
+  for (const Ref<Object>& lChild : lParent->Children()) {
+    const Ref<Button> lButton = lChild->Name() == aName ? lChild->Get<Button>() : nullptr;
+    if (lButton) lTarget = lButton;
+  }
+  if (!lTarget) Log::Info("Tutorial - Could not find button named: {} with parent named: {}", aName, aParentName);
+  return lTarget;
 }
 
 void TutorialButtonLocks::DisableInteractableForTargetButton(const std::string& aName) {

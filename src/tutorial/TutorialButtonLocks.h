@@ -15,6 +15,10 @@ class TutorialButtonLocks {
  public:
   // The last active button of that name, or else the first one inside the object of that name or path.
   static Ref<Button> FindButton(const std::string& aName);
+  // The same, and one found inside is made to work.
+  static Ref<Button> FindAdvanceButton(const std::string& aName);
+  // The last child of that name with a button, among the children of the object of that name.
+  static Ref<Button> FindNestedButton(const std::string& aName, const std::string& aParentName);
 
   // It is unlocked later even when its screen had locked it already.
   void DisableInteractableForTargetButton(const std::string& aName);

@@ -40,10 +40,20 @@ void TutorialController::Describe(Type<TutorialController> aType) {
 }
 
 void TutorialController::StartTutorial(const TutorialData& aTutorial) {
-  Abandon();
+  InitTutorial();
   tutorial = &aTutorial;
-  Log::Info("[Tutorial Controller] - Starting tutorial : {}", aTutorial.id);
+  thisActiveTutorialID = aTutorial.id;
+  Log::Info("[Tutorial Controller] - Starting tutorial : {}", thisActiveTutorialID);
   slideRoutine = StartRoutine(RunSlide(0));
+}
+
+// Whatever ran before is let go of first.
+void TutorialController::InitTutorial() { Abandon(); }
+
+// The level gets the boosters that were chosen for it, now that the board is the player's again.
+void TutorialController::ShutdownTutorial() {
+  PlaceBonusBoosters();
+  Abandon();
 }
 
 void TutorialController::Abandon() {
@@ -66,7 +76,10 @@ const TutorialSlideData* TutorialController::WaitingSlide() const {
 
 void TutorialController::Update() {
   spacingTimer = std::max(spacingTimer - Time::Delta(), 0.0F);
-  if (tutorial && IsLevelDecided()) CompleteActiveTutorial();
+  if (tutorial && IsLevelDecided()) {
+    ShutdownTutorial();
+    CompleteActiveTutorial();
+  }
   if (thisAdvanceType == TAP_ANYWHERE && Input::WasPressed() && !IsLevelPaused()) TriggerAdvance();
   if (thisAdvanceType == WAIT_FOR_MATCH3_TARGET) WatchBoard();
   if (thisAdvanceType == WAIT_FOR_BUTTON && !Slide().pressElite) WatchAdvanceButton();
@@ -83,6 +96,7 @@ Routine TutorialController::RunSlide(size_t aIndex) {
   if (!hasBegun) co_await Until([this] { return IsScreenReady(); });
   hasBegun = true;
   Log::Info("[Tutorial] - Running slide: {}", Slide().slide);
+  nextSlideDataID = aIndex + 1 < tutorial->slides.size() ? static_cast<int>(tutorial->slides[aIndex + 1].slide) : -1;
   spacingTimer = spacingThreshold;
   isInputBlockerEnabledInTutorial = true;
   overlay->ShowInputBlocker(true);
@@ -99,7 +113,7 @@ bool TutorialController::IsScreenReady() const {
 
 void TutorialController::ShowSlide() {
   thisAdvanceType = Slide().AdvanceType();
-  isInputBlockerEnabledInTutorial = Slide().blocker;
+  Slide().blocker ? EnableInputBlockerImage() : DisableInputBlockerImage();
   overlay->Show(Slide(), match3GameBoard);
   GateButtons();
   RestrictBoard();
@@ -108,17 +122,43 @@ void TutorialController::ShowSlide() {
 void TutorialController::GateButtons() {
   for (const std::string& lName : Slide().lock) locks.DisableInteractableForTargetButton(lName);
   for (const std::string& lName : Slide().unlock) locks.ResetDisabledInteractableButton(lName);
+  if (!Slide().buttonParent.empty()) {
+    return DisableAllInteractableButtonsExceptForNestedTargetWithParent(ButtonOf(Slide()), Slide().buttonParent);
+  }
   if (!Slide().button.empty()) SetAdvanceButton(ButtonOf(Slide()));
   if (Slide().lockOthers) locks.DisableAllInteractableButtonsExceptForTarget(buttonToAttachAdvanceTrigger);
 }
 
+// Without its button the slide takes a tap, and locks nothing.
+void TutorialController::DisableAllInteractableButtonsExceptForNestedTargetWithParent(const std::string& aName,
+                                                                                      const std::string& aParentName) {
+  const Ref<Button> lButton = TutorialButtonLocks::FindNestedButton(aName, aParentName);
+  if (!lButton) return FallBackToTap();
+  SetAdvanceButton(lButton);
+  overlay->PointHandAt(TutorialTarget{.object = aParentName + "/" + aName});
+  locks.DisableAllInteractableButtonsExceptForTarget(lButton);
+}
+
+void TutorialController::SetAdvanceButton(const Ref<Button>& aButton) {
+  Log::Info("[Tutorial] - Manual attach trigger to : {}", aButton->Name());
+  const int lOwnListeners = aButton->onClick.ListenerCount();
+  AttachAdvanceTrigger(aButton);
+  Log::Info("[Tutorial] - Manual attach post listener count: {}", lOwnListeners);
+}
+
+void TutorialController::AttachAdvanceTrigger(const Ref<Button>& aButton) {
+  aButton->onClick.Add(this, &TutorialController::TriggerAdvance);
+  buttonToAttachAdvanceTrigger = aButton;
+  secondsOutOfReach = 0;
+}
+
 void TutorialController::SetAdvanceButton(const std::string& aName) {
-  const Ref<Button> lButton = TutorialButtonLocks::FindButton(aName);
+  const Ref<Button> lButton = TutorialButtonLocks::FindAdvanceButton(aName);
   if (!lButton) return FallBackToTap();
   Log::Info("[Tutorial] - Attached trigger to : {}", lButton->Name());
-  lButton->onClick.Add(this, &TutorialController::TriggerAdvance);
-  buttonToAttachAdvanceTrigger = lButton;
-  secondsOutOfReach = 0;
+  const int lOwnListeners = lButton->onClick.ListenerCount();
+  AttachAdvanceTrigger(lButton);
+  Log::Info("[Tutorial] - post listener count: {}", lOwnListeners);
   overlay->PointHandAt(TutorialTarget{.object = aName});
 }
 
@@ -149,16 +189,19 @@ void TutorialController::TriggerAdvance() {
   if (thisAdvanceType != WAIT_FOR_BUTTON) PlayUiSound("Button");
   ForgetAdvanceButton();
   locks.ResetOthers();
-  if (slideIndex + 1 == tutorial->slides.size()) return CompleteActiveTutorial();
-  slideRoutine = StartRoutine(RunSlide(slideIndex + 1));
+  if (nextSlideDataID == -1) Log::Info("Advance triggered , next slide data: {}", nextSlideDataID);
+  const auto lNext =
+      std::ranges::find(tutorial->slides, static_cast<TutorialSlide>(nextSlideDataID), &TutorialSlideData::slide);
+  if (nextSlideDataID <= 0 || lNext == tutorial->slides.end()) {
+    ShutdownTutorial();
+    return CompleteActiveTutorial();
+  }
+  slideRoutine = StartRoutine(RunSlide(static_cast<size_t>(lNext - tutorial->slides.begin())));
 }
 
 void TutorialController::CompleteActiveTutorial() {
-  const TutorialID lId = tutorial->id;
-  Log::Info("[Tutorial Controller] - Completing tutorial : {}", lId);
-  PlaceBonusBoosters();
-  Abandon();
-  onCompleted.Raise(lId);
+  Log::Info("[Tutorial Controller] - Completing tutorial : {}", thisActiveTutorialID);
+  onCompleted.Raise(thisActiveTutorialID);
 }
 
 }  // namespace zyla

@@ -44,15 +44,27 @@ class TutorialController : public Singleton<TutorialController> {
   void ShowSlide();
   void GateButtons();
   void SetAdvanceButton(const std::string& aName);
+  void SetAdvanceButton(const Ref<Button>& aButton);
+  void AttachAdvanceTrigger(const Ref<Button>& aButton);
+  void DisableAllInteractableButtonsExceptForNestedTargetWithParent(const std::string& aName,
+                                                                    const std::string& aParentName);
   void WatchAdvanceButton();
   void FallBackToTap();
   void ForgetAdvanceButton();
   void TriggerAdvance();
+  void InitTutorial();
+  void ShutdownTutorial();
   void CompleteActiveTutorial();
+  // The blocker stays up after the spacing time.
+  void EnableInputBlockerImage() { isInputBlockerEnabledInTutorial = true; }
+  void DisableInputBlockerImage() { isInputBlockerEnabledInTutorial = false; }
 
   // TutorialControllerBoard.cpp
   void RestrictBoard();
-  void InterceptEliteBooster(int aSlot) const;
+  void AddNewValidSwipe(const SwipeData& aSwipe);
+  void SetEliteBoosterController(bool aActive, int aSlot) const;
+  // Sets, and does not add to, the slot's uses for this level.
+  void GiftEliteBoosters(int aSlot, int aAmount) const;
   void WatchBoard();
   bool IsLevelDecided() const;
   bool IsLevelPaused() const;
@@ -69,8 +81,11 @@ class TutorialController : public Singleton<TutorialController> {
   float buttonPatience = 2;
 
   const TutorialData* tutorial = nullptr;
+  TutorialID thisActiveTutorialID = TutorialID::NONE;
   bool hasBegun = false;
   size_t slideIndex = 0;
+  // The slide of the next advance, by its number; -1 after the last, when the advance ends the tutorial.
+  int nextSlideDataID = -1;
   RoutineHandle slideRoutine;
   TutorialAdvanceType thisAdvanceType = TutorialAdvanceType::NONE;
   float spacingTimer = 0;

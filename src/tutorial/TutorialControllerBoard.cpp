@@ -3,6 +3,7 @@
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/elite/Match3EliteBoosterController.h"
 #include "match3/level/Match3Controller.h"
+#include "state/PersistentGameData.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialOverlay.h"
 
@@ -28,22 +29,36 @@ void TutorialController::SetMatch3ControllerAndGameBoard(const Ref<Match3Control
 void TutorialController::RestrictBoard() {
   if (!match3GameBoard) return;
   const TutorialSlideData& lSlide = Slide();
-  isWaitingForBoardClear = !lSlide.swipes.empty();
+  isWaitingForBoardClear = false;
+  match3GameBoard->isTutorialInterceptActive = false;
+  match3GameBoard->tutorialAllowedSwipeList.clear();
+  for (const SwipeData& lSwipe : lSlide.swipes) AddNewValidSwipe(lSwipe);
   match3Controller->isTutorialInterceptActive = isWaitingForBoardClear;
-  match3GameBoard->isTutorialInterceptActive = isWaitingForBoardClear || lSlide.frozen;
-  match3GameBoard->tutorialAllowedSwipeList = lSlide.swipes;
+  if (lSlide.frozen) match3GameBoard->isTutorialInterceptActive = true;
   match3GameBoard->isTutorialInterceptDisableDoubleTapActive = !lSlide.doubleTap;
-  if (lSlide.pressElite || lSlide.placeElite)
-    InterceptEliteBooster(lSlide.pressElite ? *lSlide.pressElite : *lSlide.placeElite);
+  if (!match3EliteBoosterController || !(lSlide.pressElite || lSlide.placeElite)) return;
+  const int lSlot = lSlide.pressElite ? *lSlide.pressElite : *lSlide.placeElite;
+  SetEliteBoosterController(true, lSlot);
+  // While the booster is being aimed its button is off, since a second press would put it away again.
+  match3EliteBoosterController->isTutorialButtonDisableActive = !lSlide.pressElite;
+  GiftEliteBoosters(lSlot, kGiftedEliteBoosters);
 }
 
-// While the booster is being aimed its button is off, since a second press would put it away again.
-void TutorialController::InterceptEliteBooster(int aSlot) const {
+void TutorialController::AddNewValidSwipe(const SwipeData& aSwipe) {
+  isWaitingForBoardClear = true;
+  match3GameBoard->isTutorialInterceptActive = true;
+  match3GameBoard->tutorialAllowedSwipeList.push_back(aSwipe);
+}
+
+void TutorialController::SetEliteBoosterController(bool aActive, int aSlot) const {
   Match3EliteBoosterController& lBoosters = *match3EliteBoosterController;
-  lBoosters.isTutorialInterceptEnabled = true;
+  lBoosters.isTutorialButtonDisableActive = false;
+  lBoosters.isTutorialInterceptEnabled = aActive;
   lBoosters.tutorialInterceptBoosterType = aSlot;
-  lBoosters.isTutorialButtonDisableActive = !Slide().pressElite;
-  lBoosters.SetBonusEliteBoosters(aSlot, kGiftedEliteBoosters);
+}
+
+void TutorialController::GiftEliteBoosters(int aSlot, int aAmount) const {
+  if (PersistentGameData::Instance()) match3EliteBoosterController->SetBonusEliteBoosters(aSlot, aAmount);
 }
 
 // A rest during the spacing time stays pending. A move that matched nothing is taken back without any rest.

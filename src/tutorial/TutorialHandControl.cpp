@@ -1,27 +1,98 @@
 #include "tutorial/TutorialHandControl.h"
 
+#include <cmath>
+#include <functional>
+
 #include "engine/Engine.h"
+#include "engine/animation/Animator.h"
 
 namespace zyla {
 
+using Self = TutorialHandControl;
+
 void TutorialHandControl::Describe(Type<TutorialHandControl> aType) {
-  aType.Field("handAnimator", &TutorialHandControl::handAnimator)
-      .Field("reach", &TutorialHandControl::reach)
-      .Field("OriginToTargetLerp", &TutorialHandControl::originToTargetLerp);
+  aType.Field("handAnimator", &Self::handAnimator)
+      .Field("boardHandAnimator", &Self::boardHandAnimator)
+      .Field("reach", &Self::reach)
+      .Field("OriginToTargetLerp", &Self::originToTargetLerp)
+      .Action("AnimEvent_HoldFinger", &Self::AnimEvent_HoldFinger)
+      .Action("AnimEvent_ReleaseFinger", &Self::AnimEvent_ReleaseFinger);
 }
 
-void TutorialHandControl::PointAt(Vec2 aOrigin, Vec2 aTarget) {
-  originPosition = aOrigin;
-  targetPosition = aTarget;
-  handAnimator->SetBool("move", aOrigin != aTarget);
-  GetObject().SetWorldPosition(Lerp(aOrigin, aTarget, Clamp01(originToTargetLerp)));
+void TutorialHandControl::EnableTutorialHandForTap() {
+  SetActive(true);
+  handAnimator->SetTrigger("tap");
+  for (const char* lTrigger : {"idle", "release", "hold"}) handAnimator->ResetTrigger(lTrigger);
+  boardHandAnimator->SetTrigger("move");
+  boardHandAnimator->SetEnabled(false);
+}
+
+void TutorialHandControl::EnableTutorialHandForDrag() {
+  SetActive(true);
+  handAnimator->SetTrigger("tap");
+  handAnimator->SetTrigger("idle");
+  handAnimator->ResetTrigger("release");
+  handAnimator->ResetTrigger("hold");
+  boardHandAnimator->SetEnabled(true);
+  boardHandAnimator->SetTrigger("move");
+}
+
+void TutorialHandControl::DisableTutorialHand() {
+  SetActive(false);
+  SetHandFacingDirection(false);
+}
+
+void TutorialHandControl::SetHandFacingDirection(bool aPointingRight) {
+  const Vec2 lScale = GetObject().Scale();
+  GetObject().SetScale({aPointingRight ? -std::abs(lScale.x) : std::abs(lScale.x), lScale.y});
+}
+
+void TutorialHandControl::TapAt(Vec2 aPoint) {
+  isGesturingForGameBoardSpaces = false;
+  originPosition = targetPosition = aPoint;
+  GetObject().SetWorldPosition(aPoint);
   FaceAwayFromEdges();
 }
 
-void TutorialHandControl::FaceAwayFromEdges() const {
+void TutorialHandControl::DragBetween(Vec2 aOrigin, Vec2 aTarget) {
+  isGesturingForGameBoardSpaces = true;
+  originPosition = aOrigin;
+  targetPosition = aTarget;
+  FaceAwayFromEdges();
+}
+
+void TutorialHandControl::LateUpdate() {
+  if (isGesturingForGameBoardSpaces) MoveAlong();
+}
+
+// Only when the ends or the animated fraction have changed since the last frame.
+void TutorialHandControl::MoveAlong() {
+  const std::hash<float> lHash;
+  const size_t lNow = lHash(originPosition.x) + lHash(originPosition.y) + lHash(targetPosition.x) +
+                      lHash(targetPosition.y) + lHash(originToTargetLerp);
+  if (std::exchange(positionHash, lNow) == lNow) return;
+  GetObject().SetWorldPosition(originPosition + (targetPosition - originPosition) * Clamp01(originToTargetLerp));
+}
+
+// Near the right or bottom edge the hand points back over its fingertip, so that it stays on the screen.
+void TutorialHandControl::FaceAwayFromEdges() {
   const Object& lScreen = *GetObject().Parent();
   const Vec2 lRoom = lScreen.LocalRect().Max() - lScreen.ToLocal(originPosition);
-  GetObject().SetScale({lRoom.x < reach.x ? -1.0F : 1.0F, lRoom.y < reach.y ? -1.0F : 1.0F});
+  SetHandFacingDirection(lRoom.x < reach.x);
+  const Vec2 lScale = GetObject().Scale();
+  GetObject().SetScale({lScale.x, lRoom.y < reach.y ? -std::abs(lScale.y) : std::abs(lScale.y)});
+}
+
+void TutorialHandControl::AnimEvent_HoldFinger() {
+  handAnimator->SetTrigger("idle");
+  handAnimator->ResetTrigger("release");
+  handAnimator->SetTrigger("hold");
+}
+
+void TutorialHandControl::AnimEvent_ReleaseFinger() {
+  handAnimator->SetTrigger("idle");
+  handAnimator->ResetTrigger("hold");
+  handAnimator->SetTrigger("release");
 }
 
 }  // namespace zyla

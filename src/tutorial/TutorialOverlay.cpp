@@ -41,8 +41,15 @@ void TutorialOverlay::Show(const TutorialSlideData& aSlide, const Ref<Match3Game
       menuTranslator->GetAltText(EnumName(aSlide.slide), LocalizationManager::CurrentLanguageAbbreviation())
           .value_or("");
   board = aBoard;
-  keyhole = aSlide.keyhole;
-  rim = aSlide.rim;
+  keyhole = rim = std::nullopt;
+  if (const auto& lHole = aSlide.keyhole) {
+    lHole->object.empty() ? SetKeyholeToGameBoardCoords(lHole->from, lHole->to, lHole->grow)
+                          : SetKeyholeToObjectName(lHole->object, lHole->grow);
+  }
+  if (const auto& lRim = aSlide.rim) {
+    lRim->object.empty() ? SetRimHighlightToGameBoardCoords(lRim->from, lRim->to, lRim->grow)
+                         : SetHighlightBoxToObjectName(lRim->object, lRim->grow);
+  }
   hand = aSlide.hand;
   beside = aSlide.beside;
   speakers = {aSlide.left, aSlide.right};
@@ -53,8 +60,29 @@ void TutorialOverlay::Show(const TutorialSlideData& aSlide, const Ref<Match3Game
   placedFor = Screen::Size();
   crosses = CrossesOver();
   ShowSpeakers();
-  gradientAnimator->SetBool("show", aSlide.gradient);
+  aSlide.gradient ? EnableGradient() : DisableGradient();
 }
+
+// Each frame finds these again, so they follow what moves or opens late.
+void TutorialOverlay::SetKeyholeToObjectName(const std::string& aName, Vec2 aSizeOffset) {
+  keyhole = TutorialTarget{.object = aName, .grow = aSizeOffset};
+}
+
+void TutorialOverlay::SetKeyholeToGameBoardCoords(Vec2Int aFrom, Vec2Int aTo, Vec2 aSizeAdjustment) {
+  keyhole = TutorialTarget{.from = aFrom, .to = aTo, .grow = aSizeAdjustment};
+}
+
+void TutorialOverlay::SetHighlightBoxToObjectName(const std::string& aName, Vec2 aSizeOffset) {
+  rim = TutorialTarget{.object = aName, .grow = aSizeOffset};
+}
+
+void TutorialOverlay::SetRimHighlightToGameBoardCoords(Vec2Int aFrom, Vec2Int aTo, Vec2 aSizeAdjustment) {
+  rim = TutorialTarget{.from = aFrom, .to = aTo, .grow = aSizeAdjustment};
+}
+
+void TutorialOverlay::EnableGradient() const { gradientAnimator->SetBool("show", true); }
+
+void TutorialOverlay::DisableGradient() const { gradientAnimator->SetBool("show", false); }
 
 void TutorialOverlay::ShowSpeakers() const {
   leftPanel->Show(crosses ? speakers.second : speakers.first, text, LeftStand());
@@ -82,11 +110,15 @@ void TutorialOverlay::PlaceSpeakers() {
 void TutorialOverlay::Hide() {
   leftPanel->Hide();
   rightPanel->Hide();
-  gradientAnimator->SetBool("show", false);
+  DisableGradient();
   // The bubble keeps its shape, and the speaker her place, while she walks off; the next slide gives them theirs.
   keyhole = rim = hand = std::nullopt;
   followsLevelGap = false;
 }
+
+void TutorialOverlay::EnableRimHighlight() const { rimHighlightRectTransControl->SetActive(true); }
+
+void TutorialOverlay::DisableRimHighlight() const { rimHighlightRectTransControl->SetActive(false); }
 
 void TutorialOverlay::ShowInputBlocker(bool aShown) const { inputBlockerImage->SetActive(aShown); }
 
@@ -97,7 +129,7 @@ void TutorialOverlay::ShowTapToContinue(bool aShown) const {
 
 void TutorialOverlay::LateUpdate() {
   const std::optional<Rect> lRim = AreaOf(rim, rimHighlightBorderOffset);
-  rimHighlightRectTransControl->SetActive(lRim.has_value());
+  lRim ? EnableRimHighlight() : DisableRimHighlight();
   if (lRim) {
     rimHighlightRectTransControl->GetObject().SetPosition(lRim->Center());
     rimHighlightRectTransControl->baseSizeDelta = lRim->size;
@@ -173,14 +205,34 @@ void TutorialOverlay::PlaceKeyhole(const std::optional<Rect>& aRim) const {
   keyholeRectTrans->SetSize(lHole.size);
 }
 
+// A slide's hand taps an object or a single cell, and otherwise drags from the one cell to the other.
 void TutorialOverlay::PlaceHand() const {
   const std::optional<Rect> lArea = AreaOf(hand, 0);
-  handControl->SetActive(lArea.has_value());
-  if (!lArea) return;
-  if (hand->object.empty())
-    return handControl->PointAt(board->ScreenPositionOf(hand->from), board->ScreenPositionOf(hand->to));
-  const Vec2 lCenter = GetObject().ToWorld(lArea->Center());
-  handControl->PointAt(lCenter, lCenter);
+  if (!lArea) {
+    if (handControl->IsActive()) handControl->DisableTutorialHand();
+    return;
+  }
+  if (hand->object.empty() && hand->from != hand->to) {
+    return SetTutorialHandToDragGameBoardCoords(hand->from, hand->to);
+  }
+  if (hand->object.empty()) return SetTutorialHandToTapBoardCoords(hand->from);
+  TapWithTheHand(GetObject().ToWorld(lArea->Center()));
+}
+
+void TutorialOverlay::SetTutorialHandToTapBoardCoords(Vec2Int aCell) const {
+  TapWithTheHand(board->ScreenPositionOf(aCell));
+}
+
+void TutorialOverlay::SetTutorialHandToDragGameBoardCoords(Vec2Int aOrigin, Vec2Int aTarget) const {
+  if (!handControl->IsActive() || !handControl->IsGesturingForGameBoardSpaces()) {
+    handControl->EnableTutorialHandForDrag();
+  }
+  handControl->DragBetween(board->ScreenPositionOf(aOrigin), board->ScreenPositionOf(aTarget));
+}
+
+void TutorialOverlay::TapWithTheHand(Vec2 aPoint) const {
+  if (!handControl->IsActive() || handControl->IsGesturingForGameBoardSpaces()) handControl->EnableTutorialHandForTap();
+  handControl->TapAt(aPoint);
 }
 
 std::optional<Rect> TutorialOverlay::AreaOf(const std::optional<TutorialTarget>& aTarget, float aBorder) const {

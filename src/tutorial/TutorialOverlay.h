@@ -25,6 +25,9 @@ class TutorialOverlay : public Component {
   void Show(const TutorialSlideData& aSlide, const Ref<Match3GameBoard>& aBoard);
   void PointHandAt(std::optional<TutorialTarget> aTarget) { hand = std::move(aTarget); }
   void Hide();
+  // The shade, with its keyhole.
+  void EnableGradient() const;
+  void DisableGradient() const;
 
   void ShowInputBlocker(bool aShown) const;
   void ShowTapToContinue(bool aShown) const;
@@ -41,8 +44,17 @@ class TutorialOverlay : public Component {
   std::optional<Rect> LevelGap() const;
   Rect BoardOnScreen() const;
   bool HidesWhatItShows(const Rect& aReach) const;
+  void SetKeyholeToObjectName(const std::string& aName, Vec2 aSizeOffset);
+  void SetKeyholeToGameBoardCoords(Vec2Int aFrom, Vec2Int aTo, Vec2 aSizeAdjustment);
+  void SetHighlightBoxToObjectName(const std::string& aName, Vec2 aSizeOffset);
+  void SetRimHighlightToGameBoardCoords(Vec2Int aFrom, Vec2Int aTo, Vec2 aSizeAdjustment);
   void PlaceKeyhole(const std::optional<Rect>& aRim) const;
+  void EnableRimHighlight() const;
+  void DisableRimHighlight() const;
   void PlaceHand() const;
+  void SetTutorialHandToTapBoardCoords(Vec2Int aCell) const;
+  void SetTutorialHandToDragGameBoardCoords(Vec2Int aOrigin, Vec2Int aTarget) const;
+  void TapWithTheHand(Vec2 aPoint) const;
   // In the overlay's own space, with aBorder round an object. Empty when the target is not there.
   std::optional<Rect> AreaOf(const std::optional<TutorialTarget>& aTarget, float aBorder) const;
   std::optional<Rect> AreaOfCells(const TutorialTarget& aTarget) const;

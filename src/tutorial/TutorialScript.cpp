@@ -42,6 +42,7 @@ void TutorialSlideData::Describe(Type<TutorialSlideData> aType) {
       .Field("blocker", &Self::blocker)
       .Field("button", &Self::button)
       .Field("lossAversionButton", &Self::lossAversionButton)
+      .Field("buttonParent", &Self::buttonParent)
       .Field("lockOthers", &Self::lockOthers)
       .Field("lock", &Self::lock)
       .Field("unlock", &Self::unlock)

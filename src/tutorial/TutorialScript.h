@@ -81,6 +81,7 @@ struct TutorialSlideData {
   bool blocker = false;
   std::string button;
   std::string lossAversionButton;  // takes its place while win streaks are on
+  std::string buttonParent;        // the button is then that child of this object, and every other button is locked
   bool lockOthers = false;
   std::vector<std::string> lock;
   std::vector<std::string> unlock;

@@ -4,14 +4,18 @@
 #include "fashion/wardrobe/ItemAssets.h"
 #include "journeys/Journey.h"
 #include "match3/level/start/UIStartMatch3Popup.h"
+#include "services/ServiceOptions.h"
 #include "services/signin/GamesSignIn.h"
 #include "shell/IHomeScreen.h"
 #include "shell/agegate/AgeGateMenuController.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/loading/LoadingController.h"
 #include "shell/panels/MenuStack.h"
+#include "shell/panels/PopupMenuController.h"
 #include "shell/rating/RatingsPrompts.h"
 #include "state/backend/PlayFabManager.h"
 #include "store/daily/CalendarRewardPopup.h"
+#include "store/offers/SpecialOfferUI.h"
 #include "story/support/StoryPlayer.h"
 
 namespace zyla {
@@ -174,6 +178,46 @@ TEST_F(HomeJourney, AGoalTooDearOpensItsLevelInFrontOfTheDaysGift) {
   lMenus.Current()->Close();
   game->Settle();
   EXPECT_TRUE(lMenus.Current().As<CalendarRewardPopup>());
+}
+
+TEST_F(HomeJourney, TheVisitsPopupsBeginToOpenOnlyOnceTheCoverIsGone) {
+  Boot(R"({"match3Level": 12, "calendarRewardClaimedToday": false})");
+  int lOpened = 0;
+  int lOpenedUnderCover = 0;
+  bool lIsListening = false;
+  Press("Start Button");
+  StoryPlayer lPlayer(*game);
+  lPlayer.skipsDialogue = true;
+  lPlayer.PlayUntil([&] {
+    if (!lIsListening && Scenes::ActiveName() == "Location") {
+      lIsListening = true;
+      for (const auto& lPopup : Scenes::FindAllOfType<PopupMenuController>(Search::IncludeInactive)) {
+        lPopup->OnOpenStart.Add(this, [&] {
+          ++lOpened;
+          if (!LoadingController::Instance()->IsCoverGone()) ++lOpenedUnderCover;
+        });
+      }
+    }
+    return StoryPlayer::State() == "Idle";
+  });
+  DismissPopups();
+  EXPECT_GE(lOpened, 2);  // the calendar's gift and an offer at least
+  EXPECT_EQ(lOpenedUnderCover, 0);
+}
+
+// A remote configuration that comes late builds the store's catalogue late. The offers wait for it.
+TEST_F(HomeJourney, OffersDueBeforeTheCatalogueIsBuiltComeUpOnceItIs) {
+  options.data = data.Path();
+  options.save = R"({"match3Level": 12})";
+  game.emplace(options);
+  ServiceFaults::Current().remoteConfigHeld = true;
+  game->Settle();
+  EnterHome();
+  EXPECT_FALSE(State().SpecialOfferData().IsOfferActive("new_player_offer"));
+  ServiceFaults::Current().remoteConfigHeld = false;
+  game->Seconds(2);
+  EXPECT_TRUE(State().SpecialOfferData().IsOfferActive("new_player_offer"));
+  EXPECT_TRUE(IHomeScreen::Find()->GetMenuStack().Current().As<SpecialOfferMenuController>());
 }
 
 TEST_F(HomeJourney, TheFirstShowOfADayIsFreeAndTheNextCostsTwenty) {

@@ -13,6 +13,7 @@
 #include "match3/level/Match3Controller.h"
 #include "playtest/game/Playtest.h"
 #include "playtest/game/TutorialCommands.h"
+#include "shell/audio/AudioManager.h"
 #include "shell/bundles/AssetBundleManager.h"
 #include "shell/loading/LoadingController.h"
 #include "state/PersistentGameData.h"
@@ -47,6 +48,7 @@ class LevelJourney : public testing::Test, public Owner {
   static Match3Controller& Level() { return *Scenes::FindOfType<Match3Controller>(); }
   static int Bucks() { return State().ZylaBucks().Value(); }
   static int Lives() { return State().Lives().Value(); }
+  static bool MusicIsPaused() { return AudioManager::Instance()->Channels()["Music"].isPaused; }
 
   void Boot(const std::string& aSave = "") {
     if (game) EXPECT_THAT(game->TakeErrors(), testing::IsEmpty());
@@ -109,6 +111,12 @@ class LevelJourney : public testing::Test, public Owner {
     UseUpMoves();
   }
 
+  void SitThroughAd() {
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("Skip Ad Button"); }, 5));
+    ASSERT_TRUE(game->WaitUntil([&] { return !game->Shows("Sandbox Ad"); }));
+    game->Settle();
+  }
+
   static int CountOnBoard(std::string_view aGuidStart) {
     int lCount = 0;
     for (int i = 0; i < 25; ++i) {
@@ -169,17 +177,39 @@ TEST_F(LevelJourney, ClosingTheWindowOnAnUnclaimedWinStillPaysAndScoresIt) {
   EXPECT_EQ(Lives(), 5);
 }
 
-TEST_F(LevelJourney, OnlyTheFirstClaimCountsAndAnUntunedNeedleStillMoves) {
+TEST_F(LevelJourney, TheMultipliedClaimCostsAWholeAdAndOnlyTheFirstClaimCounts) {
   Enter();
   ABTestContoller::Instance()->Apply(
       "ZazudedazudeOverride",
       R"({"payload": [{"numNeedleJumps": 3, "adDelayMS": 900, "standardClaimDelayMS": 0, "needleSpeedMultiplier": 0}]})");
   WinWithSevenToSpare();
   ASSERT_TRUE(game->WaitUntil([&] { return game->Shows("CLAIM x5"); }));
+  Press("Claim Button");
+  EXPECT_TRUE(MusicIsPaused());
+  Press("Skip Ad Button");
+  EXPECT_FALSE(MusicIsPaused());
+  game->Seconds(3);
+  EXPECT_EQ(Bucks(), 0);
+  EXPECT_TRUE(game->CanTap("Standard Claim Button"));
+
+  game->Seconds(5);  // for the next ad to be ready
   game->Tap("Claim Button");
+  SitThroughAd();
   game->Tap("Standard Claim Button");
   game->Seconds(3);
   EXPECT_EQ(Bucks(), 85);
+}
+
+TEST_F(LevelJourney, AChildsMultipliedClaimComesWithoutAnAd) {
+  State().isKid = true;
+  Enter();
+  WinWithSevenToSpare();
+  ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("Claim Button"); }));
+  EXPECT_FALSE(game->Shows("Claim Ad Icon"));
+  game->Tap("Claim Button");
+  game->Seconds(3);
+  EXPECT_FALSE(game->Shows("Sandbox Ad"));
+  EXPECT_GT(Bucks(), 17);
 }
 
 TEST_F(LevelJourney, AStreetGoalsLevelPaysNothingAndKeepsTheStreak) {
@@ -240,6 +270,26 @@ TEST_F(LevelJourney, AContinueAddsToTheMovesLeftAfterAnEscape) {
   EXPECT_TRUE(game->Shows("One Got Away!"));
   Press("Buy Moves Button");
   EXPECT_EQ(Level().SwapsRemaining(), lLeft + 5);
+}
+
+// The classic menu's ad gives the moves without deciding the level again, and a skipped one gives nothing.
+TEST_F(LevelJourney, TheClassicMenusAdGivesFiveMovesOnlyWhenWatched) {
+  Enter();
+  Lose();
+  EXPECT_TRUE(game->Shows("PLAY AD"));
+  Press("Moves Ad Button");
+  EXPECT_TRUE(MusicIsPaused());
+  Press("Skip Ad Button");
+  EXPECT_FALSE(MusicIsPaused());
+  EXPECT_EQ(Level().CurrentOutcome(), Outcome::Lost);
+  EXPECT_EQ(State().AdData().Match3ContinueAdWatched(), DateTime());
+
+  Press("Moves Ad Button");
+  SitThroughAd();
+  EXPECT_EQ(Level().CurrentOutcome(), Outcome::Undecided);
+  EXPECT_EQ(Level().SwapsRemaining(), 5);
+  EXPECT_FALSE(MusicIsPaused());
+  EXPECT_NE(State().AdData().Match3ContinueAdWatched(), DateTime());
 }
 
 TEST_F(LevelJourney, GivingUpWarnsOfTheStreakAndCostsOneLifeOnce) {

@@ -1,6 +1,8 @@
 // The tutorials, played by doing only what the hand and the texts say.
 #include <algorithm>
+#include <set>
 
+#include "engine/animation/Animator.h"
 #include "engine/render/HitTest.h"
 #include "engine/render/Screen.h"
 #include "journeys/Journey.h"
@@ -14,6 +16,7 @@
 #include "shell/panels/AndroidBackButtonController.h"
 #include "story/support/StoryPlayer.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialHandControl.h"
 #include "tutorial/TutorialSpawner.h"
 
 namespace zyla {
@@ -150,8 +153,18 @@ TEST_F(TutorialJourney, ANewPlayerIsLedFromTheClosetToTheFirstGoal) {
     ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap(lButton); })) << lButton;
     Press(lButton);
   }
+  std::vector<std::string> lAttached;
+  Log::OnLine().Add(this, [&](LogLevel, const std::string& aLine) {
+    if (aLine.starts_with("[Tutorial] - Manual attach trigger") || aLine.starts_with("Advance triggered"))
+      lAttached.push_back(aLine);
+  });
   EXPECT_THAT(FollowAll(),
               ElementsAre(LOCATION_POSTM3_PROMPTFIRSTTASK_SHOWTASK, LOCATION_POSTM3_PROMPTFIRSTTASK_PRESSBUTTON));
+  // The buttons are the goals button's own and the first goal's, each the child of its holder.
+  EXPECT_THAT(lAttached,
+              ElementsAre("[Tutorial] - Manual attach trigger to : Button",
+                          "[Tutorial] - Manual attach trigger to : Btn", "Advance triggered , next slide data: -1"));
+  Log::OnLine().Remove(this);
   StoryPlayer(*game).PlayUntil([] { return StoryPlayer::State() == "Idle"; });
   EXPECT_EQ(State().Coins().Value(), 0);
   EXPECT_FALSE(IsRunning());
@@ -244,6 +257,35 @@ TEST_F(TutorialJourney, ALevelTutorialRefusesOtherMovesAndLeavesNothingBehind) {
   EnterLevel(kTeachingLevels);
   EXPECT_FALSE(IsRunning());
   ExpectAFreeBoard();
+}
+
+// A drag holds the finger down from the first cell to the second and lifts it there; a booster's button is tapped.
+TEST_F(TutorialJourney, TheHandHoldsAndReleasesAlongADragAndTapsAButton) {
+  Boot("{}");
+  const auto lFingerStates = [&] {
+    const Ref<Object> lHand = Scenes::Find("Tutorial Hand");
+    const Animator& lFinger = *lHand->Descendant("Pointer")->Get<Animator>();
+    std::set<std::string> lStates;
+    bool lReachedTarget = false;
+    for (int i = 0; i < 150; ++i) {
+      game->Frames(1);
+      lStates.insert(lFinger.StateName());
+      const Vec2 lTarget = lHand->Get<TutorialHandControl>()->TargetPosition();
+      lReachedTarget |= (lHand->WorldPosition() - lTarget).Length() < 1;
+    }
+    return std::pair(lStates, lReachedTarget);
+  };
+  EnterLevel(0);
+  ASSERT_EQ(Slide(), MATCH3_BASICS_INTRO);
+  const auto [lDragStates, lDragReached] = lFingerStates();
+  EXPECT_THAT(lDragStates, testing::IsSupersetOf({"Hold", "Release", "Idle"}));
+  EXPECT_TRUE(lDragReached);
+
+  for (int lIndex = 1; lIndex < kTeachingLevels && Slide() != MATCH3_BLOCKEDBOOSTER; ++lIndex) EnterLevel(lIndex);
+  ASSERT_EQ(Slide(), MATCH3_BLOCKEDBOOSTER);
+  const auto [lTapStates, lTapReached] = lFingerStates();
+  EXPECT_THAT(lTapStates, ElementsAre("Tap"));
+  EXPECT_TRUE(lTapReached);
 }
 
 TEST_F(TutorialJourney, EveryLevelTutorialFinishesByEachAllowedMove) {

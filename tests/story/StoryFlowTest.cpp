@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "shell/bundles/AssetBundleManager.h"
@@ -49,6 +50,27 @@ TEST_F(StoryFlowTest, ANewGameOpensOnTheCutsceneAndASkipEndsInTheFirstRoom) {
   EXPECT_FALSE(Scenes::IsLoaded("Chapter1Lane"));
   EXPECT_THAT(OnStage(), testing::UnorderedElementsAre(ID::Player, ID::Mirelle));
   EXPECT_FALSE(State().IsFileWriteLocked());
+  AnalyticsManager::OnEventLogged().Remove(Me());
+}
+
+// The first cutscene of the game fades in, and the second, the last of its chain, fades out before the first room.
+TEST_F(StoryFlowTest, ACutsceneFadesInFromBlackAndOutToBlackAsItIsWritten) {
+  std::vector<std::string> lFadeAtEachEnd;
+  const Animator* lFade = nullptr;
+  AnalyticsManager::OnEventLogged().Add(Me(), [&](const AnalyticsEvent& aEvent) {
+    if (aEvent.eventName == "cutscene_end") lFadeAtEachEnd.emplace_back(lFade->StateName());
+  });
+  OpenHome();
+  lFade = Scenes::Find("Cutscene Fade")->Get<Animator>().Get();
+  EXPECT_THAT(lFade->StateName(), testing::AnyOf("Black", "FromBlack"));
+  Game().Seconds(2);
+  EXPECT_EQ(lFade->StateName(), "Clear");
+
+  Player().PlayUntilRest();
+  EXPECT_THAT(lFadeAtEachEnd, ElementsAre("Clear", "Black"));
+  Game().Seconds(2);
+  EXPECT_TRUE(Scenes::IsLoaded("Chapter1Boutique"));
+  EXPECT_EQ(lFade->StateName(), "Clear");
   AnalyticsManager::OnEventLogged().Remove(Me());
 }
 
@@ -122,8 +144,13 @@ TEST_F(StoryFlowTest, AGoalThatEndsOnAPhotoPostsItAndTheChapterEndsInChapterSele
   EXPECT_EQ(StoryPlayer::State(), "ChapterSelect");
 }
 
+// Its art and its scenes come in two bundles, which go together as the chatterbox ends.
 TEST_F(StoryFlowTest, AChatterboxLeavesTheRoomAsItWasAndPaysOnce) {
   OpenAt("chapter1.find-a-seat");
+  std::vector<std::string> lBundleLines;
+  Log::OnLine().Add(Me(), [&](LogLevel, const std::string& aLine) {
+    if (aLine.find("LOADED Bundle: ") != std::string::npos) lBundleLines.push_back(aLine);
+  });
   const int lBucks = State().ZylaBucks().Value();
   Game().Tap("Chapters Button");
   for (const bool lFirstTime : {true, false}) {
@@ -138,7 +165,12 @@ TEST_F(StoryFlowTest, AChatterboxLeavesTheRoomAsItWasAndPaysOnce) {
     EXPECT_EQ(State().ZylaBucks().Value(), lBucks + 5);
     EXPECT_THAT(OnStage(), testing::UnorderedElementsAre(ID::Player, ID::Mirelle));
     EXPECT_FALSE(AssetBundleManager::Instance()->IsBundleLoaded("chatterboxes"));
+    EXPECT_FALSE(AssetBundleManager::Instance()->IsBundleLoaded("chatterboxes_scenes"));
+    EXPECT_THAT(lBundleLines, ElementsAre("LOADED Bundle: chatterboxes", "LOADED Bundle: chatterboxes_scenes",
+                                          "UNLOADED Bundle: chatterboxes", "UNLOADED Bundle: chatterboxes_scenes"));
+    lBundleLines.clear();
   }
+  Log::OnLine().Remove(Me());
 }
 
 TEST_F(StoryFlowTest, AStagingStepPlacesWhomItCanAndKeepsWhomItsModeSpares) {

@@ -1,6 +1,6 @@
 // Builds every scene, template, animator and data asset of the packed content with the game's own types, and prints
-// each mistake with its file and line. A bundle is checked with no other bundle mounted, since it must be
-// self-contained.
+// each mistake with its file and line. A bundle is checked with only the bundles that it depends on mounted, since the
+// game loads those first and nothing else is sure to be there.
 #include <fmt/core.h>
 
 #include <set>
@@ -10,6 +10,7 @@
 #include "engine/Runtime.h"
 #include "engine/data/XmlFields.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/Json.h"
 #include "engine/scene/Blueprint.h"
 #include "engine/ui/Interface.h"
 #include "shell/audio/AudioDatabase.h"
@@ -65,10 +66,35 @@ void CheckPack(Pack& aPack) {
   CheckFolder(aPack, "scenes", CheckScene);
 }
 
-void CheckBundle(const std::string& aPath) {
+std::shared_ptr<Pack> OpenBundle(const std::string& aName) {
   std::string lError;
-  const std::shared_ptr<Pack> lBundle = Pack::Open(aPath, &lError);
-  lBundle ? CheckPack(*lBundle) : Log::Error("{}: {}", aPath, lError);
+  std::shared_ptr<Pack> lBundle = Pack::Open(Assets::BundlePath(aName), &lError);
+  if (!lBundle) Log::Error("{}: {}", Assets::BundlePath(aName), lError);
+  return lBundle;
+}
+
+// The platform bundle's manifest names each bundle's dependencies.
+Json ReadManifest() {
+  const std::shared_ptr<Pack> lPlatform = OpenBundle("Android");
+  const Asset<TextAsset> lFile = lPlatform ? lPlatform->Find<TextAsset>("manifest") : nullptr;
+  return lFile ? Json::Parse(lFile->text).value_or(Json()) : Json();
+}
+
+void MountWithDependencies(const Json& aManifest, const std::string& aName,
+                           std::vector<std::shared_ptr<Pack>>& aMounted) {
+  for (const Json& lDependency : aManifest["bundles"][aName]["dependencies"].Items()) {
+    MountWithDependencies(aManifest, lDependency.AsString(), aMounted);
+    if (auto lPack = OpenBundle(lDependency.AsString())) Assets::Mount(aMounted.emplace_back(std::move(lPack)));
+  }
+}
+
+void CheckBundle(const Json& aManifest, const std::string& aName) {
+  const std::shared_ptr<Pack> lBundle = OpenBundle(aName);
+  if (!lBundle) return;
+  std::vector<std::shared_ptr<Pack>> lMounted;
+  MountWithDependencies(aManifest, aName, lMounted);
+  CheckPack(*lBundle);
+  for (const std::shared_ptr<Pack>& lPack : lMounted) Assets::Unmount(lPack);
 }
 
 int CheckContent() {
@@ -87,8 +113,9 @@ int CheckContent() {
   });
   for (const std::string& lMistake : Types::DescribeMistakes()) Log::Error("{}", lMistake);
   Logged([] { CheckPack(*Assets::Base()); });
+  const Json lManifest = ReadManifest();
   for (const std::string& lName : Files().List(Assets::BundlePath(""))) {
-    if (!lName.ends_with(".json") && !lName.ends_with(".manifest")) CheckBundle(Assets::BundlePath(lName));
+    if (!lName.ends_with(".json") && !lName.ends_with(".manifest")) Logged([&] { CheckBundle(lManifest, lName); });
   }
   if (!lMistakes.empty()) fmt::print(stderr, "The content has {} mistake(s).\n", lMistakes.size());
   return lMistakes.empty() ? 0 : 1;

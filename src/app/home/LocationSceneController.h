@@ -31,10 +31,16 @@ class LocationSceneController : public Component, public IHomeScreen {
   MenuStack& GetMenuStack() override { return menuStack; }
   void RefreshUI() override;
 
+  // The visit waits for the loading cover to go, so that its popups are seen opening.
   void OnStoryIdle() override;
-  void OnStoryActive() override { menuStack.SetStackActive(false); }
+  void OnStoryActive() override {
+    isStoryIdle = false;
+    menuStack.SetStackActive(false);
+  }
+  // A tutorial in front puts off the visit, as the story going on does.
   void OnTutorialActive() override {
     hasRested = true;
+    isStoryIdle = false;
     menuStack.SetStackActive(true);
   }
 
@@ -69,6 +75,11 @@ class LocationSceneController : public Component, public IHomeScreen {
   Ref<UIStartMatch3Popup> Match3Popup() const;
 
   // The visit.
+  void Visit();
+  Routine WaitForCoverToGo(Callback<> aAction);
+  void SetOffers();
+  Routine SetOffersOnceCatalogueIsBuilt();
+  void KeepLevelPopupInFront();
   void OnAccountMerged();
   void ResumeFashionShow();
 
@@ -104,6 +115,9 @@ class LocationSceneController : public Component, public IHomeScreen {
   MenuStack menuStack;
   // The story has come to rest in this scene, or a tutorial has taken it over.
   bool hasRested = false;
+  bool isStoryIdle = false;  // at rest, with no tutorial in front
+  bool isVisitWaiting = false;
+  bool areOffersWaiting = false;
 };
 
 }  // namespace zyla

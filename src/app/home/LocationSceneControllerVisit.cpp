@@ -6,16 +6,31 @@
 #include "fashion/show/DailyFashionShowMenuController.h"
 #include "liveops/HomeEvents.h"
 #include "match3/level/start/UIStartMatch3Popup.h"
+#include "shell/loading/LoadingController.h"
 #include "shell/panels/AndroidBackButtonController.h"
 #include "state/PersistentGameData.h"
 #include "state/backend/PlayFabManager.h"
 #include "state/tuning/ABTestContoller.h"
+#include "store/purchasing/IAPManager.h"
 
 namespace zyla {
 
 void LocationSceneController::OnStoryIdle() {
-  PersistentGameData& lGame = *PersistentGameData::Instance();
   hasRested = true;
+  isStoryIdle = true;
+  if (std::exchange(isVisitWaiting, true)) return;
+  StartRoutine(WaitForCoverToGo({this, &LocationSceneController::Visit}));
+}
+
+Routine LocationSceneController::WaitForCoverToGo(Callback<> aAction) {
+  while (LoadingController::IsInTheWay()) co_await NextFrame();
+  aAction();
+}
+
+void LocationSceneController::Visit() {
+  isVisitWaiting = false;
+  if (!isStoryIdle) return;  // the story went on while the screen was covered, and comes to rest again later
+  PersistentGameData& lGame = *PersistentGameData::Instance();
   OnAccountMerged();
   if (PlayFabManager::ServerTime() > lGame.DailyResetTimestamp()) lGame.PerformDailyReset();
   menuStack.SetStackActive(true);
@@ -26,15 +41,37 @@ void LocationSceneController::OnStoryIdle() {
   if (!lIsPastDayOne) return;
 
   // A level's popup can be asked for as the story comes to rest, by a goal the player cannot afford yet. It stays in
-  // front, and the visit's popups follow once it closes.
-  const Menu lTop = menuStack.Current();
-  if (lTop.As<UIStartMatch3Popup>() || (lTop && lTop == comingSoonPopupMenu)) menuStack.KeepInFront(lTop);
+  // front, and the visit's popups follow once it closes. Pushed over it, as the stack would do, they would hide what
+  // the player has just asked for behind a row of gifts and offers.
+  KeepLevelPopupInFront();
   dailyPrompts->Present(menuStack);
   homeEvents->PresentLiveEvent(rewardPopup);
-  offerSchedule->SetOffers();
+  SetOffers();
   ResumeFashionShow();
   menuStack.KeepInFront({});
   homeEvents->RefreshInbox();
+}
+
+// Offers need the store's catalogue, which comes with the remote configuration. When that is late, the offers come up
+// as soon as it is built, if the story is still at rest, or else with the next visit.
+void LocationSceneController::SetOffers() {
+  if (IAPManager::IsCatalogueBuilt()) return offerSchedule->SetOffers();
+  if (std::exchange(areOffersWaiting, true)) return;
+  StartRoutine(SetOffersOnceCatalogueIsBuilt());
+}
+
+Routine LocationSceneController::SetOffersOnceCatalogueIsBuilt() {
+  co_await Until([] { return IAPManager::IsCatalogueBuilt(); });
+  areOffersWaiting = false;
+  if (!isStoryIdle || isVisitWaiting) co_return;
+  KeepLevelPopupInFront();
+  offerSchedule->SetOffers();
+  menuStack.KeepInFront({});
+}
+
+void LocationSceneController::KeepLevelPopupInFront() {
+  const Menu lTop = menuStack.Current();
+  if (lTop.As<UIStartMatch3Popup>() || (lTop && lTop == comingSoonPopupMenu)) menuStack.KeepInFront(lTop);
 }
 
 void LocationSceneController::OnAccountMerged() {

@@ -53,7 +53,6 @@ void OfferSchedule::Describe(Type<OfferSchedule> aType) {
 }
 
 void OfferSchedule::SetOffers() const {
-  if (!IAPManager::IsCatalogueBuilt()) return;
   for (const ActiveOfferData& lActive : Record().IterateOffers()) Sweep(lActive.offerId);
   for (const auto& [lId, lOffer] : IAPManager::Instance()->SpecialOffersById()) {
     if (lOffer.offerType == OfferType::FashionOffer) CheckFashionOffer(lOffer);

@@ -17,7 +17,7 @@ class OfferSchedule : public Component {
  public:
   static void Describe(Type<OfferSchedule> aType);
 
-  // Does nothing until the store's catalogue has been built.
+  // Needs the store's catalogue to have been built.
   void SetOffers() const;
 
  private:

@@ -10,13 +10,14 @@
 #include "state/tuning/ABTestContoller.h"
 
 namespace zyla {
-namespace {
+
+void PauseAudio() {
+  if (const auto lAudio = AudioManager::Instance()) lAudio->PauseAllAudio();
+}
 
 void ResumeAudio() {
   if (const auto lAudio = AudioManager::Instance()) lAudio->ResumeAllAudio();
 }
-
-}  // namespace
 
 bool IsWinStreakAtStake() {
   const auto lTuning = ABTestContoller::Instance();
@@ -27,7 +28,7 @@ bool IsWinStreakAtStake() {
 void WatchAdFor(std::string AdManager::* aPlacement, const Callback<>& aOnReward) {
   const auto lAds = AdManager::Instance();
   if (!lAds) return aOnReward();
-  if (const auto lAudio = AudioManager::Instance()) lAudio->PauseAllAudio();
+  PauseAudio();
   const auto lResumeAndReward = [aOnReward] {
     ResumeAudio();
     aOnReward();

@@ -14,6 +14,10 @@ class MenuTranslator;
 // Whether the player has a win streak that this level rewards and that a loss would end.
 bool IsWinStreakAtStake();
 
+// All sound stops while a rewarded ad shows, and comes back with its answer, whichever it is.
+void PauseAudio();
+void ResumeAudio();
+
 // Silences the game for a rewarded ad. Without an ad manager the reward comes at once.
 void WatchAdFor(std::string AdManager::* aPlacement, const Callback<>& aOnReward);
 

@@ -127,6 +127,8 @@ class Match3Controller : public AssetBundleManagerInitializer {
   // Match3ControllerLoss.cpp
   void Lose();
   int ContinuePrice() const;
+  void OnAdSuccessContinue();
+  void OnAdError();
   void ResumePlay(bool aDecideAgain);
   bool TakeLife();
   void OpenRetryMenu();

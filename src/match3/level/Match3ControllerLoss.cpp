@@ -4,10 +4,12 @@
 #include "engine/Engine.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/level/LevelHooks.h"
+#include "match3/level/LevelSupport.h"
 #include "match3/level/Match3Controller.h"
 #include "match3/level/continues/ContinueMenus.h"
 #include "match3/level/hud/Match3UI.h"
 #include "match3/level/lives/LivesWidgets.h"
+#include "shell/ads/AdManager.h"
 #include "shell/audio/PlaySound.h"
 #include "state/PersistentGameData.h"
 #include "state/analytics/AnalyticsManager.h"
@@ -43,10 +45,26 @@ void Match3Controller::ContinueAfterLose() {
 }
 
 void Match3Controller::WatchAdContinue() {
-  ContinueMenuController::WatchContinueAd({this, [this] { ResumePlay(true); }});
+  PauseAudio();
+  const Ref<AdManager> lAds = AdManager::Instance();
+  if (!lAds) return OnAdSuccessContinue();
+  lAds->WatchRewardedVideoAd(lAds->match3ContinueAdId, {this, &Match3Controller::OnAdSuccessContinue},
+                             {this, &Match3Controller::OnAdError});
 }
 
+void Match3Controller::OnAdSuccessContinue() {
+  ContinueMenuController::StampContinueAd();
+  ResumePlay(true);
+  ResumeAudio();
+}
+
+// The menu stays open, and the player may choose again.
+void Match3Controller::OnAdError() { ResumeAudio(); }
+
 // Deciding again wins a level whose objectives were all met when a piece escaped.
+//
+// A continue adds its five moves to those left, rather than setting the count to five: a level can also be lost with
+// moves in hand, when a piece escapes, and those moves were the player's own.
 void Match3Controller::ResumePlay(bool aDecideAgain) {
   if (outcome != Outcome::Lost) return;
   outcome = Outcome::Undecided;

@@ -46,7 +46,12 @@ void RemoteConfig::SetDefaults(const Values& aDefaults, OnDone aOnDone) {
   AnswerLater(aOnDone, {});
 }
 
-void RemoteConfig::Fetch(TimeSpan aCacheExpiration, OnDone aOnDone) { AnswerLater(aOnDone, Refresh(aCacheExpiration)); }
+void RemoteConfig::Fetch(TimeSpan aCacheExpiration, OnDone aOnDone) {
+  if (ServiceFaults::Current().remoteConfigHeld) {
+    return App::Post({Owner::Run(), [this, aCacheExpiration, aOnDone] { Fetch(aCacheExpiration, aOnDone); }});
+  }
+  AnswerLater(aOnDone, Refresh(aCacheExpiration));
+}
 
 std::string RemoteConfig::Refresh(TimeSpan aCacheExpiration) {
   const Json lCache = Json::Parse(Files().Read(CachePath()).value_or("")).value_or(Json());

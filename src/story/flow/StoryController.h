@@ -5,6 +5,7 @@
 // Its source is split by job: StoryStates, StoryModules, StoryScenes, StoryGoalEvents and StoryDialogue.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <optional>
 
@@ -39,6 +40,14 @@ class IStoryTutorial {
 class StoryController : public Singleton<StoryController>, public IStoryModuleHandler {
  public:
   static void Describe(Type<StoryController> aType);
+
+  // A chapter's content comes in two bundles, its art and then its scenes, and so do the chatterboxes. The first
+  // chapter's are part of the base content, and no chapter past the eighth has any.
+  static constexpr std::array<const char*, 16> chapterBundleNames{
+      "chapter_1", "chapter_1_scenes", "chapter_2", "chapter_2_scenes", "chapter_3", "chapter_3_scenes",
+      "chapter_4", "chapter_4_scenes", "chapter_5", "chapter_5_scenes", "chapter_6", "chapter_6_scenes",
+      "chapter_7", "chapter_7_scenes", "chapter_8", "chapter_8_scenes"};
+  static constexpr std::array<const char*, 2> chatterboxBundleNames{"chatterboxes", "chatterboxes_scenes"};
 
   static const Asset<StoryDataSO>& StoryData() { return Instance()->storyData; }
   static const Ref<MannequinPositionController>& Mannequins() { return Instance()->mannequinPositionController; }
@@ -127,6 +136,8 @@ class StoryController : public Singleton<StoryController>, public IStoryModuleHa
   void LoadRoomScene(RoomID aRoomId, Callback<> aOnCompleteAction = {});
   void LoadStoryScene(std::string aScene, Callback<> aOnCompleteAction = {});
   Routine SwapScene(std::string aScene, Callback<> aOnCompleteAction);
+  void ShowSceneThroughFade();
+  Routine LiftCutsceneFade(int aTurn);
   Routine SwapBundles();
   std::vector<std::string> NeededBundles() const;
   void ReleaseStoryBundles();
@@ -157,6 +168,7 @@ class StoryController : public Singleton<StoryController>, public IStoryModuleHa
   bool LeadsIntoCutscene() const;
   Routine CloseDisplayAndContinue(Asset<DialogueSequenceEventDataSO> aDialogue);
   void ContinueAfter(const Asset<DialogueSequenceEventDataSO>& aDialogue);
+  Routine FadeOutAndEndCutscene();
   void AdvanceDialogueIfRequested();
   void SkipDialogue();
   void StageSkippedLines();
@@ -181,6 +193,8 @@ class StoryController : public Singleton<StoryController>, public IStoryModuleHa
   bool goalActive = false;
   bool cutsceneActive = false;
   bool loadingScene = false;
+  bool isCutsceneFadingIn = false;  // the cutscene being started shows its scene from black
+  int cutsceneFadeTurn = 0;         // moves on with each fade to black, which a pending lift then gives way to
   bool chapterComingSoonActive = false;
   ZylaCharacter::ID dressUpCharacter = ZylaCharacter::ID::None;
 

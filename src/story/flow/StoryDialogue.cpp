@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/Engine.h"
+#include "engine/animation/Animator.h"
 #include "state/PersistentGameData.h"
 #include "state/analytics/AnalyticsManager.h"
 #include "story/customize/UISkinnableDecoEditController.h"
@@ -70,8 +71,23 @@ Routine StoryController::CloseDisplayAndContinue(Asset<DialogueSequenceEventData
 
 void StoryController::ContinueAfter(const Asset<DialogueSequenceEventDataSO>& aDialogue) {
   if (currentGoalSequence && currentGoalSequence->IsPlaying()) return currentGoalSequence->PlayAfter(aDialogue, false);
+  if (currentCutscene && currentCutscene->transitionOut == CutsceneTransition::Fade) {
+    StartRoutine(FadeOutAndEndCutscene());
+    return;
+  }
   if (currentCutscene) return HandleStoryModuleComplete(currentCutscene);
   HandleStoryModuleComplete(currentChatterbox);
+}
+
+// The scene that follows clears the black away once it shows.
+Routine StoryController::FadeOutAndEndCutscene() {
+  const Asset<CutsceneDataSO> lCutscene = currentCutscene;
+  Animator& lFade = *screens->cutsceneFade;
+  ++cutsceneFadeTurn;
+  lFade.ResetTrigger("FromBlack");
+  if (!lFade.IsIn("Black")) lFade.SetTrigger("ToBlack");
+  co_await Until([&lFade] { return lFade.IsIn("Black"); });
+  if (currentCutscene == lCutscene) HandleStoryModuleComplete(lCutscene);
 }
 
 // A chatterbox opens behind the loading screen, and waits there.

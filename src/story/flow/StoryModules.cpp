@@ -215,6 +215,7 @@ void StoryController::AnnounceNewGoals() const {
 void StoryController::HandleCutsceneStart(const Asset<CutsceneDataSO>& aCutscene) {
   currentCutscene = aCutscene;
   cutsceneActive = true;
+  isCutsceneFadingIn = aCutscene->transitionIn == CutsceneTransition::Fade;
   LoadStoryScene(aCutscene->sceneName);
   Game().SetWriteLock();
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/animation/Animator.h"
 #include "shell/bundles/AssetBundleManager.h"
 #include "shell/loading/LoadingController.h"
 #include "story/dialogue/UIDialogueHandler.h"
@@ -10,16 +11,6 @@
 #include "story/scene/CameraHandler.h"
 
 namespace zyla {
-namespace {
-
-// Scenes may lie beside their art, and then there is no second bundle.
-void AddWithScenes(std::vector<std::string>& aBundles, const std::string& aName) {
-  const std::string lScenes = aName + "_scenes";
-  aBundles.push_back(aName);
-  if (AssetBundleManager::Instance()->IsBundleTracked(lScenes)) aBundles.push_back(lScenes);
-}
-
-}  // namespace
 
 void StoryController::SetCurrentRoom(RoomID aRoomId) {
   Carried().currentRoomID = aRoomId;
@@ -41,7 +32,10 @@ void StoryController::LoadStoryScene(std::string aScene, Callback<> aOnCompleteA
     aScene = lRoom ? lRoom->sceneName : currentChapter->DefaultScene();
   }
   if (const RoomID lRoom = currentChapter->TryGetRoomIdForScene(aScene); lRoom != RoomID::None) SetCurrentRoom(lRoom);
-  if (aScene == currentStoryScene) return aOnCompleteAction();
+  if (aScene == currentStoryScene) {
+    ShowSceneThroughFade();
+    return aOnCompleteAction();
+  }
 
   screens->dialogueDisplay->Close();
   loadingScene = true;
@@ -54,6 +48,7 @@ Routine StoryController::SwapScene(std::string aScene, Callback<> aOnCompleteAct
   lLock.Take();
   LoadingController::Instance()->TryShowLoadingAnimation();
   co_await Until([] { return LoadingController::Instance()->ScreenCovered(); });
+  if (isCutsceneFadingIn) screens->cutsceneFade->Play("Black");
   if (!currentStoryScene.empty()) {
     co_await Scenes::Unload(currentStoryScene);
     currentStoryScene.clear();
@@ -69,16 +64,40 @@ Routine StoryController::SwapScene(std::string aScene, Callback<> aOnCompleteAct
   cameraHandler->CheckForScreenAspectOverride(aScene);
   loadingScene = false;
   StageLineBeingShown();
+  ShowSceneThroughFade();
   lLock.Release();
   aOnCompleteAction();
 }
 
-// The first chapter is part of the base content.
+// A cutscene that fades in starts from black, under the loading cover when there is one. Whatever is black then, also
+// from the end of a cutscene that faded out, clears once the cover has gone, unless another fade to black has begun.
+void StoryController::ShowSceneThroughFade() {
+  Animator& lFade = *screens->cutsceneFade;
+  const bool lStartsBlack = std::exchange(isCutsceneFadingIn, false);
+  if (lStartsBlack) {
+    lFade.ResetTrigger("ToBlack");
+    lFade.Play("Black");
+  }
+  if (lStartsBlack || lFade.IsIn("Black") || lFade.IsIn("ToBlack")) StartRoutine(LiftCutsceneFade(cutsceneFadeTurn));
+}
+
+Routine StoryController::LiftCutsceneFade(int aTurn) {
+  co_await Until([] { return !LoadingController::IsInTheWay(); });
+  if (aTurn != cutsceneFadeTurn) co_return;
+  screens->cutsceneFade->ResetTrigger("ToBlack");
+  screens->cutsceneFade->SetTrigger("FromBlack");
+}
+
 std::vector<std::string> StoryController::NeededBundles() const {
   std::vector<std::string> lNeeded;
   const int lIndex = storyData->GetChapterIndex(*currentChapter);
-  if (lIndex > 0) AddWithScenes(lNeeded, fmt::format("chapter_{}", lIndex + 1));
-  if (currentChatterbox) AddWithScenes(lNeeded, "chatterboxes");
+  if (lIndex > 0 && 2 * lIndex + 1 < std::ssize(chapterBundleNames)) {
+    lNeeded.insert(lNeeded.end(), {chapterBundleNames[2 * lIndex], chapterBundleNames[2 * lIndex + 1]});
+  } else if (lIndex > 0) {
+    Log::Warning("[Story Controller] - Chapter {} has no content bundles; its scenes must be in the base content.",
+                 lIndex + 1);
+  }
+  if (currentChatterbox) lNeeded.insert(lNeeded.end(), chatterboxBundleNames.begin(), chatterboxBundleNames.end());
   return lNeeded;
 }
 

@@ -31,6 +31,7 @@ void StoryScreens::Describe(Type<StoryScreens> aType) {
       .Field("goalsButton", &StoryScreens::goalsButton)
       .Field("chaptersButton", &StoryScreens::chaptersButton)
       .Field("socialMediaPopupButton", &StoryScreens::socialMediaPopupButton)
+      .Field("cutsceneFade", &StoryScreens::cutsceneFade)
       .Field("chapterCompleteTemplate", &StoryScreens::chapterCompleteTemplate)
       .Field("ratingPromptTemplate", &StoryScreens::ratingPromptTemplate)
       .Field("storeTemplate", &StoryScreens::storeTemplate)

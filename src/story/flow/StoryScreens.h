@@ -6,6 +6,7 @@
 
 namespace zyla {
 
+class Animator;
 class OpenCloseComponentBase;
 class SoftDressUpController;
 class Template;
@@ -41,6 +42,7 @@ class StoryScreens : public Component {
   Ref<UIButtonAnimated> goalsButton;
   Ref<UIButtonAnimated> chaptersButton;
   Ref<Object> socialMediaPopupButton;
+  Ref<Animator> cutsceneFade;  // "CutsceneFade"
 
   // Made when they are needed.
   Asset<Template> chapterCompleteTemplate;

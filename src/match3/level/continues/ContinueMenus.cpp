@@ -9,6 +9,7 @@
 #include "match3/level/LevelSupport.h"
 #include "match3/level/Match3Controller.h"
 #include "shell/ads/AdManager.h"
+#include "shell/localization/MenuTranslator.h"
 #include "state/PersistentGameData.h"
 #include "state/backend/PlayFabManager.h"
 #include "state/tuning/ABTestContoller.h"
@@ -16,17 +17,54 @@
 namespace zyla {
 
 void ContinueMenuController::Describe(Type<ContinueMenuController> aType) {
-  aType.Action("WatchAd", &ContinueMenuController::WatchAd);
+  using Menu = ContinueMenuController;
+  aType.Field("adButton", &Menu::adButton)
+      .Field("buttonText", &Menu::buttonText)
+      .Field("menuTranslator", &Menu::menuTranslator)
+      .Field("statusUpdateInterval", &Menu::statusUpdateInterval)
+      .Action("WatchAd", &Menu::WatchAd);
 }
 
-void ContinueMenuController::WatchContinueAd(const Callback<>& aOnReward) {
-  const auto lStampAndReward = [aOnReward] {
-    if (const auto lGame = PersistentGameData::Instance())
-      lGame->AdData().SetMatch3ContinueAdWatched(PlayFabManager::ServerTime());
-    aOnReward();
-  };
-  WatchAdFor(&AdManager::match3ContinueAdId, {aOnReward.GetOwner(), lStampAndReward});
+void ContinueMenuController::StampContinueAd() {
+  if (const auto lGame = PersistentGameData::Instance())
+    lGame->AdData().SetMatch3ContinueAdWatched(PlayFabManager::ServerTime());
 }
+
+void ContinueMenuController::OnCreate() { FollowLanguage({this, &ContinueMenuController::Refresh}); }
+
+void ContinueMenuController::Initialize(Callback<> aContinueLevel) {
+  timeOfLastStatusUpdate = -1;
+  continueLevel = std::move(aContinueLevel);
+  TryUpdateStatus();
+}
+
+// The stamp is never moved on, so this holds on every frame.
+void ContinueMenuController::TryUpdateStatus() {
+  if (Time::RealNow() < timeOfLastStatusUpdate + statusUpdateInterval) return;
+  status = Match3AdStatus::READY;
+  Refresh();
+}
+
+void ContinueMenuController::Refresh() {
+  adButton->SetInteractable(status == Match3AdStatus::READY);
+  if (status == Match3AdStatus::READY) buttonText->SetText(Translate(menuTranslator, "PlayAd", "PLAY AD"));
+}
+
+void ContinueMenuController::WatchAd() {
+  PauseAudio();
+  const Ref<AdManager> lAds = AdManager::Instance();
+  if (!lAds) return OnAdSuccess();
+  lAds->WatchRewardedVideoAd(lAds->match3ContinueAdId, {this, &ContinueMenuController::OnAdSuccess},
+                             {this, &ContinueMenuController::OnAdError});
+}
+
+void ContinueMenuController::OnAdSuccess() {
+  if (continueLevel) continueLevel();
+  StampContinueAd();
+  ResumeAudio();
+}
+
+void ContinueMenuController::OnAdError() { ResumeAudio(); }
 
 void ContinueMenuController_LossAversion::Describe(Type<ContinueMenuController_LossAversion> aType) {
   using Menu = ContinueMenuController_LossAversion;
@@ -41,6 +79,8 @@ void ContinueMenuController_LossAversion::Describe(Type<ContinueMenuController_L
 }
 
 void ContinueMenuController_LossAversion::Initialize() {
+  lossAversiondata = ABTestContoller::Instance()->ABLossAversionStackData();
+  speechBubbleAnimatorVFX->Clear();
   speechBubbleAnimatorVFX->SetActive(false);
   isSpeechBubbleRevealed = false;
   UpdateDisplay();
@@ -49,7 +89,7 @@ void ContinueMenuController_LossAversion::Initialize() {
 void ContinueMenuController_LossAversion::SetCost(int aCost) { costText->SetText(PriceText(aCost)); }
 
 void ContinueMenuController_LossAversion::UpdateDisplay() {
-  adButton->SetActive(ABTestContoller::Instance()->ABLossAversionStackData().isAdButtonVisible);
+  adButton->SetActive(lossAversiondata.isAdButtonVisible);
   const int lSteps = static_cast<int>(streakIconContainers.size());
   const int lStep = std::clamp(PersistentGameData::Instance()->winStreak, 1, lSteps);
   for (int i = 0; i < lSteps; ++i) streakIconContainers[i]->SetActive(i + 1 == lStep);

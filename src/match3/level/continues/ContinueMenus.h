@@ -3,28 +3,47 @@
 
 #include <vector>
 
+#include "engine/base/Enum.h"
 #include "engine/scene/Component.h"
+#include "state/tuning/Payloads.h"
 
 namespace zyla {
 
 class Button;
 class Match3Controller;
+class MenuTranslator;
 class SimpleAnimatorVFX;
 class Text;
 
-// The classic menu. Its ad is always on offer.
+// The classic menu. Its ad is on offer whenever it shows: the status is looked at again every second, and nothing sets
+// COOLDOWN, because a player out of moves who is made to wait for an ad only gives up.
 class ContinueMenuController : public Component {
  public:
+  NAMED_ENUM(Match3AdStatus, READY, COOLDOWN);
+
   static void Describe(Type<ContinueMenuController> aType);
 
-  // Either menu's ad.
-  static void WatchContinueAd(const Callback<>& aOnReward);
+  // Stamps the ad record with the server time. Both menus' ads do.
+  static void StampContinueAd();
 
-  void Initialize(Callback<> aContinueLevel) { continueLevel = std::move(aContinueLevel); }
+  void Initialize(Callback<> aContinueLevel);
+  Match3AdStatus Status() const { return status; }
 
  private:
-  void WatchAd() const { WatchContinueAd(continueLevel); }
+  void OnCreate() override;
+  void Update() override { TryUpdateStatus(); }
+  void TryUpdateStatus();
+  void Refresh();
+  void WatchAd();
+  void OnAdSuccess();
+  void OnAdError();
 
+  Ref<Button> adButton;
+  Ref<Text> buttonText;
+  Ref<MenuTranslator> menuTranslator;
+  float statusUpdateInterval = 1;
+  float timeOfLastStatusUpdate = -1;
+  Match3AdStatus status = Match3AdStatus::READY;
   Callback<> continueLevel;
 };
 
@@ -47,6 +66,7 @@ class ContinueMenuController_LossAversion : public Component {
   Ref<Text> costText;
   Ref<SimpleAnimatorVFX> speechBubbleAnimatorVFX;
   Ref<Button> adButton;
+  ABLossAversionStackData lossAversiondata;
   bool isSpeechBubbleRevealed = false;
 };
 

@@ -7,7 +7,10 @@
 #include "engine/platform/Random.h"
 #include "engine/render/Text.h"
 #include "foundation/widgets/SimpleAnimatorVFX.h"
+#include "match3/level/LevelSupport.h"
+#include "shell/ads/AdManager.h"
 #include "shell/audio/PlaySound.h"
+#include "state/PersistentGameData.h"
 #include "state/tuning/ABTestContoller.h"
 
 namespace zyla {
@@ -33,6 +36,7 @@ void UIZazudedazude::Describe(Type<UIZazudedazude> aType) {
       .Field("textClaimAmount", &Meter::textClaimAmount)
       .Field("textBaseClaimAmount", &Meter::textBaseClaimAmount)
       .Field("textBaseCoinAmount", &Meter::textBaseCoinAmount)
+      .Field("claimAdIcon", &Meter::claimAdIcon)
       .Field("arrowAnchorRotationMax", &Meter::arrowAnchorRotationMax)
       .Field("arrowAnchorRotationMin", &Meter::arrowAnchorRotationMin)
       .Field("arrowMovementLifetime", &Meter::arrowMovementLifetime)
@@ -154,19 +158,39 @@ int UIZazudedazude::AmountIn(int aZone) const {
 
 void UIZazudedazude::ShowZone(int aZone) {
   previousMultiplierIndex = aZone;
+  const auto lGame = PersistentGameData::Instance();
+  claimAdIcon->SetActive(multipliers.at(aZone) > 1 && !(lGame && lGame->isKid));
   textClaimMultiplier->SetText(CLAIM_MULTIPLIER_PREFIX + std::to_string(multipliers.at(aZone)));
   textClaimAmount->SetText(CLAIM_PREFIX + std::to_string(AmountIn(aZone)));
 }
 
+// The claim is taken only once the ad has paid for it: an ad that fails, or that the player leaves early, leaves both
+// claims on offer.
 void UIZazudedazude::Button_HandleClaimClicked() {
-  if (!BeginClaim()) return;
+  if (isClaimed) return;
   if (arrowLerper.Lerping()) {
     arrowLerper.EndLerp(false);
     CompleteMovement();
   }
+  if (!ClaimNeedsAd()) return OnClaimAdSuccess();
+  PauseAudio();
+  const Ref<AdManager> lAds = AdManager::Instance();
+  if (!lAds) return OnClaimAdSuccess();
+  lAds->WatchRewardedVideoAd(lAds->zazudedazudeAdId, {this, &UIZazudedazude::OnClaimAdSuccess},
+                             {this, &UIZazudedazude::OnClaimAdError});
+}
+
+// A multiplier of one or less gives nothing over the standard claim, so it asks for nothing.
+bool UIZazudedazude::ClaimNeedsAd() const { return multipliers.at(ZoneOf(arrowAnchor->Rotation())) > 1; }
+
+void UIZazudedazude::OnClaimAdSuccess() {
+  ResumeAudio();
+  if (!BeginClaim()) return;
   After(Tuning() ? Tuning()->AdDelay() : kDefaultClaimDelay,
         {this, [this] { OnCashClaimed.Raise(multipliedClaimAmount); }});
 }
+
+void UIZazudedazude::OnClaimAdError() { ResumeAudio(); }
 
 void UIZazudedazude::Button_HandleStandardClaimClicked() {
   if (BeginClaim()) OnCashClaimed.Raise(baseClaimAmount);

@@ -1,5 +1,6 @@
 // The reward meter of the win screen. A needle swings over zones, and the player claims the bucks multiplied by the
-// zone under it, or takes the standard amount. Only the first claim after Initialize counts.
+// zone under it, or takes the standard amount. A multiplied claim is paid for with a rewarded ad (a child's comes
+// without one). Only the first claim after Initialize counts.
 #pragma once
 
 #include <vector>
@@ -48,6 +49,9 @@ class UIZazudedazude : public OpenCloseComponentBase {
   void Button_HandleClaimClicked();
   void Button_HandleStandardClaimClicked();
   bool BeginClaim();
+  bool ClaimNeedsAd() const;
+  void OnClaimAdSuccess();
+  void OnClaimAdError();
 
   AnimationCurveReference arrowMovementCurve;
   Ref<Object> arrowAnchor;
@@ -56,6 +60,7 @@ class UIZazudedazude : public OpenCloseComponentBase {
   Ref<Text> textClaimAmount;
   Ref<Text> textBaseClaimAmount;
   Ref<Text> textBaseCoinAmount;
+  Ref<Object> claimAdIcon;  // on the multiplied claim, while it asks for an ad
   float arrowAnchorRotationMax = 45;
   float arrowAnchorRotationMin = -45;
   float arrowMovementLifetime = 4;
