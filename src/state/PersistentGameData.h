@@ -136,6 +136,8 @@ class PersistentGameData : public Singleton<PersistentGameData>, public PlayerPr
 
   // The day.
   DateTime DailyResetTimestamp() const { return dailyResetTimestamp; }
+  // Also sets the next reset again from the clock when a clock that ran ahead put it more than a day away.
+  bool IsDailyResetDue();
   void PerformDailyReset();
   void AttemptAllocateStartingCash();
   bool CheckStartingCash() const { return recievedStartingCash; }

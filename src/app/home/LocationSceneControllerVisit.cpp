@@ -17,7 +17,7 @@ void LocationSceneController::OnStoryIdle() {
   PersistentGameData& lGame = *PersistentGameData::Instance();
   hasRested = true;
   OnAccountMerged();
-  if (PlayFabManager::ServerTime() > lGame.DailyResetTimestamp()) lGame.PerformDailyReset();
+  if (lGame.IsDailyResetDue()) lGame.PerformDailyReset();
   menuStack.SetStackActive(true);
   if (const auto lBackKey = AndroidBackButtonController::Instance()) lBackKey->backButtonEnabled = true;
 

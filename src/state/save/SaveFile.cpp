@@ -107,6 +107,9 @@ void SaveFile::WriteCollections(const PersistentGameData& aGame) {
 void SaveFile::Read(PersistentGameData& aGame) const {
   aGame.timeSinceLastSession = TimeSinceWritten();
   aGame.dailyResetTimestamp = ReadStoredDate(dailyResetTime);
+  if (!DateTime::Parse(dailyResetTime)) {
+    Log::Warning("[Persistent Game Data] - The next daily reset \"{}\" can't be read. It is due now.", dailyResetTime);
+  }
   Log::Info("[Persistent Game Data] - Time since last session: {}", aGame.timeSinceLastSession.ToString());
   ReadProfile(aGame);
   ReadCurrencies(aGame);
