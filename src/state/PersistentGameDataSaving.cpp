@@ -168,6 +168,12 @@ bool PersistentGameData::CompareCopies() {
   const DateTime lLocalTime = ReadStoredDate(localFile->saveTime);
   Log::Info("[Persistent Game Data] - Cloud Save Time - {}", lCloudTime.ToString());
   Log::Info("[Persistent Game Data] - Local Save Time - {}", lLocalTime.ToString());
+  // A stamp from later than now was made by a clock that ran ahead, and says nothing of which copy is newer.
+  if (lCloudTime > PlayFabManager::ServerTime()) {
+    Log::Warning("[Persistent Game Data] - The cloud save is from later than now. The player chooses which to keep.");
+    SetMergedAccounts(true);
+    return false;
+  }
   return lCloudTime > lLocalTime;
 }
 

@@ -296,6 +296,21 @@ TEST_F(SavingTest, AnotherDevicesCopyStopsPushesUntilThePlayerChooses) {
   EXPECT_EQ(State().Coins().Value(), 50);
 }
 
+// Its stamp may come from a clock that ran ahead, on another device or this one.
+TEST_F(SavingTest, ACloudCopyFromLaterThanNowIsThePlayersChoice) {
+  SaveCoins(4321);
+  Json lCopy = Json::Parse(SavedText()).value();
+  lCopy.Set("coins", 1);
+  lCopy.Set("saveTime", Now().AddDays(1).ToString());
+  SetCloudText(lCopy.Dump());
+  Restart();
+  EXPECT_TRUE(State().MergedAccounts());
+  EXPECT_EQ(State().Coins().Value(), 4321);
+  Game().Seconds(6);
+  EXPECT_EQ(SavedCoins(), 4321);
+  EXPECT_EQ(CloudCoins(), 1);
+}
+
 TEST_F(SavingTest, AnEmptyOrInvalidCloudCopyIsNoSave) {
   for (const char* lText : {"", "{}", "7", "{\"coins\":"}) {
     SaveCoins(1);
