@@ -86,6 +86,8 @@ void SaveFile::Write(PersistentGameData& aGame) {
   selectedLanguageAbbreviation = Utilities::GetAbbreviationFromLanguage(aGame.SelectedLanguage());
   WriteCurrencies(aGame);
   WriteCollections(aGame);
+  const std::optional<DateTime> lPaidUntil = aGame.Lives().PaidUntil();
+  aGame.LifeRequestData().livesPaidUntil = lPaidUntil ? lPaidUntil->ToString() : "";
   ForEachSubRecord(*this, aGame, [](std::string& aText, const auto& aRecord) { aText = ToJson(aRecord).Dump(); });
 }
 
@@ -141,7 +143,11 @@ void SaveFile::ReadProfile(PersistentGameData& aGame) const {
 }
 
 void SaveFile::ReadCurrencies(PersistentGameData& aGame) const {
-  aGame.Lives().Restore(lives, livesResetTime, livesInfiniteTime, aGame.timeSinceLastSession.TotalSeconds());
+  // The lives' own record says up to when they were paid for; the record itself is read later.
+  LifeRequestSaveData lLivesRecord;
+  FromJsonText(lifeRequestData, lLivesRecord);
+  aGame.Lives().Restore(lives, livesResetTime, livesInfiniteTime, aGame.timeSinceLastSession.TotalSeconds(),
+                        DateTime::Parse(lLivesRecord.livesPaidUntil));
   ForEachCount(*this, aGame, [](int aCount, VirtualCurrency& aCurrency) { aCurrency.SetValue(aCount); });
   aGame.Followers().SetCurrentRankIndex(socialRank);
   aGame.cachedFollowers = aGame.Followers().Value();
