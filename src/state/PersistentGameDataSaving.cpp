@@ -227,7 +227,10 @@ void PersistentGameData::LoadCloudSave() {
 
 void PersistentGameData::SetMergedAccounts(bool aMerged) {
   mergedAccounts = aMerged;
-  if (aMerged) OnAccountMerged.Raise();
+  if (!aMerged) return;
+  // Nothing goes to the cloud until the player has chosen, and then the choice does.
+  unpushedCloudText.clear();
+  OnAccountMerged.Raise();
 }
 
 }  // namespace zyla
