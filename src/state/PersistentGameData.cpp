@@ -55,7 +55,7 @@ void PersistentGameData::OnCreate() {
   WatchCurrencies();
   WatchSubRecords();
   lives.OnValueSpent.Add(this, [this] { OnRemindersChanged.Raise(); });
-  OnAppRefocused.Add(this, [this](float aSeconds) { lives.Tick(aSeconds); });
+  OnAppRefocused.Add(this, [this](float aSeconds) { lives.CatchUp(aSeconds); });
   OnDailyReset.Add(this, [this] { fashionShowData.OnDailyReset(dailyFashonShowRewards); });
   Scenes::OnActiveSceneChanged().Add(this, [this](const std::string&, const std::string& aTo) { TrackScene(aTo); });
 }
@@ -96,6 +96,7 @@ void PersistentGameData::Update() {
   lives.Tick(Time::Delta());
   cloudSaveCooldown = std::max(cloudSaveCooldown - Time::Delta(), 0.0F);
   writeRetryDelay = std::max(writeRetryDelay - Time::RealDelta(), 0.0F);
+  RetryCloudSave();
 }
 
 void PersistentGameData::OnPause(bool aPaused) {

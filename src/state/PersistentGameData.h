@@ -136,6 +136,8 @@ class PersistentGameData : public Singleton<PersistentGameData>, public PlayerPr
 
   // The day.
   DateTime DailyResetTimestamp() const { return dailyResetTimestamp; }
+  // Also sets the next reset again from the clock when a clock that ran ahead put it more than a day away.
+  bool IsDailyResetDue();
   void PerformDailyReset();
   void AttemptAllocateStartingCash();
   bool CheckStartingCash() const { return recievedStartingCash; }
@@ -254,6 +256,8 @@ class PersistentGameData : public Singleton<PersistentGameData>, public PlayerPr
   bool WriteLocalFile(const std::string& aJson);
   void TryCloudSave(const std::string& aJson);
   void PushImmediately(const std::string& aJson, Callback<> aOnSuccess, Callback<const std::string&> aOnError);
+  void PushCloudCopy(const std::string& aJson, Callback<> aOnSuccess, Callback<const std::string&> aOnError);
+  void RetryCloudSave();
   // True when the cloud copy wins. Raises the conflict when only the player can say.
   bool CompareCopies();
 
@@ -301,6 +305,9 @@ class PersistentGameData : public Singleton<PersistentGameData>, public PlayerPr
   bool hasDamagedFile = false;  // one that must be moved aside before anything is written
   float cloudSaveCooldown = 0;
   float writeRetryDelay = 0;
+  int cloudPushesSent = 0;
+  std::string unpushedCloudText;  // the newest save when the cloud copy is behind it
+  float cloudRetryDelay = 0;
   std::optional<SaveFile> localFile;
   std::optional<SaveFile> cloudFile;
 

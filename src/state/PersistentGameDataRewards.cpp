@@ -55,6 +55,20 @@ void PersistentGameData::PerformDailyReset() {
   OnDataChanged.Raise();
 }
 
+bool PersistentGameData::IsDailyResetDue() {
+  const DateTime lNow = PlayFabManager::ServerTime();
+  // The next reset is never more than a day away; one further off was set by a clock that ran ahead.
+  if (dailyResetTimestamp > lNow.AddDays(1)) {
+    Log::Warning(
+        "[Persistent Game Data] - The next daily reset was due on {}, set by a clock that ran ahead. It is due "
+        "at the next midnight instead.",
+        dailyResetTimestamp.ToString());
+    dailyResetTimestamp = lNow.Date().AddDays(1);
+    MarkDirty();
+  }
+  return lNow > dailyResetTimestamp;
+}
+
 void PersistentGameData::ClearDailyClaims() {
   dailyLoginRewardClaimedToday = false;
   calendarRewardClaimedToday = false;
@@ -64,6 +78,9 @@ void PersistentGameData::ClearDailyClaims() {
 }
 
 void PersistentGameData::ApplyAbsencePenalties(DateTime aNow) {
+  // Without a day on record, as for a new player or a stamp that can't be read, nobody can tell how long they were
+  // away.
+  if (dailyResetTimestamp == DateTime()) return;
   if (dailyResetTimestamp.AddDays(1).Date() < aNow) {
     Log::Info("[Persistent Game Data] - Player has not been active in over 24 hours");
     dailyLoginStreak = 0;

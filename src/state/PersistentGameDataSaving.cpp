@@ -10,6 +10,7 @@ namespace zyla {
 namespace {
 
 constexpr float kWriteRetrySeconds = 1;
+constexpr float kCloudRetrySeconds = 30;
 
 const std::string& DataFolder() { return Environment::Current().dataFolder; }
 std::string SavePath() { return DataFolder() + "/" + PersistentGameData::FILE_NAME; }
@@ -115,21 +116,57 @@ bool PersistentGameData::WriteLocalFile(const std::string& aJson) {
 
 void PersistentGameData::TryCloudSave(const std::string& aJson) {
   if (cloudSaveCooldown > 0) {
+    // While the cloud is behind, its next try takes the newest save.
+    if (!unpushedCloudText.empty()) unpushedCloudText = aJson;
     return Log::Warning("[Persistent Game Data] - Cloud Save cooldown in progress. Skipping Cloud Save.");
   }
   if (mergedAccounts) return;
   Log::Info("[Persistent Game Data] - Saving to the cloud...");
-  PlayFabManager::SetUserData(PlayFabManager::SAVE_KEY, aJson);
-  cloudSaveCooldown = CLOUD_SAVE_COOLDOWN_INTERVAL;
+  PushCloudCopy(aJson, {}, {});
 }
 
 void PersistentGameData::PushImmediately(const std::string& aJson, Callback<> aOnSuccess,
                                          Callback<const std::string&> aOnError) {
   if (mergedAccounts || !PlayFabManager::IsLoggedIn()) return aOnSuccess();
   Log::Info("[Persistent Game Data] - Saving to the cloud immediately...");
-  PlayFabManager::SetUserData(PlayFabManager::SAVE_KEY, aJson, {this, [aOnSuccess] { aOnSuccess(); }},
-                              {this, [aOnError](const PlayFabError& aError) { aOnError(aError.errorMessage); }});
+  PushCloudCopy(aJson, std::move(aOnSuccess), std::move(aOnError));
+}
+
+// A push that fails opens no connection popup: the game plays on from the file, and the push is tried again now and
+// then until one gets through.
+void PersistentGameData::PushCloudCopy(const std::string& aJson, Callback<> aOnSuccess,
+                                       Callback<const std::string&> aOnError) {
   cloudSaveCooldown = CLOUD_SAVE_COOLDOWN_INTERVAL;
+  if (!PlayFabManager::IsLoggedIn()) return;
+  const int lPush = ++cloudPushesSent;
+  const auto lLanded = [this, lPush, aOnSuccess] {
+    if (lPush == cloudPushesSent && !std::exchange(unpushedCloudText, {}).empty()) {
+      Log::Info("[Persistent Game Data] - The cloud save is up to date again.");
+    }
+    aOnSuccess();
+  };
+  const auto lFailed = [this, lPush, aJson, aOnError](const PlayFabError& aError) {
+    // A later push, still on its way, speaks for the cloud copy.
+    if (lPush == cloudPushesSent) {
+      if (unpushedCloudText.empty()) {
+        Log::Warning("[Persistent Game Data] - The cloud save failed. Playing on, and trying again every {} seconds.",
+                     kCloudRetrySeconds);
+      }
+      unpushedCloudText = aJson;
+      cloudRetryDelay = kCloudRetrySeconds;
+    }
+    aOnError(aError.errorMessage);
+  };
+  PlayFabManager::SetUserDataQuietly(PlayFabManager::SAVE_KEY, aJson, {this, lLanded}, {this, lFailed});
+}
+
+void PersistentGameData::RetryCloudSave() {
+  if (unpushedCloudText.empty() || mergedAccounts) return;
+  cloudRetryDelay = std::max(cloudRetryDelay - Time::RealDelta(), 0.0F);
+  if (cloudRetryDelay > 0) return;
+  cloudRetryDelay = kCloudRetrySeconds;
+  Log::Info("[Persistent Game Data] - Trying the cloud save again...");
+  PushCloudCopy(unpushedCloudText, {}, {});
 }
 
 void PersistentGameData::SetLocalSave() {
@@ -139,7 +176,10 @@ void PersistentGameData::SetLocalSave() {
   localFile = lText ? ReadCopy(*lText, *this) : std::nullopt;
   readLocalFile = true;
   hasDamagedFile = !localFile && !MoveDamagedFilesAside();
-  if (!localFile) Log::Info("[Persistent Game Data] - Unable to set local save.");
+  if (localFile) return;
+  Log::Info("[Persistent Game Data] - Unable to set local save.");
+  // A new game has been paid for nothing yet.
+  lives.CatchUp(0);
 }
 
 void PersistentGameData::SetCloudSave() {
@@ -168,6 +208,12 @@ bool PersistentGameData::CompareCopies() {
   const DateTime lLocalTime = ReadStoredDate(localFile->saveTime);
   Log::Info("[Persistent Game Data] - Cloud Save Time - {}", lCloudTime.ToString());
   Log::Info("[Persistent Game Data] - Local Save Time - {}", lLocalTime.ToString());
+  // A stamp from later than now was made by a clock that ran ahead, and says nothing of which copy is newer.
+  if (lCloudTime > PlayFabManager::ServerTime()) {
+    Log::Warning("[Persistent Game Data] - The cloud save is from later than now. The player chooses which to keep.");
+    SetMergedAccounts(true);
+    return false;
+  }
   return lCloudTime > lLocalTime;
 }
 
@@ -181,7 +227,10 @@ void PersistentGameData::LoadCloudSave() {
 
 void PersistentGameData::SetMergedAccounts(bool aMerged) {
   mergedAccounts = aMerged;
-  if (aMerged) OnAccountMerged.Raise();
+  if (!aMerged) return;
+  // Nothing goes to the cloud until the player has chosen, and then the choice does.
+  unpushedCloudText.clear();
+  OnAccountMerged.Raise();
 }
 
 }  // namespace zyla

@@ -113,6 +113,16 @@ TEST_F(BootJourney, ALostConnectionOpensOnePopupAndRetryRecovers) {
   EXPECT_TRUE(game->WaitUntil([&] { return game->CanTap("Level Holder"); }));
 }
 
+TEST_F(BootJourney, WhenOnlyTheCloudSaveFailsThePlayerPlaysOn) {
+  ServiceFaults::Current().backendCalls["UpdateUserData"] = PlayFabErrorCode::ServiceUnavailable;
+  Boot("{}");
+  EnterHome();
+  game->Seconds(10);
+  EXPECT_TRUE(game->CanTap("Level Holder"));
+  EXPECT_FALSE(game->CanTap("Retry Button"));
+  ServiceFaults::Current().backendCalls.Clear();
+}
+
 TEST_F(BootJourney, TheDownloadShowsItsSizeAndAFailureLeadsBackToTheTitle) {
   Boot("{}");
   std::string& lServer = AssetBundleManager::Instance()->miscServerDownloadDirectoryBase;

@@ -1,6 +1,7 @@
 // Every level can be won as it is first dealt, without a booster bought or a continue. When a change to a level or to
 // the board breaks a seed, find another with playtest's --seed and autoplay.
 #include "journeys/Journey.h"
+#include "match3/board/data/Match3LevelData.h"
 #include "playtest/game/Bot.h"
 
 namespace zyla {
@@ -18,6 +19,15 @@ TEST_P(EveryLevel, TheBotWinsItWithTheRecordedSeed) {
   game->Execute("scene Match3");
   game->Settle();
   EXPECT_TRUE(Bot(*game, options.seed).Play().won);
+}
+
+// A level that was added to the sequence without a seed here would go untried.
+using EveryLevelSeeds = Journey;
+
+TEST_F(EveryLevelSeeds, EachLevelOfTheSequenceHasOne) {
+  Boot();
+  EXPECT_EQ(Assets::Load<Match3DefaultLevelsMetaData>("board/DefaultLevels")->defaultLevelCount,
+            std::ssize(kWinningSeeds));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::Range(0, static_cast<int>(std::size(kWinningSeeds))));

@@ -82,7 +82,7 @@ TEST_F(ScreenplayTest, RefusesWhatCouldNotBePlayedAndSaysWhere) {
       {"BATCH Second\nGOAL 2 Extra\noptional\nTavi: Hi.", "story:6: a batch needs a required goal"},
       {"GOAL 2 Nothing", "story:6: the goal is empty"},
       {"CUTSCENE Silence", "story:6: the dialogue is empty"},
-      {"cost 7", "no goal can cost 7"},
+      {"cost 7", "story:6: no goal can cost 7"},
       {"colour red", "story:6: GOAL has no property"},
       {"DECORATE sofa", "story:6: DECORATE takes one target"},
       {"PHOTO front back", "story:6: PHOTO takes one target"},
@@ -109,6 +109,9 @@ TEST_F(ScreenplayTest, RefusesWhatCouldNotBePlayedAndSaysWhere) {
     EXPECT_THAT(Pack("", fmt::format("CHAPTER Two\nvisible {}\nROOM A Hall", lVisible)),
                 ElementsAre(HasSubstr("chapter2.story:2: a chapter shows at least 1 goal")));
   }
+  EXPECT_THAT(Pack("Tavi: " + std::string(140, 'a'), "CHAPTER Two\nROOM A Hall"), testing::IsEmpty());
+  EXPECT_THAT(Pack("Tavi: " + std::string(139, 'a') + "éé", "CHAPTER Two\nROOM A Hall"),
+              ElementsAre(HasSubstr("story:6: the line has 141 characters, more than 140")));
   EXPECT_THAT(Pack("", "CHAPTER Two\nvisible few\nROOM A Hall"),
               ElementsAre(HasSubstr("chapter2.story:2: \"few\" is not a number")));
   EXPECT_THAT(Pack("", "CHAPTER Two\npicture heart-tee/icon\nROOM A Hall\npicture heart-tee/icn"),

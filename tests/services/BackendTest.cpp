@@ -188,6 +188,8 @@ TEST_F(BackendFixture, TheClientSurvivesNonsenseAndAnAbsentServer) {
   UseLoopback();
   title->cannedBody = "<html>";
   EXPECT_EQ(ErrorOf("LoginWithAndroidDeviceID", R"({"CreateAccount":true,"AndroidDeviceId":"a"})"), JsonParseError);
+  title->cannedBody = R"({"data":{"Time":")" + std::string(HostedBackend::kLargestAnswer, '9') + "\"}}";
+  EXPECT_EQ(ErrorOf("GetTime"), JsonParseError);
   backend = std::make_unique<HostedBackend>("http://127.0.0.1:1");
   EXPECT_EQ(ErrorOf("GetTime"), ServiceUnavailable);
   EXPECT_EQ(HostedBackend::AddressOf("evil.example/"), "");

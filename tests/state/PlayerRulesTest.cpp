@@ -45,6 +45,24 @@ TEST_F(PlayerRulesTest, StayingAwayCostsTheStreakAndThenFollowers) {
   }
 }
 
+// A stamp that can't be read says nothing of the player's absence; one that a clock far ahead left behind would hold
+// the resets back until that day.
+TEST_F(PlayerRulesTest, AnUnknownOrFarResetTimeIsSetFromTheClock) {
+  for (const std::string lStamp : {"", "soon", "2031-06-01T00:00:00Z", "9999-12-31T00:00:00Z"}) {
+    StartWithSave(fmt::format(R"({{"dailyLoginStreak":4,"followers":1234,"dailyResetTime":"{}"}})", lStamp));
+    const bool lIsFar = lStamp.starts_with('2') || lStamp.starts_with('9');
+    EXPECT_EQ(State().IsDailyResetDue(), !lIsFar) << lStamp;
+    if (!lIsFar) State().PerformDailyReset();
+    EXPECT_EQ(State().dailyLoginStreak, 4) << lStamp;
+    EXPECT_EQ(State().Followers().Value(), 1234) << lStamp;
+    EXPECT_EQ(State().DailyResetTimestamp(), Now().Date().AddDays(1)) << lStamp;
+  }
+  // Within a day the stamp stands.
+  StartWithSave(fmt::format(R"({{"dailyResetTime":"{}"}})", Now().AddHours(23).ToString()));
+  EXPECT_FALSE(State().IsDailyResetDue());
+  EXPECT_EQ(State().DailyResetTimestamp(), ReadStoredDate(Now().AddHours(23).ToString()));
+}
+
 TEST_F(PlayerRulesTest, TheResetStartsTheDayAfreshButWaitsForAShow) {
   PersistentGameData& lState = State();
   const EventCounter lPerks(lState.OnPerksDue);

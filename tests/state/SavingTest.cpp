@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/Engine.h"
+#include "services/ServiceOptions.h"
+#include "state/backend/PlayFabManager.h"
 #include "state/support/GameStateTest.h"
 
 namespace zyla {
@@ -259,6 +261,35 @@ TEST_F(SavingTest, LivesComeBackDuringAPauseWithOrWithoutTheBackend) {
   EXPECT_EQ(lLivesAfterPause(), 2);
 }
 
+// An hour of the clock set forward brings two lives; set back and forward again, it brings none, over a pause or a
+// restart. Set back by more than a day, the clock is taken to have been wrong before.
+TEST_F(SavingTest, AClockMovedBackAndForthPaysNoHourTwice) {
+  constexpr double kHour = 3600;
+  const auto lJump = [&](double aSeconds, bool aRestart) {
+    if (aRestart) {
+      Restart(aSeconds);
+    } else {
+      Game().Skip(aSeconds);
+    }
+    Game().Frames(5);
+    return State().Lives().Value();
+  };
+  for (const bool lRestart : {false, true}) {
+    // Offline, so that no cloud copy comes in between.
+    SetOnline(!lRestart);
+    State().Lives().SetValue(1);
+    Game().Frames(1);
+    EXPECT_EQ(lJump(kHour, lRestart), 3) << lRestart;
+    EXPECT_EQ(lJump(-kHour, lRestart), 3) << lRestart;
+    EXPECT_EQ(lJump(kHour, lRestart), 3) << lRestart;
+    EXPECT_EQ(lJump(kHour, lRestart), 5) << lRestart;
+  }
+  State().Lives().SetValue(1);
+  Game().Frames(1);
+  EXPECT_EQ(lJump(-3 * 24 * kHour, true), 1);
+  EXPECT_EQ(lJump(kHour, true), 3);
+}
+
 TEST_F(SavingTest, OfTwoCopiesFromThisDeviceTheNewerWins) {
   SaveCoins(1);
   const std::string lOlder = SavedText();
@@ -294,6 +325,42 @@ TEST_F(SavingTest, AnotherDevicesCopyStopsPushesUntilThePlayerChooses) {
   Restart();
   EXPECT_FALSE(State().MergedAccounts());
   EXPECT_EQ(State().Coins().Value(), 50);
+}
+
+// Its stamp may come from a clock that ran ahead, on another device or this one.
+TEST_F(SavingTest, ACloudCopyFromLaterThanNowIsThePlayersChoice) {
+  SaveCoins(4321);
+  Json lCopy = Json::Parse(SavedText()).value();
+  lCopy.Set("coins", 1);
+  lCopy.Set("saveTime", Now().AddDays(1).ToString());
+  SetCloudText(lCopy.Dump());
+  Restart();
+  EXPECT_TRUE(State().MergedAccounts());
+  EXPECT_EQ(State().Coins().Value(), 4321);
+  Game().Seconds(6);
+  EXPECT_EQ(SavedCoins(), 4321);
+  EXPECT_EQ(CloudCoins(), 1);
+}
+
+// Nothing else is the matter, so the player plays on, without a popup.
+TEST_F(SavingTest, APushThatFailsIsTriedAgainQuietly) {
+  const EventCounter lPopups(PlayFabManager::OnConnectionError());
+  ServiceFaults::Current().backendCalls["UpdateUserData"] = PlayFabErrorCode::ServiceUnavailable;
+  EXPECT_EQ(SaveAndListen(), "error");
+  State().Coins().SetValue(6);
+  Game().Seconds(40);
+  PlayFabManager::GetServerTime();
+  Game().Frames(3);
+  EXPECT_EQ(lPopups.count, 0);
+  ServiceFaults::Current().backendCalls.Clear();
+  EXPECT_EQ(CloudCoins(), -1);
+  Game().Seconds(31);
+  EXPECT_EQ(CloudCoins(), 6);
+  EXPECT_EQ(SavedCoins(), 6);
+  ServiceOptions::Current().offline = true;
+  PlayFabManager::GetServerTime();
+  Game().Frames(3);
+  EXPECT_EQ(lPopups.count, 1);
 }
 
 TEST_F(SavingTest, AnEmptyOrInvalidCloudCopyIsNoSave) {

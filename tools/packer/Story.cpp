@@ -250,8 +250,10 @@ class StoryWriter {
   }
 
   void SetGoalTerms(xml_node aGoal, const Block& aBlock) {
-    const auto lCost = static_cast<GoalCost>(NumberIn(aBlock, aBlock.Get("cost", "0")));
-    if (!IsDefined(lCost)) throw aBlock.Error("no goal can cost " + aBlock.Get("cost"));
+    const ScriptLine* lCostLine = aBlock.Find("cost");
+    const ScriptLine& lCostAt = lCostLine ? *lCostLine : aBlock;
+    const auto lCost = static_cast<GoalCost>(NumberIn(lCostAt, aBlock.Get("cost", "0")));
+    if (!IsDefined(lCost)) throw lCostAt.Error("no goal can cost " + aBlock.Get("cost"));
     if (!HasRoom(aBlock.Get("room", "A"))) throw aBlock.Error("the chapter has no room " + aBlock.Get("room", "A"));
     Set(aGoal, "roomID", aBlock.Get("room", "A"));
     Set(aGoal, "cost", EnumName(lCost));

@@ -1,5 +1,7 @@
 #include "packer/StoryLines.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -125,6 +127,15 @@ void WritePlacements(pugi::xml_node aNode, const ScriptLine& aLine, const std::v
   }
 }
 
+// As the story guide has it, so that a line fits its box.
+void CheckLength(const ScriptLine& aLine) {
+  constexpr int kLongestLine = 140;
+  const auto lCharacters = std::ranges::count_if(aLine.rest, [](char a) { return (a & 0xC0) != 0x80; });
+  if (lCharacters > kLongestLine) {
+    throw aLine.Error(fmt::format("the line has {} characters, more than {}", lCharacters, kLongestLine));
+  }
+}
+
 void WriteLines(pugi::xml_node aDialogue, const std::vector<Speech>& aSpeeches) {
   pugi::xml_node lLines = aDialogue.append_child("lines");
   Sides lSides;
@@ -132,6 +143,7 @@ void WriteLines(pugi::xml_node aDialogue, const std::vector<Speech>& aSpeeches) 
     const ID lSpeaker = OneCharacter(lSpeech.line, lSpeech.line.word, "speaker");
     const Directions lDirections = ReadDirections(lSpeech);
     CheckVariables(lSpeech.line);
+    CheckLength(lSpeech.line);
     pugi::xml_node lItem = lLines.append_child("item");
     Set(lItem, "speaker", EnumName(lSides.Show(lSpeaker, lDirections)));
     Set(lItem, "topicItemId", lDirections.topic);

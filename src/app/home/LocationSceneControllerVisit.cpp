@@ -32,7 +32,7 @@ void LocationSceneController::Visit() {
   if (!isStoryIdle) return;  // the story went on while the screen was covered, and comes to rest again later
   PersistentGameData& lGame = *PersistentGameData::Instance();
   OnAccountMerged();
-  if (PlayFabManager::ServerTime() > lGame.DailyResetTimestamp()) lGame.PerformDailyReset();
+  if (lGame.IsDailyResetDue()) lGame.PerformDailyReset();
   menuStack.SetStackActive(true);
   if (const auto lBackKey = AndroidBackButtonController::Instance()) lBackKey->backButtonEnabled = true;
 

@@ -1,6 +1,7 @@
 #include "engine/platform/Http.h"
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 
@@ -51,6 +52,7 @@ class Transfer final : public HttpRequest {
     response.status = static_cast<int>(lStatus);
     response.timedOut = aResult == CURLE_OPERATION_TIMEDOUT;
     if (aResult != CURLE_OK) response.error = curl_easy_strerror(aResult);
+    if (response.tooLarge) response.error = fmt::format("The answer is larger than {} bytes", options.largestBody);
     isDone = true;
     std::exchange(onDone, {})(response);
   }
@@ -66,15 +68,24 @@ class Transfer final : public HttpRequest {
     curl_easy_setopt(lEasy, CURLOPT_MAXREDIRS, 8L);
     curl_easy_setopt(lEasy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeoutSeconds * 1000));
     curl_easy_setopt(lEasy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-    curl_easy_setopt(lEasy, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(lEasy, CURLOPT_WRITEDATA, this);
     if (options.postBody.empty()) return;
     curl_easy_setopt(lEasy, CURLOPT_POSTFIELDS, options.postBody.data());
     curl_easy_setopt(lEasy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(options.postBody.size()));
   }
 
-  static size_t Receive(char* aBytes, size_t aSize, size_t aCount, void* aBody) {
-    static_cast<std::string*>(aBody)->append(aBytes, aSize * aCount);
-    return aSize * aCount;
+  // Taking fewer bytes than were offered ends the transfer.
+  static size_t Receive(char* aBytes, size_t aSize, size_t aCount, void* aTransfer) {
+    Transfer& lTransfer = *static_cast<Transfer*>(aTransfer);
+    std::string& lBody = lTransfer.response.body;
+    const size_t lSize = aSize * aCount;
+    const int64_t lLargest = lTransfer.options.largestBody;
+    if (lLargest > 0 && std::ssize(lBody) + static_cast<int64_t>(lSize) > lLargest) {
+      lTransfer.response.tooLarge = true;
+      return 0;
+    }
+    lBody.append(aBytes, lSize);
+    return lSize;
   }
 
   Multi multi;

@@ -17,6 +17,7 @@ struct HttpResponse {
   int status = 0;     // 0 when no server answered
   std::string error;  // why the transfer failed or was cut short
   bool timedOut = false;
+  bool tooLarge = false;  // the answer went past Options::largestBody
   std::string body;
 };
 
@@ -27,6 +28,7 @@ class HttpRequest {
     std::string postBody;  // a POST unless empty
     std::vector<std::string> headers;
     float timeoutSeconds = 0;  // none when 0
+    int64_t largestBody = 0;   // bytes of the answer beyond which the transfer fails; no bound when 0
   };
 
   static std::shared_ptr<HttpRequest> Send(Options aOptions, Callback<const HttpResponse&> aOnDone = {});

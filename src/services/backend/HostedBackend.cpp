@@ -12,6 +12,8 @@ constexpr float kTimeoutSeconds = 20;
 
 BackendAnswer ReadAnswer(const HttpResponse& aResponse) {
   using enum PlayFabErrorCode;
+  // Not worth asking again: the same answer would come.
+  if (aResponse.tooLarge) return BackendAnswer::Failure(JsonParseError, aResponse.error);
   if (!aResponse.error.empty()) return BackendAnswer::Failure(ServiceUnavailable, aResponse.error);
   const Json lBody = Json::Parse(aResponse.body).value_or(Json());
   if (const int lCode = lBody["errorCode"].AsInt()) {
@@ -35,8 +37,11 @@ void HostedBackend::Send(const std::string& aName, const Json& aRequest, const s
   if (address.empty()) {
     return AnswerLater(aOnAnswer, BackendAnswer::Failure(PlayFabErrorCode::InvalidParams, "The title id is not valid"));
   }
-  HttpRequest::Options lOptions{
-      address + "/Client/" + aName, aRequest.Dump(), {"Content-Type: application/json"}, kTimeoutSeconds};
+  HttpRequest::Options lOptions{address + "/Client/" + aName,
+                                aRequest.Dump(),
+                                {"Content-Type: application/json"},
+                                kTimeoutSeconds,
+                                kLargestAnswer};
   if (!aTicket.empty()) lOptions.headers.push_back("X-Authorization: " + aTicket);
 
   std::erase_if(requests, [](const auto& aOld) { return aOld->IsDone(); });

@@ -1,6 +1,7 @@
 // The client of a hosted title. Each call is a POST to <address>/Client/<call>.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,9 @@ class HostedBackend : public Backend {
  public:
   // Empty for an id that is not just letters and digits. Every call to that address fails.
   static std::string AddressOf(const std::string& aTitleId);
+
+  // No call of the game is answered with more; a larger answer is a failed call.
+  static constexpr int64_t kLargestAnswer = int64_t{16} << 20;
 
   explicit HostedBackend(std::string aAddress) : address(std::move(aAddress)) {}
 

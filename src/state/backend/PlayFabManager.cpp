@@ -26,9 +26,9 @@ TitleState& State() { return RunState<TitleState>(); }
 
 void PlayFabLog(std::string_view aMessage) { Log::Info("[PlayFab Manager] - {}", aMessage); }
 
-void OnError(const PlayFabError& aError) {
+void OnError(const PlayFabError& aError, bool aIsQuiet = false) {
   PlayFabLog(fmt::format("Error Code: {} - {}", aError.code, aError.GenerateErrorReport()));
-  if (aError.code == PlayFabErrorCode::ServiceUnavailable) OnConnectionError().Raise(aError);
+  if (aError.code == PlayFabErrorCode::ServiceUnavailable && !aIsQuiet) OnConnectionError().Raise(aError);
 }
 
 bool Verdict(bool aSupported, std::string_view aReason) {
@@ -47,17 +47,17 @@ void TakeTitleData(const BackendData& aData) {
 
 }  // namespace
 
-void Send(const char* aCall, const Json& aRequest, OnResult aOnSuccess, OnFailure aOnError) {
-  const auto lReceive = [aOnSuccess, aOnError](const BackendAnswer& aAnswer) {
+void Send(const char* aCall, const Json& aRequest, OnResult aOnSuccess, OnFailure aOnError, bool aIsQuiet) {
+  const auto lReceive = [aOnSuccess, aOnError, aIsQuiet](const BackendAnswer& aAnswer) {
     if (!aAnswer.error) return aOnSuccess(aAnswer.data);
-    OnError(*aAnswer.error);
+    OnError(*aAnswer.error, aIsQuiet);
     aOnError(*aAnswer.error);
   };
   Backend::Current().Call(aCall, aRequest, {Owner::Run(), lReceive});
 }
 
-void SendSignedIn(const char* aCall, const Json& aRequest, OnResult aOnSuccess, OnFailure aOnError) {
-  if (IsLoggedIn()) Send(aCall, aRequest, std::move(aOnSuccess), std::move(aOnError));
+void SendSignedIn(const char* aCall, const Json& aRequest, OnResult aOnSuccess, OnFailure aOnError, bool aIsQuiet) {
+  if (IsLoggedIn()) Send(aCall, aRequest, std::move(aOnSuccess), std::move(aOnError), aIsQuiet);
 }
 
 bool IsLoggedIn() { return Backend::Current().HasSession(); }

@@ -87,6 +87,8 @@ void UnlinkFacebookAccount(OnResult aOnSuccess = {}, OnFailure aOnError = {});
 // User data, which only its player may read. An empty player id means the signed-in player.
 void SetUserData(const BackendData& aData, OnResult aOnSuccess = {}, OnFailure aOnError = {});
 void SetUserData(const std::string& aKey, const std::string& aValue, OnResult aOnSuccess = {}, OnFailure aOnError = {});
+// The same, for a caller that deals with a lost connection itself: it raises no connection error.
+void SetUserDataQuietly(const std::string& aKey, const std::string& aValue, OnResult aOnSuccess, OnFailure aOnError);
 void GetUserData(const std::vector<std::string>& aKeys, const std::string& aPlayerId, OnData aOnSuccess,
                  OnFailure aOnError = {});
 void GetUserData(const std::string& aKey, const std::string& aPlayerId, OnData aOnSuccess, OnFailure aOnError = {});

@@ -35,15 +35,27 @@ void SendForGroup(const char* aCall, const std::string& aGroupId, Json aRequest,
 }  // namespace
 
 // Private, because the cloud save holds the device id that signs the player in.
-void SetUserData(const BackendData& aData, OnResult aOnSuccess, OnFailure aOnError) {
+namespace {
+
+void UpdateUserData(const BackendData& aData, OnResult aOnSuccess, OnFailure aOnError, bool aIsQuiet) {
   Json lData = Json::Object();
   for (const auto& [lKey, lValue] : aData) lData.Set(lKey, lValue);
   SendSignedIn("UpdateUserData", Json::Object({{"Data", std::move(lData)}, {"Permission", "Private"}}), aOnSuccess,
-               aOnError);
+               aOnError, aIsQuiet);
+}
+
+}  // namespace
+
+void SetUserData(const BackendData& aData, OnResult aOnSuccess, OnFailure aOnError) {
+  UpdateUserData(aData, std::move(aOnSuccess), std::move(aOnError), false);
 }
 
 void SetUserData(const std::string& aKey, const std::string& aValue, OnResult aOnSuccess, OnFailure aOnError) {
   SetUserData(BackendData{{aKey, aValue}}, aOnSuccess, aOnError);
+}
+
+void SetUserDataQuietly(const std::string& aKey, const std::string& aValue, OnResult aOnSuccess, OnFailure aOnError) {
+  UpdateUserData(BackendData{{aKey, aValue}}, std::move(aOnSuccess), std::move(aOnError), true);
 }
 
 void GetUserData(const std::vector<std::string>& aKeys, const std::string& aPlayerId, OnData aOnSuccess,

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/platform/Environment.h"
 
 namespace zyla {
 namespace {
@@ -51,6 +52,31 @@ void Lives::Describe(Type<Lives> aType) {
 }
 
 void Lives::Tick(float aSeconds) {
+  if (paidUntil) paidUntil = paidUntil->AddSeconds(std::max(aSeconds, 0.0F));
+  Regenerate(aSeconds);
+}
+
+double Lives::CatchUp(double aSecondsAway) {
+  const double lUnpaid = TakeUnpaid(aSecondsAway);
+  Regenerate(static_cast<float>(lUnpaid));
+  return lUnpaid;
+}
+
+double Lives::TakeUnpaid(double aSecondsAway) {
+  const DateTime lNow = Device::UtcNow();
+  // Further ahead than a day, the clock was wrong when it was paid, and has been set right since.
+  if (paidUntil && *paidUntil > lNow.AddDays(1)) {
+    Log::Warning("[Lives] - Lives were paid up to {}, by a clock that ran ahead. They come back from now on.",
+                 paidUntil->ToString());
+    paidUntil = lNow;
+  }
+  const double lAway = std::max(aSecondsAway, 0.0);
+  const double lUnpaid = paidUntil ? std::clamp((lNow - *paidUntil).TotalSeconds(), 0.0, lAway) : lAway;
+  paidUntil = paidUntil ? std::max(*paidUntil, lNow) : lNow;
+  return lUnpaid;
+}
+
+void Lives::Regenerate(float aSeconds) {
   const float lSeconds = std::max(aSeconds, 0.0F);
   lifeUpCounter = Value() < Max() ? lifeUpCounter - lSeconds : timeTillLifeUp;
   if (lifeUpCounter <= 0) {
@@ -67,7 +93,10 @@ void Lives::SetLifeUpTime(float aSeconds) {
   OnValueChanged.Raise();
 }
 
-void Lives::Restore(int aLives, float aCounter, double aInfiniteSeconds, double aSecondsAway) {
+void Lives::Restore(int aLives, float aCounter, double aInfiniteSeconds, double aSecondsAway,
+                    std::optional<DateTime> aPaidUntil) {
+  paidUntil = aPaidUntil;
+  aSecondsAway = TakeUnpaid(aSecondsAway);
   const double lPeriod = timeTillLifeUp;
   const double lGained = std::floor(aSecondsAway / lPeriod) + (aCounter <= std::fmod(aSecondsAway, lPeriod) ? 1 : 0);
   SetValue(static_cast<int>(std::min<double>(aLives + lGained, Max())));

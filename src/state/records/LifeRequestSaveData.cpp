@@ -11,7 +11,8 @@ void LifeRequest::Describe(Type<LifeRequest> aType) {
 
 void LifeRequestSaveData::Describe(Type<LifeRequestSaveData> aType) {
   aType.Field("sendLivesRequestsArray", &LifeRequestSaveData::sendLivesRequestsById)
-      .Field("askForLivesRequestsArray", &LifeRequestSaveData::askForLivesRequestsById);
+      .Field("askForLivesRequestsArray", &LifeRequestSaveData::askForLivesRequestsById)
+      .Field("livesPaidUntil", &LifeRequestSaveData::livesPaidUntil);
 }
 
 bool LifeRequestSaveData::IsRequestExpired(RequestType aType, const std::string& aId) const {

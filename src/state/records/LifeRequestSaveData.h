@@ -31,6 +31,10 @@ class LifeRequestSaveData : public SaveRecord {
   bool TryAddOrUpdateRequest(RequestType aType, const LifeRequest& aRequest);
   bool TryRemoveRequest(RequestType aType, const std::string& aId) { return AnnounceIf(RequestsOf(aType).Remove(aId)); }
 
+  // The device's time up to which the lives have come back, as the save holds it: empty when unknown. The game state
+  // sets it just before writing, and leaves the rest to the lives (Lives::PaidUntil).
+  std::string livesPaidUntil;
+
  private:
   using Requests = RecordMap<LifeRequest, &LifeRequest::requestId>;
 

@@ -86,6 +86,8 @@ void SaveFile::Write(PersistentGameData& aGame) {
   selectedLanguageAbbreviation = Utilities::GetAbbreviationFromLanguage(aGame.SelectedLanguage());
   WriteCurrencies(aGame);
   WriteCollections(aGame);
+  const std::optional<DateTime> lPaidUntil = aGame.Lives().PaidUntil();
+  aGame.LifeRequestData().livesPaidUntil = lPaidUntil ? lPaidUntil->ToString() : "";
   ForEachSubRecord(*this, aGame, [](std::string& aText, const auto& aRecord) { aText = ToJson(aRecord).Dump(); });
 }
 
@@ -107,6 +109,9 @@ void SaveFile::WriteCollections(const PersistentGameData& aGame) {
 void SaveFile::Read(PersistentGameData& aGame) const {
   aGame.timeSinceLastSession = TimeSinceWritten();
   aGame.dailyResetTimestamp = ReadStoredDate(dailyResetTime);
+  if (!DateTime::Parse(dailyResetTime)) {
+    Log::Warning("[Persistent Game Data] - The next daily reset \"{}\" can't be read. It is due now.", dailyResetTime);
+  }
   Log::Info("[Persistent Game Data] - Time since last session: {}", aGame.timeSinceLastSession.ToString());
   ReadProfile(aGame);
   ReadCurrencies(aGame);
@@ -138,7 +143,11 @@ void SaveFile::ReadProfile(PersistentGameData& aGame) const {
 }
 
 void SaveFile::ReadCurrencies(PersistentGameData& aGame) const {
-  aGame.Lives().Restore(lives, livesResetTime, livesInfiniteTime, aGame.timeSinceLastSession.TotalSeconds());
+  // The lives' own record says up to when they were paid for; the record itself is read later.
+  LifeRequestSaveData lLivesRecord;
+  FromJsonText(lifeRequestData, lLivesRecord);
+  aGame.Lives().Restore(lives, livesResetTime, livesInfiniteTime, aGame.timeSinceLastSession.TotalSeconds(),
+                        DateTime::Parse(lLivesRecord.livesPaidUntil));
   ForEachCount(*this, aGame, [](int aCount, VirtualCurrency& aCurrency) { aCurrency.SetValue(aCount); });
   aGame.Followers().SetCurrentRankIndex(socialRank);
   aGame.cachedFollowers = aGame.Followers().Value();

@@ -70,6 +70,13 @@ TEST_F(HttpTest, ReportsProgressAndACutConnection) {
 TEST_F(HttpTest, TellsFailuresApart) {
   EXPECT_EQ(Await(HttpRequest::Send({.url = address + "/absent"})).status, 404);
   EXPECT_TRUE(Await(HttpRequest::Send({.url = address + "/half", .timeoutSeconds = 0.05F})).timedOut);
+  const HttpResponse lTooLarge =
+      Await(HttpRequest::Send({.url = address + "/echo", .postBody = "0123456789", .largestBody = 9}));
+  EXPECT_TRUE(lTooLarge.tooLarge);
+  EXPECT_EQ(lTooLarge.error, "The answer is larger than 9 bytes");
+  EXPECT_LE(lTooLarge.body.size(), 9);
+  EXPECT_FALSE(
+      Await(HttpRequest::Send({.url = address + "/echo", .postBody = "012345678", .largestBody = 9})).tooLarge);
   const HttpResponse lLocalFile = Await(HttpRequest::Send({.url = "file:///etc/hostname"}));
   EXPECT_NE(lLocalFile.error, "");
   EXPECT_EQ(lLocalFile.body, "");

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/FileSystem.h"
+#include "match3/board/BareBoard.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/level/Match3Controller.h"
 #include "playtest/game/MoveJudge.h"
@@ -20,8 +21,11 @@ constexpr int kUntaughtLevel = 13;
 
 Match3Controller& TheLevel() {
   const Ref<Match3Controller> lLevel = Scenes::FindOfType<Match3Controller>();
-  if (!lLevel || !lLevel->GetGameBoard()->CurrentLevel()) throw Error("there is no level");
-  return *lLevel;
+  if (lLevel && lLevel->GetGameBoard()->CurrentLevel()) return *lLevel;
+  // A board opened with "level FILE" has no level around it to win or lose.
+  if (Scenes::FindOfType<BareBoard>())
+    throw Error("autoplay plays a level of the game; on the bare board, use trial FILE GAMES");
+  throw Error("there is no level");
 }
 
 bool IsDecided(const Match3Controller& aLevel) { return aLevel.CurrentOutcome() != Outcome::Undecided; }

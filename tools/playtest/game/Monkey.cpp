@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/platform/Environment.h"
 #include "engine/render/Screen.h"
 #include "services/ServiceOptions.h"
 #include "state/PersistentGameData.h"
+#include "state/backend/PlayFabManager.h"
+#include "story/flow/StoryController.h"
 
 namespace zyla {
 namespace {
@@ -14,6 +18,7 @@ namespace {
 constexpr size_t kActsRemembered = 8;
 constexpr int kActsToGetHome = 1500;
 constexpr float kSwipeLength = 80;
+constexpr int kFramesAfterAJump = 10;
 
 // What the game rightly logs as an error when the backend is down or the player calls something off.
 constexpr std::array kProvokedErrors{"ServiceUnavailable", "did not take the call", "can't be reached",
@@ -26,6 +31,8 @@ bool IsOffLimits(const UiItem& aItem) { return aItem.path.ends_with("/Quit Butto
 
 std::vector<std::string> Monkey::Play(int aFrames) {
   const int64_t lEnd = game.FrameCount() + aFrames;
+  paidUntil = Device::UtcNow();
+  PersistentGameData::Instance()->OnDailyReset.Add(&listener, [this] { ++clock.resets; });
   while (game.FrameCount() < lEnd && !game.HasQuit()) {
     Act();
     Inspect();
@@ -55,7 +62,7 @@ void Monkey::Act() {
     // Now and then the player turns the device's clock back.
     const int lSeconds = random.Range(0, 4) == 0 ? -lForward : lForward;
     Note(fmt::format("skip {}", lSeconds));
-    game.Skip(lSeconds);
+    JumpTheClock(lSeconds);
   } else if (lRoll < 60) {
     Note("tap anywhere");
     game.Tap(AnyPoint());
@@ -69,6 +76,56 @@ void Monkey::Act() {
   }
   // Often too soon for what was started to finish.
   if (!game.HasQuit()) game.Frames(random.Range(0, 3) == 0 ? random.Range(0, 6) : random.Range(10, 40));
+}
+
+// However the clock goes, lives come back only for time that has not been paid for: time past the latest the clock has
+// shown, unless it went back by more than a day, which the game takes for a clock that was wrong and is right again.
+void Monkey::JumpTheClock(int aSeconds) {
+  Lives& lLives = PersistentGameData::Instance()->Lives();
+  // As if levels had been lost, so that there is something to come back.
+  if (random.Range(0, 2) == 0) lLives.SubtractValue(random.Range(1, lLives.Max() + 1));
+  const int lBefore = lLives.Value();
+  const double lCounter = lLives.LifeUpCounter();
+  const DateTime lFrom = Device::UtcNow();
+  paidUntil = std::max(paidUntil, lFrom);
+  game.Skip(aSeconds);
+  const DateTime lTo = Device::UtcNow();
+  ++(aSeconds < 0 ? clock.jumpsBack : clock.jumpsForward);
+  clock.midnightsCrossed += std::abs(static_cast<int>((lTo.Date() - lFrom.Date()).TotalDays()));
+  isVisitDue = false;
+  if (paidUntil > lTo.AddDays(1)) paidUntil = lTo;
+  game.Frames(kFramesAfterAJump);
+  const double lUnpaid = std::max((lTo - paidUntil).TotalSeconds(), 0.0) + kFramesAfterAJump / 60.0 + 0.01;
+  const double lPeriod = lLives.TimeTillLifeUp();
+  const int lEarned = lUnpaid < lCounter ? 0 : 1 + static_cast<int>(std::floor((lUnpaid - lCounter) / lPeriod));
+  const int lGained = lLives.Value() - lBefore;
+  if (lGained > lEarned) {
+    Report(fmt::format("{} lives came back over a jump of the clock by {} s, where {:.0f} s unpaid earn {}", lGained,
+                       aSeconds, lUnpaid, lEarned));
+  }
+  clock.livesRegained += std::max(lGained, 0);
+  paidUntil = std::max(paidUntil, Device::UtcNow());
+}
+
+// Each time the home screen has loaded and its story comes to rest, the visit makes the daily reset that is due, unless
+// a tutorial or a fashion show is on; and the next one is then never more than a day away.
+void Monkey::CheckTheDailyReset() {
+  if (Scenes::ActiveName() != std::exchange(sceneSeen, Scenes::ActiveName())) isVisitDue = sceneSeen == "Location";
+  if (!isVisitDue) return;
+  PersistentGameData& lState = *PersistentGameData::Instance();
+  const Ref<IStoryTutorial> lTutorial = Scenes::FindOfType<IStoryTutorial>();
+  if (lState.FashionShowData().fashionShowInSession || (lTutorial && lTutorial->IsTutorialSpawnedAndActive())) {
+    isVisitDue = false;
+    return;
+  }
+  if (!game.CanTap("Level Holder")) return;
+  isVisitDue = false;
+  ++clock.homeVisits;
+  const DateTime lNow = PlayFabManager::ServerTime();
+  const DateTime lNext = lState.DailyResetTimestamp();
+  if (lNext > lNow.AddDays(1))
+    Report(fmt::format("The next daily reset is due on {}, more than a day away", lNext.ToString()));
+  if (lNow.AddSeconds(-1) > lNext) Report(fmt::format("The daily reset due on {} was missed", lNext.ToString()));
 }
 
 void Monkey::TapAControl() {
@@ -102,6 +159,7 @@ void Monkey::Inspect() {
     if (isProvoked && isProvoked(lError)) continue;
     if (std::ranges::none_of(kProvokedErrors, [&](const char* a) { return Contains(lError, a); })) Report(lError);
   }
+  CheckTheDailyReset();
   PersistentGameData& lState = *PersistentGameData::Instance();
   for (const auto& [lKind, lCurrency] : lState.CurrenciesDictionary()) {
     const auto* lCounted = dynamic_cast<VirtualCurrency*>(lCurrency);
@@ -133,8 +191,18 @@ void AddSoakCommand(Driver& aDriver) {
   aDriver.AddCommand("soak", [&aDriver](std::string_view aArguments) {
     const std::vector<std::string> lWords = SplitTrimmed(aArguments, ' ');
     if (lWords.size() != 2 || !ParseInt(lWords[0]) || !ParseInt(lWords[1])) throw Error("expected 'soak FRAMES SEED'");
-    const std::vector<std::string> lFaults = Monkey(aDriver, *ParseInt(lWords[1])).Play(*ParseInt(lWords[0]));
-    return Json::Object({{"faults", Json::Array({lFaults.begin(), lFaults.end()})}, {"frames", aDriver.FrameCount()}});
+    Monkey lMonkey(aDriver, *ParseInt(lWords[1]));
+    const std::vector<std::string> lFaults = lMonkey.Play(*ParseInt(lWords[0]));
+    const Monkey::ClockFigures& lClock = lMonkey.Clock();
+    const Json lFigures = Json::Object({{"jumpsBack", lClock.jumpsBack},
+                                        {"jumpsForward", lClock.jumpsForward},
+                                        {"midnightsCrossed", lClock.midnightsCrossed},
+                                        {"resets", lClock.resets},
+                                        {"homeVisits", lClock.homeVisits},
+                                        {"livesRegained", lClock.livesRegained}});
+    return Json::Object({{"faults", Json::Array({lFaults.begin(), lFaults.end()})},
+                         {"frames", aDriver.FrameCount()},
+                         {"clock", lFigures}});
   });
 }
 

@@ -1,5 +1,7 @@
 // Plays at random, to find what a careful player would not: taps on controls and on nothing, swipes, the back key,
 // pauses with clock jumps either way, and backend outages. It has a generator of its own, so a seed repeats a run.
+// Across the clock's jumps it keeps its own account of the time that lives have been paid for and of the days that are
+// due a daily reset.
 #pragma once
 
 #include <functional>
@@ -22,10 +24,22 @@ class Monkey {
   // Error lines that the caller provoked itself, beyond those of an outage, are no fault when this accepts them.
   std::function<bool(const std::string&)> isProvoked;
 
+  struct ClockFigures {
+    int jumpsBack = 0;
+    int jumpsForward = 0;
+    int midnightsCrossed = 0;
+    int resets = 0;
+    int homeVisits = 0;  // rests on the home screen after it loaded, at which no reset may be due
+    int livesRegained = 0;
+  };
+  const ClockFigures& Clock() const { return clock; }
+
  private:
   void Act();
   void TapAControl();
   void Swipe();
+  void JumpTheClock(int aSeconds);
+  void CheckTheDailyReset();
   Vec2 AnyPoint();
   void Note(std::string aAct);
   void Inspect();
@@ -36,6 +50,11 @@ class Monkey {
   Random random;
   std::vector<std::string> recentActs;
   std::vector<std::string> faults;
+  ClockFigures clock;
+  Owner listener;
+  DateTime paidUntil;  // the device's time that lives have come back for, as far as the monkey can tell
+  bool isVisitDue = false;
+  std::string sceneSeen;
 };
 
 // "soak FRAMES SEED"

@@ -1,11 +1,48 @@
 #include "playtest/game/ShellCommands.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Roster.h"
 #include "playtest/Driver.h"
 #include "shell/loading/LoadingController.h"
 #include "shell/panels/OpenCloseComponentBase.h"
+#include "story/dialogue/DialogueParts.h"
+#include "story/flow/StoryController.h"
+#include "tutorial/TutorialController.h"
 
 namespace zyla {
+namespace {
+
+bool IsFadingIn() {
+  bool lIsFading = false;
+  Roster<Animator>::ForEachLive([&](const Animator& aAnimator) {
+    const auto& lController = aAnimator.Controller();
+    lIsFading |=
+        lController && lController->ShortName() == "FadeIn" && aAnimator.IsActive() && aAnimator.NormalizedTime() < 1;
+  });
+  return lIsFading;
+}
+
+bool IsTyping() {
+  const auto lBoxes = Scenes::FindAllOfType<UIDialogueTextBox>();
+  return std::ranges::any_of(lBoxes, [](const Ref<UIDialogueTextBox>& aBox) { return aBox->IsRevealingText(); });
+}
+
+bool IsStoryOnItsWay() {
+  const Ref<StoryController> lStory = Scenes::FindOfType<StoryController>();
+  return lStory && lStory->CurrentStateName() == "Loading";
+}
+
+bool IsTutorialOn() {
+  const Ref<IStoryTutorial> lStoryTutorial = Scenes::FindOfType<IStoryTutorial>();
+  const Ref<TutorialController> lTutorial = TutorialController::Instance();
+  return (lStoryTutorial && lStoryTutorial->IsTutorialSpawnedAndActive()) ||
+         (lTutorial && (lTutorial->WaitingSlide() || lTutorial->IsWaitingForScreen()));
+}
+
+}  // namespace
 
 void AddShellCommands(Driver& aDriver) {
   aDriver.AddAction("scene", [](std::string_view aName) {
@@ -14,6 +51,15 @@ void AddShellCommands(Driver& aDriver) {
   });
   aDriver.AddBusyCheck("loading", LoadingController::IsInTheWay);
   aDriver.AddBusyCheck("a panel is opening or closing", OpenCloseComponentBase::IsAnyTransitioning);
+  aDriver.AddBusyCheck("the story is on its way to the room", IsStoryOnItsWay);
+  aDriver.AddBusyCheck("something fades in", IsFadingIn);
+  aDriver.AddBusyCheck("a line of dialogue is typing", IsTyping);
+  // Whatever its story does, the home screen offers something to tap once it is ready: a line, a menu or a popup. A
+  // tutorial may take the taps itself.
+  aDriver.AddBusyCheck("the home screen takes no input yet", [&aDriver] {
+    if (!Scenes::FindOfType<StoryController>() || IsTutorialOn()) return false;
+    return std::ranges::none_of(aDriver.Ui(), [](const UiItem& a) { return a.isControl && a.tappable; });
+  });
 }
 
 }  // namespace zyla

@@ -71,6 +71,9 @@ class LevelReader {
   }
 
   void ReadGoal(const Words& aItem) {
+    constexpr size_t kMostGoals = 3;
+    goalsLine = line;
+    if (level.goalIds.size() == kMostGoals) Refuse("a level has at most {} goals", kMostGoals);
     const auto lKnows = [&](const auto&... aEntries) { return (Legend::FindId(aEntries, aItem[0]) || ...); };
     if (!lKnows(Legend::Colors(), Legend::Boosters(), Legend::Objects(), Legend::Covers(), Legend::Layers())) {
       Refuse("there is no piece \"{}\"", aItem[0]);
@@ -191,7 +194,19 @@ class LevelReader {
       level.reverseSpawnCoords = Legend::DefaultReverseSpawns(level);
     }
     if (const std::optional<std::string> lFault = level.FindFault()) Refuse("{}", *lFault);
+    line = goalsLine;
+    for (const std::string& lGoal : level.goalIds) {
+      if (!Holds(lGoal)) Refuse("the level holds no \"{}\", nor makes any, for its goal", lGoal);
+    }
     return level;
+  }
+
+  // Whether the goal's piece is dealt, drawn, made by matches or brought in. Fan mail is sent in for its goal.
+  bool Holds(const std::string& aGoal) const {
+    const auto lHas = [&](const Words& aIds) { return std::ranges::count(aIds, aGoal) > 0; };
+    return aGoal == "fan-mail" || lHas(level.availableTileIds) || lHas(level.existingTileIds) ||
+           lHas(level.extraTileIds) || lHas(level.modifierIds) || lHas(level.gridModifierIds) ||
+           lHas(level.allowedBoostersInGame) || lHas(level.allowedBoostersCarryIn);
   }
 
   LevelDefinition level;
@@ -200,6 +215,7 @@ class LevelReader {
   Vec2Int size;
   int row = 0;
   int line = 0;
+  int goalsLine = 0;
 };
 
 }  // namespace
