@@ -3,32 +3,14 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "engine/animation/Animator.h"
-#include "engine/scene/Roster.h"
 #include "playtest/Driver.h"
 #include "shell/loading/LoadingController.h"
 #include "shell/panels/OpenCloseComponentBase.h"
-#include "story/dialogue/DialogueParts.h"
 #include "story/flow/StoryController.h"
 #include "tutorial/TutorialController.h"
 
 namespace zyla {
 namespace {
-
-bool IsFadingIn() {
-  bool lIsFading = false;
-  Roster<Animator>::ForEachLive([&](const Animator& aAnimator) {
-    const auto& lController = aAnimator.Controller();
-    lIsFading |=
-        lController && lController->ShortName() == "FadeIn" && aAnimator.IsActive() && aAnimator.NormalizedTime() < 1;
-  });
-  return lIsFading;
-}
-
-bool IsTyping() {
-  const auto lBoxes = Scenes::FindAllOfType<UIDialogueTextBox>();
-  return std::ranges::any_of(lBoxes, [](const Ref<UIDialogueTextBox>& aBox) { return aBox->IsRevealingText(); });
-}
 
 bool IsStoryOnItsWay() {
   const Ref<StoryController> lStory = Scenes::FindOfType<StoryController>();
@@ -52,8 +34,7 @@ void AddShellCommands(Driver& aDriver) {
   aDriver.AddBusyCheck("loading", LoadingController::IsInTheWay);
   aDriver.AddBusyCheck("a panel is opening or closing", OpenCloseComponentBase::IsAnyTransitioning);
   aDriver.AddBusyCheck("the story is on its way to the room", IsStoryOnItsWay);
-  aDriver.AddBusyCheck("something fades in", IsFadingIn);
-  aDriver.AddBusyCheck("a line of dialogue is typing", IsTyping);
+  // Typing and fading on any screen are the driver's own checks.
   // Whatever its story does, the home screen offers something to tap once it is ready: a line, a menu or a popup. A
   // tutorial may take the taps itself.
   aDriver.AddBusyCheck("the home screen takes no input yet", [&aDriver] {
