@@ -49,7 +49,9 @@ std::vector<Ref<TranslatableText>> MenuTranslator::Texts() const {
 void MenuTranslator::Validate() const {
   const TranslationContainer lTable(fileName, Language::English);
   std::vector<std::string> lKeys = allExtraText;
-  for (const auto& lText : Texts()) lKeys.push_back(lText->textId);
+  for (const auto& lText : Texts()) {
+    if (!lText->textId.empty()) lKeys.push_back(lText->textId);
+  }
   for (const auto& lImage : Widgets(allTranslatableImages)) lKeys.push_back(lImage->textId);
   for (const std::string& lKey : lKeys) {
     if (!lTable.Contains(lKey))
@@ -72,18 +74,24 @@ void MenuTranslator::FollowManager() {
 }
 
 void MenuTranslator::OnLanguageChange(Language /*aLanguage*/, const std::string& aCode) {
-  const TranslationContainer lTable(fileName, aCode);
+  auto lRead = std::make_shared<const TranslationContainer>(fileName, aCode);
+  const TranslationContainer& lTable = *lRead;
   if (lTable.IsEmpty()) {
     Log::Info("{} empty translation.", Name());
     return;
   }
+  filledWith = std::move(lRead);
   for (const auto& lText : Texts()) {
-    if (const Ref<Text> lBox = lText->TextBox()) lBox->SetText(lTable[lText->textId]);
+    if (!lText->textId.empty()) lText->Fill(lTable[lText->textId]);
   }
   for (const auto& lImage : Widgets(allTranslatableImages)) {
     lImage->ImageUI()->SetSprite(Assets::Find<Sprite>(lTable[lImage->textId]));
   }
   for (const std::string& lKey : allExtraText) extraTexts.Set(lKey, lTable[lKey]);
+}
+
+void MenuTranslator::FillLate(TranslatableText& aText) const {
+  if (filledWith && !aText.textId.empty()) aText.Fill((*filledWith)[aText.textId]);
 }
 
 std::string MenuTranslator::GetAltText(const std::string& aKey) {
