@@ -1,5 +1,6 @@
 // Builds every scene, template, animator and data asset of the packed content with the game's own types, and prints
-// each mistake with its file and line. A bundle is checked with no other bundle mounted, since it must be
+// each mistake with its file and line. Words that the player reads must come from a translation file, not be written
+// out in a scene or template. A bundle is checked with no other bundle mounted, since it must be
 // self-contained.
 #include <fmt/core.h>
 
@@ -11,6 +12,7 @@
 #include "engine/data/XmlFields.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/scene/Blueprint.h"
+#include "engine/scene/LiteralTexts.h"
 #include "engine/ui/Interface.h"
 #include "shell/audio/AudioDatabase.h"
 
@@ -61,6 +63,9 @@ void CheckPack(Pack& aPack) {
   CheckFolder(aPack, AnimatorController::kFolder, CheckAnimator);
   CheckFolder(aPack, Template::kFolder, CheckTemplate);
   CheckFolder(aPack, "scenes", CheckScene);
+  Logged([&] {
+    for (const std::string& lMistake : FindLiteralTexts(aPack.shared_from_this())) Log::Error("{}", lMistake);
+  });
 }
 
 void CheckBundle(const std::string& aPath) {
