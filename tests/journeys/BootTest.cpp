@@ -70,6 +70,22 @@ TEST_F(BootJourney, AnUpgradeAsksForConsentOnceMoreAndAnOldVersionMustUpdate) {
   EXPECT_FALSE(game->CanTap("Start Button"));
 }
 
+TEST_F(BootJourney, ConsentGreetsANewPlayerAndWelcomesHerBackWhenItIsAskedAgain) {
+  Boot();
+  AnswerGate(20);
+  EXPECT_TRUE(game->Shows("Welcome to Zyla Glamora!"));
+  EXPECT_FALSE(game->Shows("Our terms have changed"));
+  Press("Agree Button");
+  EXPECT_EQ(State().agreedLegalTextVersion, "1.0.0");
+
+  options.appVersion = "1.10.0";
+  Boot();
+  EXPECT_TRUE(game->Shows("Welcome back! Our terms have changed."));
+  EXPECT_FALSE(game->Shows("Welcome to Zyla Glamora!"));
+  Press("Agree Button");
+  EXPECT_TRUE(game->CanTap("Start Button"));
+}
+
 TEST_F(BootJourney, AMutedGameHasASilentTitle) {
   Boot(R"({"musicEnabled": false})");
   EXPECT_TRUE(AudioManager::Instance()->IsChannelMuted("Music"));
