@@ -42,7 +42,12 @@ void LocalizationManager::FollowGameState() {
   const auto lState = PersistentGameData::Instance();
   OnLanguageChange.Add(lState,
                        [lState](Language aLanguage, const std::string&) { lState->SetSelectedLanguage(aLanguage); });
-  lState->OnLanguageRestored.Add(this, &LocalizationManager::SetCurrentLanguage);
+  // A save read later asks for its own language, which changes nothing; the state goes on holding the one in force, so
+  // that the next save writes "en" rather than what an older file had, such as nothing at all.
+  lState->OnLanguageRestored.Add(this, [this, lState](Language aLanguage) {
+    SetCurrentLanguage(aLanguage);
+    if (lState->SelectedLanguage() != CurrentLanguage()) lState->SetSelectedLanguage(CurrentLanguage());
+  });
   SetCurrentLanguage(lState->SelectedLanguage());
 }
 
