@@ -1,6 +1,7 @@
 // The home screen's own menus, the fashion show and the social rank.
 #include "engine/data/JsonFields.h"
 #include "engine/platform/Environment.h"
+#include "engine/ui/Dropdown.h"
 #include "fashion/wardrobe/ItemAssets.h"
 #include "journeys/Journey.h"
 #include "match3/level/start/UIStartMatch3Popup.h"
@@ -80,6 +81,15 @@ TEST_F(HomeJourney, TheDateGateRefusesAnImpossibleDateAndCountsWholeDays) {
     Press("Confirm Age");
   }
   EXPECT_EQ(lAnswers, "child adult ");
+
+  lGate->Open();
+  game->Settle();
+  const auto lMonths = Scenes::Find("Month")->Get<Dropdown>();
+  EXPECT_EQ(lMonths->Options().front(), "January");
+  State().SetSelectedLanguage(Language::Spanish);
+  lGate->UpdateMonthOptions(Language::Spanish, "es");
+  EXPECT_EQ(lMonths->Options().front(), "enero");
+  EXPECT_EQ(lMonths->Options().size(), 12U);
 }
 
 TEST_F(HomeJourney, TheBackKeyAsksBeforeQuitting) {
