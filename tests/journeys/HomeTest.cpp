@@ -9,6 +9,7 @@
 #include "shell/IHomeScreen.h"
 #include "shell/agegate/AgeGateMenuController.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/localization/LocalizationManager.h"
 #include "shell/panels/MenuStack.h"
 #include "shell/rating/RatingsPrompts.h"
 #include "state/backend/PlayFabManager.h"
@@ -50,6 +51,16 @@ TEST_F(HomeJourney, AnAdultHasThreeTabsAndMusicSwitchedOffStaysOff) {
 
   Boot();
   EXPECT_TRUE(AudioManager::Instance()->IsChannelMuted("Music"));
+}
+
+TEST_F(HomeJourney, AChangeOfLanguageRenewsThePlayerIdOfTheSettings) {
+  Arrive("{}");
+  const std::string lId = PlayFabManager::CurrentUser().id;
+  Press("Settings Button");
+  EXPECT_TRUE(game->Shows("Player ID: " + lId));
+  PlayFabManager::CurrentUser().id = "RENAMED";
+  LocalizationManager::Instance()->OnLanguageChange.Raise(Language::English, "en");
+  EXPECT_TRUE(game->Shows("Player ID: RENAMED"));
 }
 
 TEST_F(HomeJourney, AChildMeetsTheGateAndSeesOneTab) {

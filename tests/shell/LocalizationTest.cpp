@@ -89,6 +89,8 @@ TEST_F(LocalizationTest, OnlyOneOffWidgetsLeaveEnglish) {
   EXPECT_EQ(lChanges.count, 0);
   EXPECT_EQ(State().SelectedLanguage(), Language::English);
   EXPECT_EQ(LocalizationManager::GetAltText("FreeLower"), "Free");
+  EXPECT_EQ(LocalizationManager::GetCultureString("es"), "es-ES");
+  EXPECT_EQ(LocalizationManager::GetCultureString("fr"), "en-US");
 
   Environment::Current().languageCode = "fr";
   const auto lLabel =

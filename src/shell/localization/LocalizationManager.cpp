@@ -1,6 +1,7 @@
 #include "shell/localization/LocalizationManager.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/Engine.h"
 #include "shell/localization/MenuTranslator.h"
@@ -20,8 +21,12 @@ std::string LocalizationManager::GetAltText(const std::string& aKey) {
   return {};
 }
 
+const std::map<std::string, std::string, std::less<>> LocalizationManager::defaultCountryCodeLookup{{"en", "US"},
+                                                                                                    {"es", "ES"}};
+
 std::string LocalizationManager::GetCultureString(const std::string& aCode) {
-  return aCode == "es" ? "es-ES" : "en-US";
+  const auto lCountry = defaultCountryCodeLookup.find(aCode);
+  return lCountry == defaultCountryCodeLookup.end() ? "en-US" : aCode + "-" + lCountry->second;
 }
 
 void LocalizationManager::SetCurrentLanguage(Language /*aLanguage*/) {
