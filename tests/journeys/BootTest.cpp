@@ -4,6 +4,7 @@
 #include "journeys/Journey.h"
 #include "shell/audio/AudioManager.h"
 #include "state/analytics/AnalyticsManager.h"
+#include "state/backend/PlayFabManager.h"
 
 namespace zyla {
 namespace {
@@ -84,6 +85,17 @@ TEST_F(BootJourney, ConsentGreetsANewPlayerAndWelcomesHerBackWhenItIsAskedAgain)
   EXPECT_FALSE(game->Shows("Welcome to Zyla Glamora!"));
   Press("Agree Button");
   EXPECT_TRUE(game->CanTap("Start Button"));
+}
+
+TEST_F(BootJourney, TheTitleDataComesFirstWithinTheBuiltInLevelsAndStillComesBeyondThem) {
+  Boot(R"({"match3Level": 59})");
+  EXPECT_FALSE(PlayFabManager::TitleDataCache().IsEmpty());
+
+  Boot(R"({"match3Level": 60})");
+  EXPECT_TRUE(game->CanTap("Start Button"));
+  EXPECT_TRUE(PlayFabManager::TitleDataCache().IsEmpty());
+  EXPECT_TRUE(game->WaitUntil([] { return !PlayFabManager::TitleDataCache().IsEmpty(); }, 2));
+  EXPECT_EQ(PlayFabManager::LegalTextVersion(), "1.0.0");
 }
 
 TEST_F(BootJourney, AMutedGameHasASilentTitle) {
