@@ -1,6 +1,7 @@
 #include "engine/ui/TranslatableText.h"
 
 #include "engine/data/Type.h"
+#include "engine/platform/Log.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Object.h"
 
@@ -20,7 +21,9 @@ void TranslatableText::Fill(const std::string& aTranslation) {
 // A translator created in the same pass fills it itself, before or after this.
 void TranslatableText::OnCreate() {
   if (filled || textId.empty()) return;
-  if (const auto lTranslator = GetObject().GetInParent<TextTranslator>()) lTranslator->FillLate(*this);
+  const auto lTranslator = GetObject().GetInParent<TextTranslator>();
+  if (!lTranslator) return Log::Error("{} has the key \"{}\" but no translator above it", GetObject().Path(), textId);
+  lTranslator->FillLate(*this);
 }
 
 }  // namespace zyla
