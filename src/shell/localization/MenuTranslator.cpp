@@ -34,8 +34,10 @@ std::vector<Ref<Widget>> MenuTranslator::Widgets(std::vector<Ref<Widget>> aAutho
   const bool lGathers =
       allTranslatableText.empty() && allTranslatableRichTexts.empty() && allTranslatableImages.empty();
   if (lGathers) aAuthored = GetObject().GetAllInChildren<Widget>(Search::IncludeInactive);
+  // A widget without a key is code's; most of the kit's texts are, so they go before the costlier test.
   std::erase_if(aAuthored, [&](const Ref<Widget>& aWidget) {
-    return !aWidget || (lGathers && aWidget->GetObject().template GetInParent<MenuTranslator>() != this);
+    return !aWidget || aWidget->textId.empty() ||
+           (lGathers && aWidget->GetObject().template GetInParent<MenuTranslator>() != this);
   });
   return aAuthored;
 }
@@ -49,9 +51,7 @@ std::vector<Ref<TranslatableText>> MenuTranslator::Texts() const {
 void MenuTranslator::Validate() const {
   const TranslationContainer lTable(fileName, Language::English);
   std::vector<std::string> lKeys = allExtraText;
-  for (const auto& lText : Texts()) {
-    if (!lText->textId.empty()) lKeys.push_back(lText->textId);
-  }
+  for (const auto& lText : Texts()) lKeys.push_back(lText->textId);
   for (const auto& lImage : Widgets(allTranslatableImages)) lKeys.push_back(lImage->textId);
   for (const std::string& lKey : lKeys) {
     if (!lTable.Contains(lKey))
@@ -81,9 +81,7 @@ void MenuTranslator::OnLanguageChange(Language /*aLanguage*/, const std::string&
     return;
   }
   filledWith = std::move(lRead);
-  for (const auto& lText : Texts()) {
-    if (!lText->textId.empty()) lText->Fill(lTable[lText->textId]);
-  }
+  for (const auto& lText : Texts()) lText->Fill(lTable[lText->textId]);
   for (const auto& lImage : Widgets(allTranslatableImages)) {
     lImage->ImageUI()->SetSprite(Assets::Find<Sprite>(lTable[lImage->textId]));
   }
