@@ -74,7 +74,7 @@ void MenuTranslator::FollowManager() {
 }
 
 void MenuTranslator::OnLanguageChange(Language /*aLanguage*/, const std::string& aCode) {
-  auto lRead = std::make_shared<const TranslationContainer>(fileName, aCode);
+  std::shared_ptr<const TranslationContainer> lRead = TranslationContainer::Shared(fileName, aCode);
   const TranslationContainer& lTable = *lRead;
   if (lTable.IsEmpty()) {
     Log::Info("{} empty translation.", Name());
