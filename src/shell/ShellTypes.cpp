@@ -38,8 +38,7 @@ void RegisterShellTypes() {
   Types::Register<AudioDatabase, AudioManager, AudioManagerUI, AudioManagerAnimationEvent, BackgroundMusic,
                   SimpleMusicStarter>();
   Types::Register<LocalizationConfig, LocalizationManager, InventoryLocalizationManager, MenuTranslator,
-                  TranslatableText, TranslatableRichText, TranslatableImage, OneOffTranslatableText,
-                  OneOffTranslatableImage, PlatformText>();
+                  TranslatableImage, OneOffTranslatableText, OneOffTranslatableImage, PlatformText>();
   Types::Register<AssetBundleManager, AssetBundleManagerInitializer>();
   Types::Register<AdManager, AdAvailable, UIAdDisclaimer, SandboxAdSheet>();
   Types::Register<RewardSpriteLocator, RewardUI>();

@@ -4,6 +4,7 @@
 #include "journeys/Journey.h"
 #include "shell/audio/AudioManager.h"
 #include "state/analytics/AnalyticsManager.h"
+#include "state/backend/PlayFabManager.h"
 
 namespace zyla {
 namespace {
@@ -68,6 +69,36 @@ TEST_F(BootJourney, AnUpgradeAsksForConsentOnceMoreAndAnOldVersionMustUpdate) {
   Boot();
   EXPECT_TRUE(game->CanTap("Update Button"));
   EXPECT_FALSE(game->CanTap("Start Button"));
+}
+
+TEST_F(BootJourney, ConsentGreetsANewPlayerAndWelcomesHerBackWhenItIsAskedAgain) {
+  Boot();
+  AnswerGate(20);
+  EXPECT_TRUE(game->Shows("Welcome to Zyla Glamora!"));
+  EXPECT_FALSE(game->Shows("Our terms have changed"));
+  Press("Agree Button");
+  EXPECT_EQ(State().agreedLegalTextVersion, "1.0.0");
+
+  options.appVersion = "1.10.0";
+  Boot();
+  EXPECT_TRUE(game->Shows("Welcome back! Our terms have changed."));
+  EXPECT_FALSE(game->Shows("Welcome to Zyla Glamora!"));
+  Press("Agree Button");
+  EXPECT_TRUE(game->CanTap("Start Button"));
+}
+
+TEST_F(BootJourney, TheTitleDataComesFirstWithinTheBuiltInLevelsAndStillComesBeyondThem) {
+  Boot(R"({"match3Level": 59})");
+  EXPECT_FALSE(PlayFabManager::TitleDataCache().IsEmpty());
+
+  // Beyond them the title does not wait for it: play can be tapped before it has come.
+  Stop();
+  options.save = R"({"match3Level": 60})";
+  game.emplace(options);
+  ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("Start Button"); }));
+  EXPECT_TRUE(PlayFabManager::TitleDataCache().IsEmpty());
+  EXPECT_TRUE(game->WaitUntil([] { return !PlayFabManager::TitleDataCache().IsEmpty(); }, 2));
+  EXPECT_EQ(PlayFabManager::LegalTextVersion(), "1.0.0");
 }
 
 TEST_F(BootJourney, AMutedGameHasASilentTitle) {

@@ -1,6 +1,7 @@
 // The home screen's own menus, the fashion show and the social rank.
 #include "engine/data/JsonFields.h"
 #include "engine/platform/Environment.h"
+#include "engine/ui/Dropdown.h"
 #include "fashion/wardrobe/ItemAssets.h"
 #include "journeys/Journey.h"
 #include "match3/level/start/UIStartMatch3Popup.h"
@@ -10,6 +11,7 @@
 #include "shell/agegate/AgeGateMenuController.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/loading/LoadingController.h"
+#include "shell/localization/LocalizationManager.h"
 #include "shell/panels/MenuStack.h"
 #include "shell/panels/PopupMenuController.h"
 #include "shell/rating/RatingsPrompts.h"
@@ -55,6 +57,16 @@ TEST_F(HomeJourney, AnAdultHasThreeTabsAndMusicSwitchedOffStaysOff) {
   EXPECT_TRUE(AudioManager::Instance()->IsChannelMuted("Music"));
 }
 
+TEST_F(HomeJourney, AChangeOfLanguageRenewsThePlayerIdOfTheSettings) {
+  Arrive("{}");
+  const std::string lId = PlayFabManager::CurrentUser().id;
+  Press("Settings Button");
+  EXPECT_TRUE(game->Shows("Player ID: " + lId));
+  PlayFabManager::CurrentUser().id = "RENAMED";
+  LocalizationManager::Instance()->OnLanguageChange.Raise(Language::English, "en");
+  EXPECT_TRUE(game->Shows("Player ID: RENAMED"));
+}
+
 TEST_F(HomeJourney, AChildMeetsTheGateAndSeesOneTab) {
   Arrive(R"({"isKid": true})");
   Press("Settings Button");
@@ -84,6 +96,15 @@ TEST_F(HomeJourney, TheDateGateRefusesAnImpossibleDateAndCountsWholeDays) {
     Press("Confirm Age");
   }
   EXPECT_EQ(lAnswers, "child adult ");
+
+  lGate->Open();
+  game->Settle();
+  const auto lMonths = Scenes::Find("Month")->Get<Dropdown>();
+  EXPECT_EQ(lMonths->Options().front(), "January");
+  State().SetSelectedLanguage(Language::Spanish);
+  lGate->UpdateMonthOptions(Language::Spanish, "es");
+  EXPECT_EQ(lMonths->Options().front(), "enero");
+  EXPECT_EQ(lMonths->Options().size(), 12U);
 }
 
 TEST_F(HomeJourney, TheBackKeyAsksBeforeQuitting) {

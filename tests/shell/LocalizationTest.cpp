@@ -5,6 +5,7 @@
 #include "shell/localization/TextVariableParser.h"
 #include "shell/localization/TranslationContainer.h"
 #include "shell/support/ShellTest.h"
+#include "state/save/SaveFile.h"
 
 namespace zyla {
 namespace {
@@ -54,6 +55,26 @@ TEST_F(LocalizationTest, ATranslatorFillsItsOwnWidgetsAndServesItsExtraTexts) {
   EXPECT_THAT(Game().TakeErrors(), ElementsAre("Other key not detected for translation XML Game"));
 }
 
+TEST_F(LocalizationTest, ATextMadeLaterUnderAMenuTakesItsTableAndOneWithoutAKeyKeepsItsWords) {
+  const auto lMenu = Make(R"(<MenuTranslator name="Menu" fileName="Game"/>)");
+  const auto lCard = Make(R"(<Object name="Card">
+      <Text name="Name"><TranslatableText textId="FreeLower"/></Text>
+      <Text name="Price" text="$1.99"><TranslatableText/></Text>
+    </Object>)",
+                          lMenu);
+  EXPECT_EQ(lCard->Child("Name")->Get<Text>()->text, "Free");
+  EXPECT_EQ(lCard->Child("Price")->Get<Text>()->text, "$1.99");
+  EXPECT_EQ(CountLogged("Translation not found"), 0);
+}
+
+TEST_F(LocalizationTest, ASaveReadWithoutALanguageIsWrittenBackInTheLanguageInForce) {
+  SaveFile lOld = State().Snapshot();
+  lOld.selectedLanguageAbbreviation = "";
+  lOld.Read(State());
+  EXPECT_EQ(State().SelectedLanguage(), Language::English);
+  EXPECT_EQ(State().Snapshot().selectedLanguageAbbreviation, "en");
+}
+
 TEST_F(LocalizationTest, TheContentCheckRefusesUnknownKeys) {
   for (const char* lXml :
        {R"(<MenuTranslator name="A" fileName="Game" allExtraText="Typo"/>)",
@@ -68,6 +89,8 @@ TEST_F(LocalizationTest, OnlyOneOffWidgetsLeaveEnglish) {
   EXPECT_EQ(lChanges.count, 0);
   EXPECT_EQ(State().SelectedLanguage(), Language::English);
   EXPECT_EQ(LocalizationManager::GetAltText("FreeLower"), "Free");
+  EXPECT_EQ(LocalizationManager::GetCultureString("es"), "es-ES");
+  EXPECT_EQ(LocalizationManager::GetCultureString("fr"), "en-US");
 
   Environment::Current().languageCode = "fr";
   const auto lLabel =

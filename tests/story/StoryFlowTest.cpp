@@ -60,7 +60,12 @@ TEST_F(StoryFlowTest, ACutsceneFadesInFromBlackAndOutToBlackAsItIsWritten) {
   AnalyticsManager::OnEventLogged().Add(Me(), [&](const AnalyticsEvent& aEvent) {
     if (aEvent.eventName == "cutscene_end") lFadeAtEachEnd.emplace_back(lFade->StateName());
   });
-  OpenHome();
+  // Settling would wait for the fade to end, so the home screen is made without it.
+  Make(R"(<Object name="Home">
+            <fashion.DressUpHandler/><shell.RewardSprites/>
+            <story.World><StoryScreens ratingPromptTemplate="none"/></story.World><story.Interface/>
+          </Object>)");
+  ASSERT_TRUE(Game().WaitUntil([] { return StoryPlayer::State() == "Cutscene"; }));
   lFade = Scenes::Find("Cutscene Fade")->Get<Animator>().Get();
   EXPECT_THAT(lFade->StateName(), testing::AnyOf("Black", "FromBlack"));
   Game().Seconds(2);

@@ -1,6 +1,7 @@
 // Builds every scene, template, animator and data asset of the packed content with the game's own types, and prints
-// each mistake with its file and line. A bundle is checked with only the bundles that it depends on mounted, since the
-// game loads those first and nothing else is sure to be there.
+// each mistake with its file and line. Words that the player reads must come from a translation file, not be written
+// out in a scene or template. A bundle is checked with only the bundles that it depends on mounted, since the game loads
+// those first and nothing else is sure to be there.
 #include <fmt/core.h>
 
 #include <set>
@@ -12,6 +13,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Json.h"
 #include "engine/scene/Blueprint.h"
+#include "engine/scene/LiteralTexts.h"
 #include "engine/ui/Interface.h"
 #include "shell/audio/AudioDatabase.h"
 
@@ -64,6 +66,9 @@ void CheckPack(Pack& aPack) {
   CheckFolder(aPack, AnimatorController::kFolder, CheckAnimator);
   CheckFolder(aPack, Template::kFolder, CheckTemplate);
   CheckFolder(aPack, "scenes", CheckScene);
+  Logged([&] {
+    for (const std::string& lMistake : FindLiteralTexts(aPack.shared_from_this())) Log::Error("{}", lMistake);
+  });
 }
 
 std::shared_ptr<Pack> OpenBundle(const std::string& aName) {

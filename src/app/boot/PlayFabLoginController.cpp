@@ -37,6 +37,7 @@ void PlayFabLoginController::Describe(Type<PlayFabLoginController> aType) {
       .Field("consentPopup", &Self::consentPopup)
       .Field("ageGate", &Self::ageGate)
       .Field("downloadMenuTranslator", &Self::downloadMenuTranslator)
+      .Field("defaultLevelsMetaData", &Self::defaultLevelsMetaData)
       .Action("GoToGameStart", &Self::GoToGameStart)
       .Action("GoToScene", &Self::GoToScene)
       .Action("BeginLogin", &Self::BeginLogin)
@@ -70,11 +71,14 @@ void PlayFabLoginController::BeginLogin() {
 }
 
 void PlayFabLoginController::DefaultLogin() {
-  loginProcess.LoginToPlayFab({this, &Self::OnLoginSuccess}, {this, &Self::OnLoginError});
+  loginProcess = std::make_unique<PlayFabLoginWithAndroid>();
+  loginProcess->LoginToPlayFab({this, &Self::OnLoginSuccess}, {this, &Self::OnLoginError});
 }
 
 void PlayFabLoginController::OnLoginSuccess() {
   StartUp::ReadSave();
+  ignoreAssetBundles = defaultLevelsMetaData &&
+                       PersistentGameData::Instance()->Match3LevelProgress() < defaultLevelsMetaData->defaultLevelCount;
   InitializePlugins();
   PlayFabManager::GetServerTime({this, &Self::HandleServerTime}, {this, &Self::RegisterBuiltInBundles});
 }
@@ -85,9 +89,16 @@ void PlayFabLoginController::OnLoginError() {
   RegisterBuiltInBundles();
 }
 
+// Within the built-in levels the title data comes first. Beyond them the bundles are registered at once; the title data
+// is still read, without waiting for it, since every bundle is built in and nothing else would fetch it for the events,
+// the news, the inbox and the terms' version.
 void PlayFabLoginController::HandleServerTime() {
   PersistentGameData::Instance()->SetReadyForDeepLink(true);
-  PlayFabManager::GetTitleData({this, &Self::RegisterBuiltInBundles}, {this, &Self::RegisterBuiltInBundles});
+  if (ignoreAssetBundles) {
+    return PlayFabManager::GetTitleData({this, &Self::RegisterBuiltInBundles}, {this, &Self::RegisterBuiltInBundles});
+  }
+  PlayFabManager::GetTitleData();
+  RegisterBuiltInBundles();
 }
 
 void PlayFabLoginController::InitializePlugins() {

@@ -3,8 +3,10 @@
 // the title or a notice is ready. A later visit by a player who is signed in goes straight to the content.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "match3/board/data/Match3LevelData.h"
 #include "shell/bundles/AssetBundleManager.h"
 #include "shell/loading/LoadingController.h"
 #include "state/backend/PlayFabLogin.h"
@@ -79,7 +81,9 @@ class PlayFabLoginController : public Component {
   Ref<MenuTranslator> downloadMenuTranslator;
 
   bool isLoadingNextScene = false;
-  PlayFabLoginWithAndroid loginProcess;
+  Asset<Match3DefaultLevelsMetaData> defaultLevelsMetaData;
+  std::unique_ptr<IPlayFabLogin> loginProcess;
+  bool ignoreAssetBundles = false;  // the player's level is one of those built in
   LoadingController::Lock loadLock{"PlayFab login lock"};
 };
 

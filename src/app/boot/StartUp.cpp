@@ -1,6 +1,7 @@
 #include "app/boot/StartUp.h"
 
 #include "engine/Engine.h"
+#include "engine/platform/Culture.h"
 #include "engine/platform/Environment.h"
 #include "engine/platform/Preferences.h"
 #include "liveops/notifications/NotificationController.h"
@@ -80,7 +81,7 @@ bool HaveServicesStarted() { return RunState<Progress>().servicesStarted; }
 void ReportOneTimeEvents() {
   PersistentGameData& lGame = *PersistentGameData::Instance();
   ReportOnce(lGame.reportedAccountCreation, "account_created",
-             {"date", PlayFabManager::CurrentUser().accountCreationDate.ToString()});
+             {"date", Culture::FormatDate(PlayFabManager::CurrentUser().accountCreationDate, "MM/dd/yyyy h:mm:ss tt")});
   ReportOnce(lGame.isKidStatusReported, "is_kid", {"under_16", lGame.isKid});
 }
 

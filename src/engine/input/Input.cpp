@@ -32,6 +32,8 @@ struct State {
   std::vector<int> overInterface;
   std::vector<Keystroke> keystrokes;
   std::bitset<kKeyCount> heldKeys;
+  std::bitset<kKeyCount> releasedKeys;
+  std::bitset<kKeyCount> consumedKeys;  // held after a press that was consumed
   Vec2 pointer{-1, -1};
   float wheel = 0;
 };
@@ -83,8 +85,13 @@ bool TryTake(const FedPointer& aEvent) {
 bool TryTake(const FedKey& aEvent) {
   const Key lKey = aEvent.stroke.key;
   if (lKey != Key::None) {
-    if (aEvent.down && WasKeyPressed(lKey)) return false;
-    Current().heldKeys[static_cast<size_t>(lKey)] = aEvent.down;
+    // A release waits for the frame after its press, so that both are seen.
+    if (WasKeyPressed(lKey)) return false;
+    State& lState = Current();
+    const auto lIndex = static_cast<size_t>(lKey);
+    if (!aEvent.down && lState.heldKeys[lIndex]) lState.releasedKeys[lIndex] = !lState.consumedKeys[lIndex];
+    if (!aEvent.down) lState.consumedKeys[lIndex] = false;
+    lState.heldKeys[lIndex] = aEvent.down;
   }
   if (aEvent.down) Current().keystrokes.push_back(aEvent.stroke);
   return true;
@@ -135,9 +142,17 @@ bool WasKeyPressed(Key aKey) { return std::ranges::count(Current().keystrokes, a
 
 bool IsKeyHeld(Key aKey) { return Current().heldKeys[static_cast<size_t>(aKey)]; }
 
+bool WasKeyReleased(Key aKey) { return Current().releasedKeys[static_cast<size_t>(aKey)]; }
+
 const std::vector<Keystroke>& Keystrokes() { return Current().keystrokes; }
 
-void ConsumeKeystrokes() { Current().keystrokes.clear(); }
+void ConsumeKeystrokes() {
+  State& lState = Current();
+  for (const Keystroke& lStroke : lState.keystrokes) {
+    if (lStroke.key != Key::None) lState.consumedKeys[static_cast<size_t>(lStroke.key)] = true;
+  }
+  lState.keystrokes.clear();
+}
 
 void FeedPress(int aFinger, Vec2 aPosition) { Feed(FedPointer::Kind::Press, aFinger, aPosition); }
 
@@ -167,6 +182,7 @@ void BeginFrame() {
   }
   lState.overInterface.clear();
   lState.keystrokes.clear();
+  lState.releasedKeys.reset();
   lState.wheel = std::exchange(lState.fedWheel, 0);
   Drain(lState.fedPointers);
   Drain(lState.fedKeys);

@@ -55,9 +55,11 @@ bool IsPointerOverInterface(int aFinger = 0);
 
 bool WasKeyPressed(Key aKey);
 bool IsKeyHeld(Key aKey);
+// Let go of this frame, after a press that nothing consumed.
+bool WasKeyReleased(Key aKey);
 // This frame's, in order.
 const std::vector<Keystroke>& Keystrokes();
-// Hides this frame's keystrokes from later readers, as a text field does.
+// Hides this frame's keystrokes from later readers, as a text field does, and their releases when they come.
 void ConsumeKeystrokes();
 
 void FeedPress(int aFinger, Vec2 aPosition);

@@ -137,18 +137,23 @@ std::string Substitute(std::string_view aText, const Arguments& aArguments, cons
   return lResult.append(aText);
 }
 
-void SubstituteAll(XmlElement& aElement, const Arguments& aArguments) {
+// A child that says when="$name" is there only when that parameter is given; it is dropped otherwise.
+bool SubstituteAll(XmlElement& aElement, const Arguments& aArguments) {
   std::vector<XmlAttribute> lKept;
+  bool lWanted = true;
   for (const XmlAttribute& lAttribute : aElement.attributes) {
     const Argument* lPassed = nullptr;
     std::string lValue = Substitute(lAttribute.value, aArguments, &lPassed);
-    if (!lValue.empty() || lAttribute.value.empty()) {
+    if (lAttribute.name == "when") {
+      lWanted = !lValue.empty();
+    } else if (!lValue.empty() || lAttribute.value.empty()) {
       lKept.push_back({lAttribute.name, std::move(lValue), lPassed ? lPassed->Origin() : lAttribute.origin});
     }
   }
   aElement.attributes = std::move(lKept);
   aElement.text = Substitute(aElement.text, aArguments);
-  for (XmlElement& lChild : aElement.children) SubstituteAll(lChild, aArguments);
+  std::erase_if(aElement.children, [&](XmlElement& aChild) { return !SubstituteAll(aChild, aArguments); });
+  return lWanted;
 }
 
 Arguments DefaultsOf(const XmlElement& aTemplate) {

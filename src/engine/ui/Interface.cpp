@@ -14,12 +14,14 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/TranslatableText.h"
 
 namespace zyla {
 
 void RegisterUiTypes() {
   Types::Register<Button, Toggle, ToggleGroup, Slider, ProgressBar, ScrollView, ScrollBar, Dropdown, InputField>();
   Types::Register<Row, Column, Grid, LayoutItem, FitToText, Backdrop>();
+  Types::Register<TranslatableText, TranslatableRichText>();
 }
 
 namespace Interface {

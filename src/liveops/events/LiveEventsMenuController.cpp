@@ -28,11 +28,16 @@ std::string LiveEventsMenuController::GetDateText(DateTime aStartDate, std::opti
   return aEndDate ? DayText(aStartDate) + " - " + DayText(*aEndDate) : DayText(aStartDate);
 }
 
-void LiveEventsMenuController::OnCreate() {
-  PopupMenuController::OnCreate();
+void LiveEventsMenuController::OnEnable() {
+  PopupMenuController::OnEnable();
   if (const auto lLanguages = LocalizationManager::Instance()) {
-    lLanguages->OnLanguageChange.Add(this, &LiveEventsMenuController::ShowDates);
+    lLanguages->OnLanguageChange.Add(this, &LiveEventsMenuController::HandleLanguageChanged);
   }
+}
+
+void LiveEventsMenuController::OnDisable() {
+  PopupMenuController::OnDisable();
+  if (const auto lLanguages = LocalizationManager::Instance()) lLanguages->OnLanguageChange.Remove(this);
 }
 
 void LiveEventsMenuController::PrepareOpen() {

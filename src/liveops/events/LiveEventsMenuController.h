@@ -21,9 +21,11 @@ class LiveEventsMenuController : public PopupMenuController {
   static std::string GetDateText(DateTime aStartDate, std::optional<DateTime> aEndDate = {});
 
  private:
-  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void PrepareOpen() override;
   void FinalizeClose() override;
+  void HandleLanguageChanged() const { ShowDates(); }
   void ShowDates() const;
   void AssemblePicturePerfectEvent() const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Text.h"
+#include "shell/localization/LocalizationManager.h"
 #include "shell/localization/MenuTranslator.h"
 #include "state/PersistentGameData.h"
 
@@ -12,6 +13,18 @@ void RankIncreasePopupController::Describe(Type<RankIncreasePopupController> aTy
   aType.Field("letterRankText", &RankIncreasePopupController::letterRankText)
       .Field("titleRankText", &RankIncreasePopupController::titleRankText)
       .Field("menuTranslator", &RankIncreasePopupController::menuTranslator);
+}
+
+void RankIncreasePopupController::OnEnable() {
+  PopupMenuController::OnEnable();
+  if (const auto lLanguages = LocalizationManager::Instance()) {
+    lLanguages->OnLanguageChange.Add(this, &RankIncreasePopupController::UpdateRankText);
+  }
+}
+
+void RankIncreasePopupController::OnDisable() {
+  PopupMenuController::OnDisable();
+  if (const auto lLanguages = LocalizationManager::Instance()) lLanguages->OnLanguageChange.Remove(this);
 }
 
 void RankIncreasePopupController::PrepareOpen() {

@@ -13,6 +13,8 @@ class RankIncreasePopupController : public PopupMenuController {
   static void Describe(Type<RankIncreasePopupController> aType);
 
  private:
+  void OnEnable() override;
+  void OnDisable() override;
   void PrepareOpen() override;
   void UpdateRankText();
   void ShowEntry(Text& aLabel, const std::string& aListKey, const char* aWhat) const;

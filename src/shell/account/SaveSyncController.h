@@ -15,7 +15,8 @@ class SaveSyncController : public OpenCloseComponentBase {
   // The labels that describe one copy.
   struct Summary {
     static void Describe(Type<Summary> aType);
-    void Show(const SaveFile& aCopy, const std::string& aLevelPrefix) const;
+    void Show(const SaveFile& aCopy) const;
+    void ShowLevel(const SaveFile& aCopy, const std::string& aLevelPrefix) const;
 
     Ref<Text> playerName;
     Ref<Text> level;
@@ -27,7 +28,11 @@ class SaveSyncController : public OpenCloseComponentBase {
   static void Describe(Type<SaveSyncController> aType);
 
  private:
+  void OnEnable() override;
+  void OnDisable() override;
   void PrepareOpen() override;
+  // The level lines, in the language in force.
+  void RefreshLocalizedText();
 
   void LoadLocalSave();
   void LoadCloudSave();

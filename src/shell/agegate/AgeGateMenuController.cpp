@@ -1,17 +1,18 @@
 #include "shell/agegate/AgeGateMenuController.h"
 
 #include "engine/Engine.h"
+#include "engine/platform/Culture.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "shell/localization/LocalizationManager.h"
 #include "state/PersistentGameData.h"
 #include "state/backend/PlayFabManager.h"
 
 namespace zyla {
 namespace {
 
-constexpr double kDaysPerYear = 365.2425;
 constexpr size_t kYearDigits = 4;
 constexpr int kLatestListedYear = 2020;
 constexpr int kOldestListedAge = 100;
@@ -75,6 +76,29 @@ void AgeGateMenuController::OnCreate() {
   if (monthDropdown && dayDropdown && yearDropdown) FillDateLists();
 }
 
+void AgeGateMenuController::OnEnable() {
+  OpenCloseComponentBase::OnEnable();
+  UpdateMonthOptions(LocalizationManager::CurrentLanguage(), LocalizationManager::CurrentLanguageAbbreviation());
+  if (const auto lLanguages = LocalizationManager::Instance()) {
+    lLanguages->OnLanguageChange.Add(this, &AgeGateMenuController::UpdateMonthOptions);
+  }
+}
+
+void AgeGateMenuController::OnDisable() {
+  OpenCloseComponentBase::OnDisable();
+  if (const auto lLanguages = LocalizationManager::Instance()) lLanguages->OnLanguageChange.Remove(this);
+}
+
+void AgeGateMenuController::UpdateMonthOptions(Language /*aLanguage*/, const std::string& /*aLanguageKey*/) {
+  if (!monthDropdown) return;
+  const Ref<PersistentGameData> lGame = PersistentGameData::Instance();
+  const Language lSelected = lGame ? lGame->SelectedLanguage() : LocalizationManager::CurrentLanguage();
+  const std::string lCulture = LocalizationManager::GetCultureString(Utilities::GetAbbreviationFromLanguage(lSelected));
+  std::vector<std::string> lMonths = Culture::MonthNames(lCulture);
+  std::erase_if(lMonths, [](const std::string& aName) { return aName.find_first_not_of(' ') == std::string::npos; });
+  monthDropdown->SetOptions(std::move(lMonths));
+}
+
 void AgeGateMenuController::PrepareOpen() {
   OpenCloseComponentBase::PrepareOpen();
   isAsking = true;
@@ -97,7 +121,8 @@ void AgeGateMenuController::keyboardFunction(const std::string& aNumber) {
   if (!isAsking) return;
   SetYear(year + aNumber);
   if (year.size() < kYearDigits) return;
-  const std::optional<DateTime> lBirthDate = DateTime::From(ParseInt(year).value_or(0), 1, 1);
+  birthYear = ParseInt(year).value_or(0);
+  const std::optional<DateTime> lBirthDate = DateTime::From(birthYear, 1, 1);
   lBirthDate ? QueryAgeGate(*lBirthDate) : SetYear({});
 }
 
@@ -107,26 +132,29 @@ void AgeGateMenuController::backSpace() {
 
 void AgeGateMenuController::SetYear(std::string aDigits) {
   year = std::move(aDigits);
+  yearIndex = static_cast<int>(year.size());
   for (size_t i = 0; i < NumberHolders.size(); ++i) NumberHolders[i]->SetText(i < year.size() ? year.substr(i, 1) : "");
 }
 
 void AgeGateMenuController::FillDateLists() {
-  std::vector<std::string> lMonths;
-  for (int lMonth = 1; lMonth <= 12; ++lMonth) lMonths.push_back(DateTime::MonthName(lMonth));
-  monthDropdown->SetOptions(std::move(lMonths));
   dayDropdown->SetOptions(NumberTexts(1, 31));
   yearDropdown->SetOptions(NumberTexts(kLatestListedYear, kOldestListedAge, -1));
 }
 
+int AgeGateMenuController::GetYearValue() const { return kLatestListedYear - yearDropdown->Value(); }
+int AgeGateMenuController::GetMonthValue() const { return monthDropdown->Value() + 1; }
+int AgeGateMenuController::GetDayValue() const { return dayDropdown->Value() + 1; }
+
 std::optional<DateTime> AgeGateMenuController::SelectedDateTime() const {
-  return DateTime::From(kLatestListedYear - yearDropdown->Value(), monthDropdown->Value() + 1,
-                        dayDropdown->Value() + 1);
+  return DateTime::From(GetYearValue(), GetMonthValue(), GetDayValue());
 }
 
 void AgeGateMenuController::AssembleDateTime() {
-  const bool lIsValid = SelectedDateTime().has_value();
-  if (!lIsValid) Log::Info("This is an invalid date");
-  buttonImage->color = lIsValid ? Color() : kGrey;
+  const std::optional<DateTime> lDate = SelectedDateTime();
+  selectedDateIsValid = lDate.has_value();
+  if (lDate) selectedDateTime = *lDate;
+  if (!selectedDateIsValid) Log::Info("This is an invalid date");
+  buttonImage->color = selectedDateIsValid ? Color() : kGrey;
 }
 
 void AgeGateMenuController::ReportConfirmPressed() {
@@ -134,7 +162,9 @@ void AgeGateMenuController::ReportConfirmPressed() {
 }
 
 void AgeGateMenuController::QueryAgeGate(DateTime aBirthDate) {
-  Answer((PlayFabManager::ServerTime() - aBirthDate).Days() / kDaysPerYear > ageThreshold);
+  queryDateTime = aBirthDate;
+  queryTimeSpan = PlayFabManager::ServerTime() - aBirthDate;
+  Answer(queryTimeSpan.Days() / daysPerYear > ageThreshold);
 }
 
 void MasterAgeGateMenuController::Describe(Type<MasterAgeGateMenuController> aType) {
@@ -147,17 +177,23 @@ void MasterAgeGateMenuController::OnCreate() {
   AgeGateMenuController::OnCreate();
   enabledColor = confirmButton->normalTint;
   highlightedColor = confirmButton->hoverTint;
-  // The first entry is blank, so that an entry's index is the age it names.
+  yearDropdown->onValueChanged.Add(this, &MasterAgeGateMenuController::YearSelected);
+  SetConfirmButtonColors(false);
+  PopulateYearDropdown();
+}
+
+// The first entry is blank, so that an entry's index is the age it names.
+void MasterAgeGateMenuController::PopulateYearDropdown() {
   std::vector<std::string> lAges = NumberTexts(0, kOldestListedAge + 1);
   lAges.front().clear();
   yearDropdown->SetOptions(std::move(lAges));
-  yearDropdown->onValueChanged.Add(this, &MasterAgeGateMenuController::YearSelected);
-  SetConfirmButtonColors(false);
 }
+
+void MasterAgeGateMenuController::ShowErrorMessage() { errorMessage->SetActive(true); }
 
 void MasterAgeGateMenuController::ReportConfirmPressed() {
   const int lAge = yearDropdown->Value();
-  lAge == 0 ? errorMessage->SetActive(true) : Answer(ageThreshold <= static_cast<float>(lAge));
+  lAge == 0 ? ShowErrorMessage() : Answer(ageThreshold <= static_cast<float>(lAge));
 }
 
 void MasterAgeGateMenuController::YearSelected(int aValue) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/platform/DateTime.h"
+#include "foundation/utilities/Language.h"
 #include "shell/panels/OpenCloseComponentBase.h"
 
 namespace zyla {
@@ -30,6 +31,13 @@ class AgeGateMenuController : public OpenCloseComponentBase {
   void AbortQuery() const { OnQueryAbort.Raise(); }
   void ExitMenuPressed();
 
+  // The date that the three lists give.
+  int GetYearValue() const;
+  int GetMonthValue() const;
+  int GetDayValue() const;
+  // Fills the month list with the month names of the player's language, whichever language the change names.
+  void UpdateMonthOptions(Language aLanguage, const std::string& aLanguageKey);
+
   // At most one of these is raised for each opening.
   Event<> OnQuerySuccess;  // an adult
   Event<> OnQueryFailure;  // a child
@@ -37,6 +45,8 @@ class AgeGateMenuController : public OpenCloseComponentBase {
 
  protected:
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void PrepareOpen() override;
   virtual void ReportConfirmPressed();
 
@@ -57,12 +67,20 @@ class AgeGateMenuController : public OpenCloseComponentBase {
 
   void QueryAgeGate(DateTime aBirthDate);
 
+  static constexpr double daysPerYear = 365.2425;
+
   std::string year;
+  int yearIndex = 0;  // how many digits are typed
+  int birthYear = 0;  // once four are
   std::vector<Ref<Text>> NumberHolders;
   Ref<Dropdown> monthDropdown;
   Ref<Dropdown> dayDropdown;
   Ref<Image> buttonImage;
   Ref<Button> closeButton;
+  bool selectedDateIsValid = true;
+  DateTime selectedDateTime;
+  DateTime queryDateTime;
+  TimeSpan queryTimeSpan;
   bool isAsking = false;
 };
 
@@ -73,8 +91,13 @@ class MasterAgeGateMenuController : public AgeGateMenuController {
 
  private:
   void OnCreate() override;
+  // The age list has no months to fill.
+  void OnEnable() override {}
+  void OnDisable() override {}
   void ReportConfirmPressed() override;
 
+  void PopulateYearDropdown();
+  void ShowErrorMessage();
   void YearSelected(int aValue);
   void SetConfirmButtonColors(bool aEnabled);
   void SelectFavoriteZyla(const std::string& aHighlight);

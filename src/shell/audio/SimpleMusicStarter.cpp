@@ -12,11 +12,17 @@ void SimpleMusicStarter::Describe(Type<SimpleMusicStarter> aType) {
 void SimpleMusicStarter::Validate() const { AudioDatabase::RequireKey(clipTag); }
 
 void SimpleMusicStarter::OnEndOfFrame() {
+  if (std::exchange(hasTriggered, true)) return;
   SetEnabled(false);
   const Ref<AudioManager> lAudio = AudioManager::Instance();
-  if (!lAudio || !lAudio->cachedDatabase) return;
-  const Sound lMusic = lAudio->cachedDatabase->GetFirstClip(clipTag);
-  if (lMusic.clip) lAudio->PlaySoundUnlessAlreadyPlaying(lMusic, channelName, {.loop = true});
+  if (lAudio && lAudio->cachedDatabase) {
+    const Sound lMusic = lAudio->cachedDatabase->GetFirstClip(clipTag);
+    clipToPlay = lMusic.clip;
+    clipVolume = lMusic.volume;
+  }
+  if (lAudio && clipToPlay) {
+    lAudio->PlaySoundUnlessAlreadyPlaying({clipToPlay, clipVolume}, channelName, {.loop = true});
+  }
 }
 
 }  // namespace zyla

@@ -1,6 +1,7 @@
 #include "shell/localization/LocalizationManager.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/Engine.h"
 #include "shell/localization/MenuTranslator.h"
@@ -20,8 +21,12 @@ std::string LocalizationManager::GetAltText(const std::string& aKey) {
   return {};
 }
 
+const std::map<std::string, std::string, std::less<>> LocalizationManager::defaultCountryCodeLookup{{"en", "US"},
+                                                                                                    {"es", "ES"}};
+
 std::string LocalizationManager::GetCultureString(const std::string& aCode) {
-  return aCode == "es" ? "es-ES" : "en-US";
+  const auto lCountry = defaultCountryCodeLookup.find(aCode);
+  return lCountry == defaultCountryCodeLookup.end() ? "en-US" : aCode + "-" + lCountry->second;
 }
 
 void LocalizationManager::SetCurrentLanguage(Language /*aLanguage*/) {
@@ -42,7 +47,12 @@ void LocalizationManager::FollowGameState() {
   const auto lState = PersistentGameData::Instance();
   OnLanguageChange.Add(lState,
                        [lState](Language aLanguage, const std::string&) { lState->SetSelectedLanguage(aLanguage); });
-  lState->OnLanguageRestored.Add(this, &LocalizationManager::SetCurrentLanguage);
+  // A save read later asks for its own language, which changes nothing; the state goes on holding the one in force, so
+  // that the next save writes "en" rather than what an older file had, such as nothing at all.
+  lState->OnLanguageRestored.Add(this, [this, lState](Language aLanguage) {
+    SetCurrentLanguage(aLanguage);
+    if (lState->SelectedLanguage() != CurrentLanguage()) lState->SetSelectedLanguage(CurrentLanguage());
+  });
   SetCurrentLanguage(lState->SelectedLanguage());
 }
 

@@ -2,6 +2,7 @@
 // English only: whatever is set, the language changes once in a run, to English.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ class LocalizationManager : public Singleton<LocalizationManager> {
  private:
   Routine DoInitialize() override;
   void FollowGameState();
+
+  // The country that a language's culture names, by language code.
+  static const std::map<std::string, std::string, std::less<>> defaultCountryCodeLookup;
 
   Language currentLanguage{};
   std::vector<Language> allowedLanguages;

@@ -34,8 +34,10 @@ std::vector<Ref<Widget>> MenuTranslator::Widgets(std::vector<Ref<Widget>> aAutho
   const bool lGathers =
       allTranslatableText.empty() && allTranslatableRichTexts.empty() && allTranslatableImages.empty();
   if (lGathers) aAuthored = GetObject().GetAllInChildren<Widget>(Search::IncludeInactive);
+  // A widget without a key is code's; most of the kit's texts are, so they go before the costlier test.
   std::erase_if(aAuthored, [&](const Ref<Widget>& aWidget) {
-    return !aWidget || (lGathers && aWidget->GetObject().template GetInParent<MenuTranslator>() != this);
+    return !aWidget || aWidget->textId.empty() ||
+           (lGathers && aWidget->GetObject().template GetInParent<MenuTranslator>() != this);
   });
   return aAuthored;
 }
@@ -72,18 +74,22 @@ void MenuTranslator::FollowManager() {
 }
 
 void MenuTranslator::OnLanguageChange(Language /*aLanguage*/, const std::string& aCode) {
-  const TranslationContainer lTable(fileName, aCode);
+  std::shared_ptr<const TranslationContainer> lRead = TranslationContainer::Shared(fileName, aCode);
+  const TranslationContainer& lTable = *lRead;
   if (lTable.IsEmpty()) {
     Log::Info("{} empty translation.", Name());
     return;
   }
-  for (const auto& lText : Texts()) {
-    if (const Ref<Text> lBox = lText->TextBox()) lBox->SetText(lTable[lText->textId]);
-  }
+  filledWith = std::move(lRead);
+  for (const auto& lText : Texts()) lText->Fill(lTable[lText->textId]);
   for (const auto& lImage : Widgets(allTranslatableImages)) {
     lImage->ImageUI()->SetSprite(Assets::Find<Sprite>(lTable[lImage->textId]));
   }
   for (const std::string& lKey : allExtraText) extraTexts.Set(lKey, lTable[lKey]);
+}
+
+void MenuTranslator::FillLate(TranslatableText& aText) const {
+  if (filledWith && !aText.textId.empty()) aText.Fill((*filledWith)[aText.textId]);
 }
 
 std::string MenuTranslator::GetAltText(const std::string& aKey) {

@@ -7,11 +7,13 @@
 // that the file lacks fails the content check.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/TranslatableText.h"
 #include "foundation/collections/Dictionaries.h"
 
 namespace zyla {
@@ -22,7 +24,7 @@ class TranslatableRichText;
 class TranslatableText;
 class TranslationContainer;
 
-class MenuTranslator : public Component {
+class MenuTranslator : public TextTranslator {
  public:
   static void Describe(Type<MenuTranslator> aType);
 
@@ -33,6 +35,9 @@ class MenuTranslator : public Component {
   // These two read the file afresh.
   std::optional<std::string> GetAltText(const std::string& aKey, const std::string& aCode) const;
   std::vector<Asset<Sprite>> GetAllSpritesForImage(const Image& aImage, const std::string& aCode) const;
+
+  // A text made after the menu was filled takes the table the menu was filled with.
+  void FillLate(TranslatableText& aText) const override;
 
   void Validate() const override;
 
@@ -49,6 +54,7 @@ class MenuTranslator : public Component {
   std::vector<Ref<TranslatableImage>> allTranslatableImages;
   std::vector<std::string> allExtraText;
   StringStringDictionary extraTexts;
+  std::shared_ptr<const TranslationContainer> filledWith;
   bool hasWoken = false;
 };
 

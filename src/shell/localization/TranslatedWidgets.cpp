@@ -19,12 +19,6 @@ Language DeviceLanguage() { return Utilities::GetLanguageFromAbbreviation(Enviro
 
 }  // namespace
 
-void TranslatableText::Describe(Type<TranslatableText> aType) {
-  aType.Field("textBox", &TranslatableText::textBox).Field("textId", &TranslatableText::textId);
-}
-
-Ref<Text> TranslatableText::TextBox() const { return OrOwn(textBox, *this); }
-
 void TranslatableImage::Describe(Type<TranslatableImage> aType) {
   aType.Field("imageUI", &TranslatableImage::imageUI).Field("textId", &TranslatableImage::textId);
 }

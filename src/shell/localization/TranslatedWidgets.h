@@ -1,9 +1,11 @@
 // Components that put translations into a text or an image: the one on their own object, unless another is authored.
+// The plain keyed text, TranslatableText, is the kit's own, in engine/ui.
 #pragma once
 
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/TranslatableText.h"
 #include "foundation/collections/Dictionaries.h"
 
 namespace zyla {
@@ -11,22 +13,6 @@ namespace zyla {
 class Image;
 class MenuTranslator;
 class Text;
-
-class TranslatableText : public Component {
- public:
-  static void Describe(Type<TranslatableText> aType);
-
-  // Empty when there is no text to fill.
-  Ref<Text> TextBox() const;
-
-  std::string textId;
-
- private:
-  Ref<Text> textBox;
-};
-
-// Every text takes tags, so this is the same thing under the name that a tagged label goes by.
-class TranslatableRichText : public TranslatableText {};
 
 // The translation of its key is the name of a sprite.
 class TranslatableImage : public Component {

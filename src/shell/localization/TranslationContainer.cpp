@@ -1,7 +1,10 @@
 #include "shell/localization/TranslationContainer.h"
 
+#include <map>
+
 #include "engine/assets/Assets.h"
 #include "engine/base/Error.h"
+#include "engine/base/RunState.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Xml.h"
 
@@ -24,6 +27,15 @@ TranslationContainer::TranslationContainer(const TextAsset& aFile, const std::st
 
 TranslationContainer::TranslationContainer(const TextAsset& aFile, Language aLanguage)
     : TranslationContainer(aFile, Utilities::GetAbbreviationFromLanguage(aLanguage)) {}
+
+std::shared_ptr<const TranslationContainer> TranslationContainer::Shared(const std::string& aFileName,
+                                                                         const std::string& aLanguageCode) {
+  using Key = std::pair<std::string, std::string>;
+  auto& lRead = RunState<std::map<Key, std::shared_ptr<const TranslationContainer>>>();
+  auto& lTable = lRead[{aFileName, aLanguageCode}];
+  if (!lTable) lTable = std::make_shared<const TranslationContainer>(aFileName, aLanguageCode);
+  return lTable;
+}
 
 std::string TranslationContainer::operator[](const std::string& aId) const {
   if (const auto lFound = textTable.find(aId); lFound != textTable.end()) return lFound->second;

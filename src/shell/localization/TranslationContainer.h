@@ -5,6 +5,7 @@
 // A key that occurs twice makes the constructor throw.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -22,6 +23,11 @@ class TranslationContainer {
   TranslationContainer(const std::string& aFileName, Language aLanguage);
   TranslationContainer(const TextAsset& aFile, const std::string& aLanguageCode);
   TranslationContainer(const TextAsset& aFile, Language aLanguage);
+
+  // The file read once in a run for each language, for the menus that fill themselves from it: a card of a list has its
+  // own translator, and there may be hundreds. It throws as the constructor does, every time.
+  static std::shared_ptr<const TranslationContainer> Shared(const std::string& aFileName,
+                                                            const std::string& aLanguageCode);
 
   // Empty, with a warning, for an unknown key.
   std::string operator[](const std::string& aId) const;

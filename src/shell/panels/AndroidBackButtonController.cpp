@@ -26,7 +26,8 @@ void AndroidBackButtonController::Release(const Owner& aHolder) {
 }
 
 void AndroidBackButtonController::Update() {
-  if (!backButtonEnabled || !Input::WasKeyPressed(Key::Back)) return;
+  // The key acts when it is let go, as the platform's own back gesture does.
+  if (!backButtonEnabled || !Input::WasKeyReleased(Key::Back)) return;
   DropOrphans();
   if (!onAndroidButtonPressedStack.empty()) onAndroidButtonPressedStack.back().action();
 }

@@ -6,6 +6,7 @@
 #include "shell/account/PlayFabGoogleController.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/audio/PlaySound.h"
+#include "shell/localization/LocalizationManager.h"
 #include "shell/localization/MenuTranslator.h"
 #include "state/PersistentGameData.h"
 #include "state/backend/PlayFabManager.h"
@@ -57,6 +58,7 @@ void SettingsPopupController::Describe(Type<SettingsPopupController> aType) {
       .Field("sfxToggleImage", &Self::sfxToggleImage)
       .Field("musicToggleImage", &Self::musicToggleImage)
       .Field("notificationToggleImage", &Self::notificationToggleImage)
+      .Field("appleSignInButton", &Self::appleSignInButton)
       .Field("googleSignInButton", &Self::googleSignInButton)
       .Field("playfabIDText", &Self::playfabIDText)
       .Field("menuTranslator", &Self::menuTranslator)
@@ -90,6 +92,18 @@ void SettingsPopupController::Start() {
   moreGamesTab->SetActive(false);
 }
 
+void SettingsPopupController::OnEnable() {
+  PopupMenuController::OnEnable();
+  if (const auto lLanguages = LocalizationManager::Instance()) {
+    lLanguages->OnLanguageChange.Add(this, &SettingsPopupController::UpdatePlayerIdText);
+  }
+}
+
+void SettingsPopupController::OnDisable() {
+  PopupMenuController::OnDisable();
+  if (const auto lLanguages = LocalizationManager::Instance()) lLanguages->OnLanguageChange.Remove(this);
+}
+
 void SettingsPopupController::PrepareOpen() {
   PopupMenuController::PrepareOpen();
   OnOpenSettingsTab();
@@ -98,6 +112,7 @@ void SettingsPopupController::PrepareOpen() {
 void SettingsPopupController::OnOpenSettingsTab() {
   SelectTab(*settingsTab);
   SetSoundSettings();
+  if (appleSignInButton) appleSignInButton->SetActive(false);
   googleSignInButton->SetActive(!PersistentGameData::Instance()->isKid);
   googleSignInButton->Refresh();
   UpdatePlayerIdText();

@@ -44,6 +44,8 @@ class SettingsPopupController : public PopupMenuController {
  private:
   void OnCreate() override;
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void PrepareOpen() override;
 
   void OnOpenSettingsTab();
@@ -69,6 +71,7 @@ class SettingsPopupController : public PopupMenuController {
   Ref<Image> sfxToggleImage;
   Ref<Image> musicToggleImage;
   Ref<Image> notificationToggleImage;
+  Ref<Object> appleSignInButton;  // the other store's, never shown here
   Ref<PlayFabGoogleController> googleSignInButton;
   Ref<Text> playfabIDText;
   Ref<MenuTranslator> menuTranslator;

@@ -6,19 +6,30 @@
 
 namespace zyla {
 
-class PlayFabLogin : public Owner {
+// What every way of signing in offers.
+class IPlayFabLogin {
  public:
   using OnLogin = PlayFabManager::OnLogin;
   using OnResult = PlayFabManager::OnResult;
   using OnFailure = PlayFabManager::OnFailure;
 
+  virtual ~IPlayFabLogin() = default;
+
+  virtual bool IsLoggedIn() const = 0;
+  virtual void LoginToPlayFab(OnLogin aOnSuccess, OnFailure aOnError) = 0;
+  virtual void LinkAccount(OnResult aOnSuccess, OnFailure aOnError) = 0;
+  virtual void UnlinkAccount(OnResult aOnSuccess, OnFailure aOnError) = 0;
+  virtual void ForceLinkAccount(OnResult aOnSuccess, OnFailure aOnError) = 0;
+};
+
+class PlayFabLogin : public IPlayFabLogin, public Owner {
+ public:
   static bool IsAccountLinkedOrLinkedClaimed(const PlayFabError& aError);
 
-  virtual bool IsLoggedIn() const { return PlayFabManager::IsLoggedIn(); }
-  virtual void LoginToPlayFab(OnLogin aOnSuccess, OnFailure aOnError) = 0;
-  virtual void LinkAccount(OnResult, OnFailure) {}
-  virtual void UnlinkAccount(OnResult, OnFailure) {}
-  virtual void ForceLinkAccount(OnResult, OnFailure) {}
+  bool IsLoggedIn() const override { return PlayFabManager::IsLoggedIn(); }
+  void LinkAccount(OnResult, OnFailure) override {}
+  void UnlinkAccount(OnResult, OnFailure) override {}
+  void ForceLinkAccount(OnResult, OnFailure) override {}
 
  protected:
   static InfoRequest SignInInfoRequest();

@@ -65,9 +65,23 @@ void IAPProductCard::Describe(Type<IAPProductCard> aType) {
       .Action("PurchaseButton", &Card::PurchaseButton);
 }
 
-void IAPProductCard::OnCreate() {
-  IAPManager::Instance()->OnPricesChanged.Add(this, &IAPProductCard::Refresh);
-  ListenForLanguage({this, &IAPProductCard::Refresh});
+void IAPProductCard::OnCreate() { IAPManager::Instance()->OnPricesChanged.Add(this, &IAPProductCard::Refresh); }
+
+void IAPProductCard::OnEnable() {
+  if (const auto lLanguages = LocalizationManager::Instance()) {
+    lLanguages->OnLanguageChange.Add(this, &IAPProductCard::HandleLanguageChanged);
+  }
+}
+
+void IAPProductCard::OnDisable() {
+  if (const auto lLanguages = LocalizationManager::Instance()) lLanguages->OnLanguageChange.Remove(this);
+}
+
+void IAPProductCard::HandleLanguageChanged() {
+  if (!purchaseInfo) return;
+  if (nameText)
+    nameText->SetText(LocalizationManager::GetAltText(IAPManager::Instance()->ServerProductId(*purchaseInfo)));
+  Refresh();
 }
 
 void IAPProductCard::Start() {

@@ -32,6 +32,10 @@ class IAPProductCard : public Component {
  private:
   void OnCreate() override;
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  // The name in the language in force, and the price again.
+  void HandleLanguageChanged();
 
   void Refresh();
   void SetRewardValues(const InAppPurchaseData& aData) const;

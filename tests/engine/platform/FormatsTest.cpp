@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/platform/Culture.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Random.h"
@@ -116,6 +117,14 @@ TEST(Random, RangesAreEvenAndExcludeTheirEnd) {
 TEST(Sha256, WritesTheDigestInBothForms) {
   EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
   EXPECT_THAT(Sha256Decimal("abc"), StartsWith("186120221911431207"));
+}
+
+TEST(Culture, WritesDatesByPatternAndNamesMonthsInItsLanguage) {
+  const DateTime lDate = DateTime::From(2027, 1, 4, 13, 5, 9).value();
+  EXPECT_EQ(Culture::FormatDate(lDate, "MM/dd/yyyy h:mm:ss tt"), "01/04/2027 1:05:09 PM");
+  EXPECT_EQ(Culture::FormatDate(lDate, "yyyy-MM-dd HH:mm"), "2027-01-04 13:05");
+  EXPECT_EQ(Culture::MonthNames("es-ES").at(0), "enero");
+  EXPECT_EQ(Culture::MonthNames("fr-FR").at(11), "December");
 }
 
 }  // namespace

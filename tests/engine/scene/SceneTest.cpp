@@ -101,6 +101,10 @@ class TemplateTest : public ProbeTest {
       </Probe>
       <kit.Box id="BigBox" number="$big" params="big=10"/>
       <Object id="Loop"><kit.Loop/></Object>
+      <Object id="Tag" params="key=">
+        <Probe words="$key" when="$key"/>
+        <Object name="Extra" when="$key"/>
+      </Object>
     </Library>)"}});
   }
 };
@@ -127,6 +131,16 @@ TEST_F(TemplateTest, AUserOverridesEditsAndFillsANestedTemplate) {
   Diary::Take();
   lProbe->onPoke.Raise(7);
   EXPECT_EQ(Diary::Take(), "Mine.7 Label.hello ");
+}
+
+TEST_F(TemplateTest, WhatSaysWhenIsMadeOnlyIfItsParameterIsGiven) {
+  const Ref<Object> lBare = Make(R"(<kit.Tag name="Bare"/>)");
+  EXPECT_FALSE(lBare->Get<Probe>());
+  EXPECT_FALSE(lBare->Child("Extra"));
+
+  const Ref<Object> lKeyed = Make(R"(<kit.Tag name="Keyed" key="a"/>)");
+  EXPECT_THAT(lKeyed->Get<Probe>()->words, ElementsAre("a"));
+  EXPECT_TRUE(lKeyed->Child("Extra"));
 }
 
 TEST_F(TemplateTest, MistakesAreReportedWithTheirLine) {

@@ -213,6 +213,17 @@ TEST_F(Widgets, ADropdownOpensOnScreenAndClosesOnAChoiceOrATapBeside) {
   EXPECT_TRUE(driver.Shows("Lives"));
 }
 
+TEST_F(Widgets, AKeyIsLetGoInTheFrameAfterItsPressEvenWhenBothCameTogether) {
+  Press(Key::Back);
+  EXPECT_TRUE(Input::WasKeyPressed(Key::Back));
+  EXPECT_FALSE(Input::WasKeyReleased(Key::Back));
+  driver.Frames(1);
+  EXPECT_TRUE(Input::WasKeyReleased(Key::Back));
+  EXPECT_FALSE(Input::IsKeyHeld(Key::Back));
+  driver.Frames(1);
+  EXPECT_FALSE(Input::WasKeyReleased(Key::Back));
+}
+
 TEST_F(Widgets, AFieldEditsWholeCharactersAndKeepsTheBackKeyToItself) {
   Show("<ui.TextField limit='5'/>");
   const Ref<InputField> lField = Named<InputField>("Text Field");
@@ -225,6 +236,8 @@ TEST_F(Widgets, AFieldEditsWholeCharactersAndKeepsTheBackKeyToItself) {
   driver.Type("é");
   Press(Key::Back);
   EXPECT_FALSE(Input::WasKeyPressed(Key::Back));
+  driver.Frames(1);
+  EXPECT_FALSE(Input::WasKeyReleased(Key::Back));
 
   lField->SetText("");
   lField->integerOnly = true;
