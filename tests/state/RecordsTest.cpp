@@ -39,7 +39,8 @@ TEST_F(RecordsTest, EachKeepsItsStoredForm) {
       R"({"dailyCompletion":true,"socialMediaPosts":[{"timeStamp":1,"messageId":2,"rewards":[{"currency":5,"amount":9}]}],)"
       R"("styleRewardPairs":[{"style":3,"reward":{"currency":3,"amount":4}}]})");
   ExpectStoredAs<IAPSaveData>(
-      R"({"iapList":[{"id":"p","firstPurchaseDate":"a","lastPurchaseDate":"b","eligableForDoubleCash":true,"totalPurchases":2}]})");
+      R"({"iapList":[{"id":"p","firstPurchaseDate":"a","lastPurchaseDate":"b","eligableForDoubleCash":true,"totalPurchases":2}],)"
+      R"("transactionList":[{"storeId":"s","transactionId":"t","segment":1,"offerId":"o","granted":true}]})");
   ExpectStoredAs<SpecialOfferSaveData>(
       R"({"offersArray":[{"offerId":"o","startDate":"a","lastViewedDate":"b"}],"expiredOffersArray":["x"]})");
   ExpectStoredAs<LifeRequestSaveData>(
