@@ -44,7 +44,8 @@ TEST_F(RecordsTest, EachKeepsItsStoredForm) {
   ExpectStoredAs<SpecialOfferSaveData>(
       R"({"offersArray":[{"offerId":"o","startDate":"a","lastViewedDate":"b"}],"expiredOffersArray":["x"]})");
   ExpectStoredAs<LifeRequestSaveData>(
-      R"({"sendLivesRequestsArray":[{"requestId":"r","expirationDate":"d"}],"askForLivesRequestsArray":[]})");
+      R"({"sendLivesRequestsArray":[{"requestId":"r","expirationDate":"d"}],"askForLivesRequestsArray":[],)"
+      R"("levelAttempt":{"level":12,"streetGoal":false,"infiniteLives":true}})");
   ExpectStoredAs<InboxSaveData>(
       R"({"messagesArray":[{"messageId":"m","rewardTypeId":"item","rewardId":"i","amount":1,"startDate":"a","endDate":"b",)"
       R"("isClaimPermanent":true,"texts":[{"languageCode":"en","title":"t"}]}],)"
