@@ -54,9 +54,8 @@ int main(int aCount, char** aArguments) try {
   setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
   Playtest lGame(lOptions);
   if (lFiles) {
-    lGame.AddAction("die", [lFiles](std::string_view aMoments) {
-      lFiles->DieAt(ParseInt(std::string(aMoments)).value_or(1));
-    });
+    lGame.AddAction(
+        "die", [lFiles](std::string_view aMoments) { lFiles->DieAt(ParseInt(std::string(aMoments)).value_or(1)); });
   }
   for (std::string lLine; !lGame.HasQuit() && std::getline(std::cin, lLine);) {
     // Each answer is flushed at once: whoever sends the next command waits for it.
