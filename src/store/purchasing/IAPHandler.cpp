@@ -156,8 +156,8 @@ std::optional<Purchase> IAPHandler::Identify(const std::string& aStoreId) const 
 // never reach the disk.
 void IAPHandler::Settle(const Transaction& aTransaction) { Purchasing::Current().ConfirmPurchase(aTransaction); }
 
-// The service hears of it only once the save that holds the grant, and its transaction, is on the disk. Until then
-// the save is tried again, and the next start settles it without paying twice.
+// The service hears of it only once the save that holds the grant, and its transaction, is on the disk. Otherwise the
+// save is tried again, and the next start, handed the purchase back, pays it only if the grant never reached the disk.
 void IAPHandler::Complete(Purchase aPurchase) {
   underWay.reset();
   PersistentGameData& lGame = *PersistentGameData::Instance();
@@ -170,7 +170,8 @@ void IAPHandler::Complete(Purchase aPurchase) {
   lGame.SaveImmediate();
   ReportPurchase(aPurchase, lTimesPurchased);
   if (lGame.IsDirty()) {
-    Log::Warning("[IAP Handler] - '{}' is paid out but not yet saved. It is settled once it is.", aPurchase.storeId);
+    Log::Warning("[IAP Handler] - '{}' is paid out but could not be saved yet. The next start settles it.",
+                 aPurchase.storeId);
   } else {
     Settle({aPurchase.storeId, aPurchase.transactionId});
   }
