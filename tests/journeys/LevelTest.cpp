@@ -322,6 +322,39 @@ TEST_F(LevelJourney, ClosingTheWindowMidLevelCostsALifeThatReturnsInHalfAnHour) 
   EXPECT_EQ(Lives(), 5);
 }
 
+// A kill is how most games end on a phone. Each unfinished attempt costs its life once, at the next start.
+TEST_F(LevelJourney, AKillMidLevelCostsALifeAtTheNextStartAndAKillAfterAWinDoesNot) {
+  State().winStreak = 2;
+  for (int lKills = 1; lKills <= 2; ++lKills) {
+    Enter(13);
+    game->Kill();
+    Boot();
+    EXPECT_EQ(Lives(), 5 - lKills);
+    EXPECT_EQ(State().winStreak, 0);
+  }
+  Boot();
+  EXPECT_EQ(Lives(), 3) << "charged once";
+
+  Enter();
+  WinWithSevenToSpare();
+  game->Frames(2);
+  game->Kill();
+  Boot();
+  EXPECT_EQ(Lives(), 3);
+
+  Enter(9999);
+  game->Kill();
+  Boot();
+  EXPECT_EQ(Lives(), 3) << "a level that never loaded";
+
+  Enter();
+  State().Lives().InfiniteLives().SetValue(5400);
+  Deal(8, 3);
+  game->Kill();
+  Boot();
+  EXPECT_EQ(Lives(), 3) << "unlimited lives";
+}
+
 TEST_F(LevelJourney, UnlimitedLivesSpareTheLifeButNotTheStreak) {
   Enter();
   State().Lives().InfiniteLives().SetValue(5400);

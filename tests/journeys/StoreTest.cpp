@@ -232,6 +232,28 @@ TEST_F(StoreJourney, AFlashSaleCardWhoseItemTheCatalogueLoadFindsOwnedChargesNot
   EXPECT_FALSE(game->CanTap("Buy All Button"));
 }
 
+// The game ends between the payment and the grant: the sale's popup is gone at the next start, but its items come.
+TEST_F(StoreJourney, AFlashSalePaidAsTheGameEndsBringsItsItemsAtTheNextStart) {
+  Launch();
+  Offers().ClearData();
+  GoHome();
+  Tap("Buy All Button");
+  game->Tap("Confirm Purchase Button");
+  ASSERT_FALSE(State().UnlockableContent().Contains(kTweedJacket));
+  ASSERT_THAT(Purchasing::UnconfirmedPurchases(), testing::SizeIs(1));
+  const int lBucks = Bucks();
+
+  game.reset();
+  game.emplace(PlaytestOptions{.data = folder.Path()});
+  ASSERT_TRUE(game->WaitUntil(
+      [] { return Purchasing::Current().IsInitialized() && Purchasing::UnconfirmedPurchases().empty(); }));
+  for (const char* lItem : {kTweedJacket, kFlaredJeans, kGoldSandals})
+    EXPECT_TRUE(State().UnlockableContent().Contains(lItem)) << lItem;
+  EXPECT_TRUE(Offers().IsOfferExpired(FlashSaleId()));
+  EXPECT_EQ(State().IAPs().GetIAPData("flash_sale")->totalPurchases, 1);
+  EXPECT_EQ(Bucks(), lBucks);
+}
+
 // The outage's popup would reload the home screen, and the sale's popup with it, while the payment was still open.
 TEST_F(StoreJourney, APaymentOpenWhenTheBackendGoesDownIsSettledBeforeTheHomeScreenReloads) {
   Launch();

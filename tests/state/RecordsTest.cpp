@@ -39,12 +39,13 @@ TEST_F(RecordsTest, EachKeepsItsStoredForm) {
       R"({"dailyCompletion":true,"socialMediaPosts":[{"timeStamp":1,"messageId":2,"rewards":[{"currency":5,"amount":9}]}],)"
       R"("styleRewardPairs":[{"style":3,"reward":{"currency":3,"amount":4}}]})");
   ExpectStoredAs<IAPSaveData>(
-      R"({"iapList":[{"id":"p","firstPurchaseDate":"a","lastPurchaseDate":"b","eligableForDoubleCash":true,"totalPurchases":2}]})");
+      R"({"iapList":[{"id":"p","firstPurchaseDate":"a","lastPurchaseDate":"b","eligableForDoubleCash":true,"totalPurchases":2}],)"
+      R"("transactionList":[{"storeId":"s","transactionId":"t","segment":1,"offerId":"o","granted":true}]})");
   ExpectStoredAs<SpecialOfferSaveData>(
       R"({"offersArray":[{"offerId":"o","startDate":"a","lastViewedDate":"b"}],"expiredOffersArray":["x"]})");
   ExpectStoredAs<LifeRequestSaveData>(
       R"({"sendLivesRequestsArray":[{"requestId":"r","expirationDate":"d"}],"askForLivesRequestsArray":[],)"
-      R"("livesPaidUntil":"2027-01-04T12:00:00Z"})");
+      R"("livesPaidUntil":"2027-01-04T12:00:00Z","levelAttempt":{"level":12,"streetGoal":false,"infiniteLives":true}})");
   ExpectStoredAs<InboxSaveData>(
       R"({"messagesArray":[{"messageId":"m","rewardTypeId":"item","rewardId":"i","amount":1,"startDate":"a","endDate":"b",)"
       R"("isClaimPermanent":true,"texts":[{"languageCode":"en","title":"t"}]}],)"

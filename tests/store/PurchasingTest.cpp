@@ -14,6 +14,7 @@
 namespace zyla {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -88,6 +89,31 @@ TEST_F(PurchasingTest, APurchaseCutShortByQuittingArrivesOnceAtTheNextStart) {
     Game().Seconds(1);
     EXPECT_EQ(Bucks(), lBefore + 3000);
   }
+}
+
+// As when the game is killed between the save that holds the grant and the service's hearing of it.
+TEST_F(PurchasingTest, APaidOutPurchaseThatTheServiceNeverHeardOfIsSettledWithoutPayingAgain) {
+  OpenForBusiness();
+  const int lBefore = Bucks();
+  Store().PurchaseProduct("bucks_pack_3");
+  Purchasing::Current().Approve();
+  disk->unwritableName = "preferences.json";
+  ASSERT_TRUE(Game().WaitUntil([&] { return Bucks() == lBefore + 3000; }));
+  Game().Seconds(2);
+  EXPECT_THAT(Game().TakeErrors(), Each(HasSubstr("preferences could not be saved")));
+  Stop();
+  disk->unwritableName.clear();
+
+  for (int i = 0; i < 2; ++i) {
+    Start();
+    OpenForBusiness();
+    Game().Seconds(1);
+    EXPECT_EQ(Bucks(), lBefore + 3000);
+    EXPECT_EQ(State().IAPs().GetIAPData("bucks_pack_3")->totalPurchases, 1);
+    EXPECT_THAT(Purchasing::UnconfirmedPurchases(), IsEmpty());
+    Stop();
+  }
+  Start();
 }
 
 TEST_F(PurchasingTest, OnlyANewPlayersFirstPackIsDoubledWhileTheSwitchStaysOn) {

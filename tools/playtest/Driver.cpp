@@ -134,6 +134,11 @@ void Driver::Quit() {
   RememberTime(Environment::Current());
 }
 
+void Driver::Kill() {
+  if (std::exchange(hasQuit, true)) return;
+  RememberTime(Environment::Current());
+}
+
 void Driver::Tap(Vec2 aPoint) {
   Input::FeedPress(0, aPoint);
   Frames(1);

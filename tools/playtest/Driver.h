@@ -47,6 +47,8 @@ class Driver : public Owner {
   // Pauses the game, moves the clock on and resumes.
   void Skip(double aSeconds);
   void Quit();
+  // Ends the run as a kill does: the quit hooks don't run, so the game writes nothing more of its own.
+  void Kill();
   bool HasQuit() const { return hasQuit; }
   int64_t FrameCount() const { return frames; }
 

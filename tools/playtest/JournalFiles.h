@@ -22,10 +22,16 @@ class JournalFiles : public FileSystem {
   // "moved FROM TO" once it is done.
   bool Move(const std::string& aFrom, const std::string& aTo) override;
 
+  // SIGKILLs the process at the aMoments-th moment from now, the moments being just before and just after each
+  // whole-file write and each move. It notes "killed" and the moment first.
+  void DieAt(int aMoments) { momentsLeft = aMoments; }
+
  private:
   void Note(const std::string& aLine);
+  void PassMoment(const std::string& aWhen);
 
   std::string journal;
+  int momentsLeft = 0;
 };
 
 }  // namespace zyla

@@ -43,8 +43,9 @@ int main(int aCount, char** aArguments) try {
   CLI::App lProgram("Plays Zyla Glamora without a display, by commands on standard input");
   AddOptions(lProgram, lOptions, lJournal);
   CLI11_PARSE(lProgram, aCount, aArguments);
+  std::shared_ptr<JournalFiles> lFiles;
   if (!lJournal.path.empty()) {
-    auto lFiles = std::make_shared<JournalFiles>(lJournal.path);
+    lFiles = std::make_shared<JournalFiles>(lJournal.path);
     lFiles->slow = lJournal.slow;
     lOptions.files = lFiles;
   }
@@ -52,6 +53,10 @@ int main(int aCount, char** aArguments) try {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
   Playtest lGame(lOptions);
+  if (lFiles) {
+    lGame.AddAction(
+        "die", [lFiles](std::string_view aMoments) { lFiles->DieAt(ParseInt(std::string(aMoments)).value_or(1)); });
+  }
   for (std::string lLine; !lGame.HasQuit() && std::getline(std::cin, lLine);) {
     // Each answer is flushed at once: whoever sends the next command waits for it.
     if (!Trim(lLine).empty()) std::cout << lGame.Execute(lLine).Dump() << std::endl;  // NOLINT(performance-avoid-endl)

@@ -165,8 +165,17 @@ bool Match3Controller::InitializeLevel(int aDisplayedNumber, int aSeed, bool aIs
   return true;
 }
 
+// Until it is won or its life is taken, the save holds the attempt, so that one the game never finishes costs its
+// life at the next start.
 void Match3Controller::BeginAttempt() {
-  if (const auto lGame = PersistentGameData::Instance()) lGame->hasJustFailedAMatch3Level = false;
+  if (const auto lGame = PersistentGameData::Instance()) {
+    lGame->hasJustFailedAMatch3Level = false;
+    if (!isEditor) {
+      lGame->LifeRequestData().BeginAttempt({.level = currentLevelNumber,
+                                             .streetGoal = lGame->StreetGoalInProgress(),
+                                             .infiniteLives = lGame->Lives().InfiniteLives().Value() > 0});
+    }
+  }
   outcome = Outcome::Undecided;
   winStreakReward.Stop();
   winStreakBadge->SetActive(false);

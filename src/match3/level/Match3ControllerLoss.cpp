@@ -92,6 +92,7 @@ bool Match3Controller::TakeLife() {
   const auto lGame = PersistentGameData::Instance();
   if (!lGame || !currentLevelData || outcome == Outcome::Won) return false;
   if (std::exchange(lGame->hasJustFailedAMatch3Level, true)) return false;
+  lGame->LifeRequestData().EndAttempt();
   lGame->Lives().SubtractValue(1);
   lGame->TryClearMatch3WinStreak();
   lGame->MarkDirty();

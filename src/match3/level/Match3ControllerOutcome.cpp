@@ -64,6 +64,7 @@ void Match3Controller::OnBoardEquilibrium(bool aForceGameOver) {
   }
   const bool lIsWon = lAreAllMet && !aForceGameOver;
   outcome = lIsWon ? Outcome::Won : Outcome::Lost;
+  if (const auto lGame = PersistentGameData::Instance(); lGame && lIsWon) lGame->LifeRequestData().EndAttempt();
   if (isEditor) {
     gameBoard->PauseBoard();
   } else {

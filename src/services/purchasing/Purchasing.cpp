@@ -15,11 +15,22 @@ namespace zyla {
 namespace {
 
 constexpr const char* kUnconfirmedKey = "sandboxUnconfirmedPurchases";
+constexpr const char* kTransactionCountKey = "sandboxTransactions";
 constexpr int kCentsInADollar = 100;
 
-void StoreUnconfirmed(const std::vector<std::string>& aStoreIds) {
-  Preferences::SetString(kUnconfirmedKey, Join(aStoreIds, ","));
+// Each as "store id:transaction id", in the order paid.
+void StoreUnconfirmed(const std::vector<Transaction>& aUnconfirmed) {
+  std::vector<std::string> lEntries;
+  for (const Transaction& lPaid : aUnconfirmed) lEntries.push_back(lPaid.storeId + ":" + lPaid.transactionId);
+  Preferences::SetString(kUnconfirmedKey, Join(lEntries, ","));
   Preferences::Save();
+}
+
+// Counted across runs, so that no two payments on this device share an id.
+std::string NextTransactionId() {
+  const int lNumber = Preferences::GetInt(kTransactionCountKey) + 1;
+  Preferences::SetInt(kTransactionCountKey, lNumber);
+  return fmt::format("sandbox-{}", lNumber);
 }
 
 }  // namespace
@@ -50,7 +61,7 @@ void Purchasing::Connect(const Declarations& aDeclared) {
   }
   if (products.IsEmpty()) return listener->OnInitializeFailed(InitializationFailureReason::NoProductsAvailable);
   listener->OnInitialized();
-  for (const std::string& lId : UnconfirmedPurchases()) Deliver(lId);
+  for (const Transaction& lPaid : UnconfirmedPurchases()) Deliver(lPaid);
 }
 
 void Purchasing::InitiatePurchase(const std::string& aStoreId) {
@@ -65,11 +76,12 @@ void Purchasing::Approve() {
   const std::optional<std::string> lId = std::exchange(onSheet, {});
   if (!lId) return;
   if (ServiceFaults::Current().payment) return Fail(*lId, PurchaseFailureReason::PaymentDeclined);
-  products[*lId].transactionId = fmt::format("sandbox-{}", ++transactions);
-  std::vector<std::string> lUnconfirmed = UnconfirmedPurchases();
-  lUnconfirmed.push_back(*lId);
+  const Transaction lPaid{*lId, NextTransactionId()};
+  products[*lId].transactionId = lPaid.transactionId;
+  std::vector<Transaction> lUnconfirmed = UnconfirmedPurchases();
+  lUnconfirmed.push_back(lPaid);
   StoreUnconfirmed(lUnconfirmed);
-  Deliver(*lId);
+  Deliver(lPaid);
 }
 
 void Purchasing::Cancel() {
@@ -77,20 +89,27 @@ void Purchasing::Cancel() {
     Fail(*lId, PurchaseFailureReason::UserCancelled);
 }
 
-void Purchasing::ConfirmPurchase(const std::string& aStoreId) {
-  std::vector<std::string> lUnconfirmed = UnconfirmedPurchases();
-  if (const auto lFound = std::ranges::find(lUnconfirmed, aStoreId); lFound != lUnconfirmed.end())
+void Purchasing::ConfirmPurchase(const Transaction& aTransaction) {
+  std::vector<Transaction> lUnconfirmed = UnconfirmedPurchases();
+  if (const auto lFound = std::ranges::find(lUnconfirmed, aTransaction); lFound != lUnconfirmed.end())
     lUnconfirmed.erase(lFound);
   StoreUnconfirmed(lUnconfirmed);
 }
 
-std::vector<std::string> Purchasing::UnconfirmedPurchases() {
-  return SplitTrimmed(Preferences::GetString(kUnconfirmedKey), ',');
+std::vector<Transaction> Purchasing::UnconfirmedPurchases() {
+  std::vector<Transaction> lUnconfirmed;
+  for (const std::string& lEntry : SplitTrimmed(Preferences::GetString(kUnconfirmedKey), ',')) {
+    const size_t lColon = lEntry.find(':');
+    lUnconfirmed.push_back(lColon == std::string::npos
+                               ? Transaction{lEntry, {}}
+                               : Transaction{lEntry.substr(0, lColon), lEntry.substr(lColon + 1)});
+  }
+  return lUnconfirmed;
 }
 
-void Purchasing::Deliver(const std::string& aStoreId) {
-  App::Post({this, [this, aStoreId] {
-               if (listener) listener->ProcessPurchase(aStoreId);
+void Purchasing::Deliver(const Transaction& aTransaction) {
+  App::Post({this, [this, aTransaction] {
+               if (listener) listener->ProcessPurchase(aTransaction);
              }});
 }
 

@@ -1,6 +1,6 @@
 // A sandbox for the platform's in-app purchasing. Its prices are in content/title/products.json, and the player buys or
 // cancels on a sheet, which whoever listens to OnSheetRequested shows. No money moves. A paid purchase is kept until
-// the game confirms it, and is delivered again at the next start if that never happened.
+// the game confirms it, and is delivered again, with the same transaction id, at the next start if that never happened.
 #pragma once
 
 #include <optional>
@@ -29,6 +29,14 @@ struct StoreProduct {
   std::string transactionId;  // of its latest purchase in this run
 };
 
+// One payment. Its id is never given to another, so a delivery can be told from a second payment for the same product.
+struct Transaction {
+  bool operator==(const Transaction&) const = default;
+
+  std::string storeId;
+  std::string transactionId;  // empty for one that a build without ids left unconfirmed
+};
+
 // Every call comes on a later frame than the request.
 class IStoreListener {
  public:
@@ -37,7 +45,7 @@ class IStoreListener {
   virtual void OnInitialized() = 0;
   virtual void OnInitializeFailed(InitializationFailureReason aReason) = 0;
   // Answer with Purchasing::ConfirmPurchase once what was bought is safe.
-  virtual void ProcessPurchase(const std::string& aStoreId) = 0;
+  virtual void ProcessPurchase(const Transaction& aTransaction) = 0;
   virtual void OnPurchaseFailed(const std::string& aStoreId, PurchaseFailureReason aReason) = 0;
 };
 
@@ -54,8 +62,8 @@ class Purchasing : public Owner {
   const OrderedMap<std::string, StoreProduct>& Products() const { return products; }
 
   void InitiatePurchase(const std::string& aStoreId);
-  void ConfirmPurchase(const std::string& aStoreId);
-  static std::vector<std::string> UnconfirmedPurchases();
+  void ConfirmPurchase(const Transaction& aTransaction);
+  static std::vector<Transaction> UnconfirmedPurchases();
 
   // The sheet answers each request with one of these.
   Event<const StoreProduct&> OnSheetRequested;
@@ -64,13 +72,12 @@ class Purchasing : public Owner {
 
  private:
   void Connect(const Declarations& aDeclared);
-  void Deliver(const std::string& aStoreId);
+  void Deliver(const Transaction& aTransaction);
   void Fail(const std::string& aStoreId, PurchaseFailureReason aReason);
 
   Ref<IStoreListener> listener;
   OrderedMap<std::string, StoreProduct> products;
   std::optional<std::string> onSheet;
-  int transactions = 0;
 };
 
 }  // namespace zyla

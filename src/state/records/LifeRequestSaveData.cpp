@@ -9,10 +9,28 @@ void LifeRequest::Describe(Type<LifeRequest> aType) {
   aType.Field("requestId", &LifeRequest::requestId).Field("expirationDate", &LifeRequest::expirationDate);
 }
 
+void LevelAttempt::Describe(Type<LevelAttempt> aType) {
+  aType.Field("level", &LevelAttempt::level)
+      .Field("streetGoal", &LevelAttempt::streetGoal)
+      .Field("infiniteLives", &LevelAttempt::infiniteLives);
+}
+
 void LifeRequestSaveData::Describe(Type<LifeRequestSaveData> aType) {
   aType.Field("sendLivesRequestsArray", &LifeRequestSaveData::sendLivesRequestsById)
       .Field("askForLivesRequestsArray", &LifeRequestSaveData::askForLivesRequestsById)
-      .Field("livesPaidUntil", &LifeRequestSaveData::livesPaidUntil);
+      .Field("livesPaidUntil", &LifeRequestSaveData::livesPaidUntil)
+      .Field("levelAttempt", &LifeRequestSaveData::levelAttempt);
+}
+
+void LifeRequestSaveData::BeginAttempt(const LevelAttempt& aAttempt) {
+  levelAttempt = aAttempt;
+  AnnounceIf(true);
+}
+
+std::optional<LevelAttempt> LifeRequestSaveData::TakeUnfinishedAttempt() {
+  std::optional<LevelAttempt> lAttempt = std::exchange(levelAttempt, std::nullopt);
+  AnnounceIf(lAttempt.has_value());
+  return lAttempt;
 }
 
 bool LifeRequestSaveData::IsRequestExpired(RequestType aType, const std::string& aId) const {

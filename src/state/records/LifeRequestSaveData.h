@@ -1,6 +1,8 @@
-// Lives sent to and asked of friends. The game makes no such requests yet, but carries those that a save holds.
+// Lives sent to and asked of friends. The game makes no such requests yet, but carries those that a save holds. It
+// also holds the level attempt under way, whose life is owed if the game ends before the attempt does.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,10 +17,24 @@ struct LifeRequest {
   std::string expirationDate;
 };
 
+// From the moment a level is laid out until it is won or its life is taken.
+struct LevelAttempt {
+  static void Describe(Type<LevelAttempt> aType);
+
+  int level = 0;
+  bool streetGoal = false;     // which keeps the win streak
+  bool infiniteLives = false;  // which spare the life
+};
+
 class LifeRequestSaveData : public SaveRecord {
  public:
   enum class RequestType { SEND, ASK };
   static void Describe(Type<LifeRequestSaveData> aType);
+
+  void BeginAttempt(const LevelAttempt& aAttempt);
+  void EndAttempt() { AnnounceIf(std::exchange(levelAttempt, std::nullopt).has_value()); }
+  // The attempt that a save left unfinished, which ends with this.
+  std::optional<LevelAttempt> TakeUnfinishedAttempt();
 
   std::vector<LifeRequest> SendLivesRequests() const { return sendLivesRequestsById.Values(); }
   std::vector<LifeRequest> AskForLivesRequests() const { return askForLivesRequestsById.Values(); }
@@ -43,6 +59,7 @@ class LifeRequestSaveData : public SaveRecord {
 
   Requests sendLivesRequestsById;
   Requests askForLivesRequestsById;
+  std::optional<LevelAttempt> levelAttempt;
 };
 
 }  // namespace zyla

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "state/records/SaveRecord.h"
 
@@ -24,6 +26,18 @@ struct IAPData {
   int totalPurchases = 0;
 };
 
+// A purchase from the moment it was asked for until the service has heard that it was paid out: what it pays, as
+// it stood when it was bought, and whether it was paid out already. The save that holds a grant holds this with it.
+struct IAPTransaction {
+  static void Describe(Type<IAPTransaction> aType);
+
+  std::string storeId;
+  std::string transactionId;  // set once it was paid out
+  int segment = 0;            // the price segment that it was sold in
+  std::string offerId;        // the offer whose screen sold it, if any
+  bool granted = false;
+};
+
 // Its changes don't mark the game state dirty: a purchase is saved at once.
 class IAPSaveData : public SaveRecord {
  public:
@@ -36,8 +50,21 @@ class IAPSaveData : public SaveRecord {
   // Saves at once.
   void ClearAllData();
 
+  // One asked for, in place of an earlier one of that store id that was never paid out.
+  void BeginPurchase(IAPTransaction aPurchase);
+  const IAPTransaction* FindBegun(const std::string& aStoreId) const;
+  // Of a transaction that was paid out, and not yet known to be settled.
+  const IAPTransaction* FindGranted(const std::string& aTransactionId) const;
+  // Turns the one begun for that store id into a grant of that transaction, or records one that was never begun.
+  void MarkGranted(const std::string& aStoreId, const std::string& aTransactionId);
+  void ForgetBegun(const std::string& aStoreId);
+  // Keeps only what these still unsettled payments need.
+  void KeepOnly(const std::vector<std::pair<std::string /*store id*/, std::string /*transaction id*/>>& aUnsettled);
+  const std::vector<IAPTransaction>& Transactions() const { return transactionList; }
+
  private:
   RecordMap<IAPData, &IAPData::id> iapsById;
+  std::vector<IAPTransaction> transactionList;
 };
 
 struct SubscriptionData {

@@ -74,6 +74,15 @@ void PayRevealedGift(PersistentGameData& aGame) {
   aGame.unclaimedStoreDailyReward = 0;
 }
 
+// An attempt at a level that the game never saw end, killed or otherwise, costs what quitting it would have.
+void ChargeUnfinishedAttempt(PersistentGameData& aGame) {
+  const std::optional<LevelAttempt> lAttempt = aGame.LifeRequestData().TakeUnfinishedAttempt();
+  if (!lAttempt) return;
+  Log::Info("[Persistent Game Data] - The level {} was left unfinished. It costs a life.", lAttempt->level + 1);
+  if (!lAttempt->infiniteLives) aGame.Lives().SubtractValue(1);
+  if (!lAttempt->streetGoal) aGame.TryClearMatch3WinStreak();
+}
+
 }  // namespace
 
 void SaveFile::Write(PersistentGameData& aGame) {
@@ -118,6 +127,7 @@ void SaveFile::Read(PersistentGameData& aGame) const {
   PayRevealedGift(aGame);
   ReadCollections(aGame);
   ForEachSubRecord(*this, aGame, [](const std::string& aText, auto& aRecord) { FromJsonText(aText, aRecord); });
+  ChargeUnfinishedAttempt(aGame);
   aGame.UnlockableContent().Initialize(aGame.defaultContent);
   aGame.selectedLanguage = Utilities::GetLanguageFromAbbreviation(selectedLanguageAbbreviation);
   aGame.OnLanguageRestored.Raise(aGame.selectedLanguage);

@@ -188,28 +188,16 @@ void FashionOfferPopup::PurchaseAllButton() {
 void FashionOfferPopup::BuyAll() {
   AnalyticsManager::LogEvent("purchase_product_button",
                              {{"product_id", IAPManager::Instance()->ServerProductId(*BuyAllListing())}});
-  request.Start(BuyAllListing()->ClientProductId(), {this, [this, lOffer = offer] { UnlockAllItems(*lOffer); }});
+  request.Start(BuyAllListing()->ClientProductId(),
+                {this, [this, lOffer = offer](const Purchase& aPurchase) { ShowAllItems(*lOffer, aPurchase); }},
+                offer->specialOfferId);
 }
 
-void FashionOfferPopup::UnlockAllItems(const SpecialOffer& aOffer) {
-  const ItemCatalogue lCatalogue = MasterInventory::Read();
-  std::vector<FashionOffer> lUnlocked;
-  int lRefund = 0;
-  for (const FashionOffer& lProduct : aOffer.fashionOfferProducts) {
-    const UnlockableContent* lItem = FindItem(lCatalogue, lProduct.itemGuid);
-    if (!lItem) continue;
-    if (MasterInventory::GrantOrRefund(*lItem)) {
-      lUnlocked.push_back(lProduct);
-      ReportItemBought(lItem->contentName);
-    } else {
-      Log::Warning(R"([FashionOfferCard] - Purchased item "{}" already owned. Refunding in Zyla Bucks)",
-                   lItem->displayName);
-      lRefund += lItem->refundValue;
-    }
-  }
+// The granter has unlocked the items already: a purchase handed back at a start, with no popup, gets them too.
+void FashionOfferPopup::ShowAllItems(const SpecialOffer& aOffer, const Purchase& aPurchase) {
   purchaseAllPriceText->SetText(LocalizationManager::GetAltText("Purchased"));
   ExpireOffer(aOffer);
-  FinishSale(lUnlocked, lRefund);
+  FinishSale(aPurchase.itemsUnlocked, aPurchase.itemsRefund);
 }
 
 bool FashionOfferPopup::CheckOfferSoldOut() {

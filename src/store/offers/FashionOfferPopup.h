@@ -68,7 +68,7 @@ class FashionOfferPopup : public PopupMenuController {
   void ExpireOffer(const SpecialOffer& aOffer);
   void PurchaseAllButton();
   void BuyAll();
-  void UnlockAllItems(const SpecialOffer& aOffer);
+  void ShowAllItems(const SpecialOffer& aOffer, const Purchase& aPurchase);
 
   Ref<Text> titleText;
   Ref<Text> descriptionText;

@@ -89,17 +89,14 @@ void SpecialOfferUI::ShowReward(const RewardGroup& aReward) const {
   }
 }
 
-// The popup may have moved on to another offer by the time this one is paid for.
 void SpecialOfferUI::PurchaseOffer() {
   if (!offer) return;
   AnalyticsManager::LogEvent("purchase_offer_opened", {{"product_id", offer->specialOfferId}});
-  request.Start(offer->specialOfferId, {this, [this, lOffer = offer](const Purchase& aPurchase) {
-                                          OfferPurchasedSuccess(*lOffer, aPurchase);
-                                        }});
+  request.Start(offer->specialOfferId, {this, &SpecialOfferUI::OfferPurchasedSuccess}, offer->specialOfferId);
 }
 
-void SpecialOfferUI::OfferPurchasedSuccess(const SpecialOffer& aOffer, const Purchase& aPurchase) const {
-  OfferRules::End(aOffer);
+// The granter has ended the offer.
+void SpecialOfferUI::OfferPurchasedSuccess(const Purchase& aPurchase) const {
   CelebratePurchase(Scenes::FindOfType<UIChatterboxRewardsPopup>(Search::IncludeInactive), aPurchase);
   OnOfferPurchased.Raise();
 }

@@ -36,7 +36,7 @@ class SpecialOfferUI : public Component {
   void UpdateDisplayText() const;
   void ShowRewards() const;
   void ShowReward(const RewardGroup& aReward) const;
-  void OfferPurchasedSuccess(const SpecialOffer& aOffer, const Purchase& aPurchase) const;
+  void OfferPurchasedSuccess(const Purchase& aPurchase) const;
 
   Ref<Text> offerTitle;
   Ref<Text> offerOffPercentage;

@@ -63,10 +63,15 @@ struct Purchase {
   std::vector<RewardGroup> Rewards() const;
 
   std::string storeId;
+  std::string transactionId;
   const PurchaseInfo* listing = nullptr;
   const InAppPurchaseData* definition = nullptr;  // null when the catalogue has none
+  const SpecialOffer* offer = nullptr;            // the offer whose screen sold it: its items come with it
   int segment = 0;
   bool doubleCash = false;
+  // What the granter gave of the offer's items, and paid back for those already owned, for the screen to show.
+  mutable std::vector<FashionOffer> itemsUnlocked;
+  mutable int itemsRefund = 0;
 };
 
 }  // namespace zyla

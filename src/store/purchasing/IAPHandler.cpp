@@ -24,6 +24,13 @@ void ReportPurchase(const Purchase& aPurchase, int aTimesPurchased) {
                               {"times_purchased", aTimesPurchased}});
 }
 
+std::vector<std::pair<std::string, std::string>> Unsettled() {
+  std::vector<std::pair<std::string, std::string>> lUnsettled;
+  for (const Transaction& lPaid : Purchasing::UnconfirmedPurchases())
+    lUnsettled.emplace_back(lPaid.storeId, lPaid.transactionId);
+  return lUnsettled;
+}
+
 }  // namespace
 
 void IAPHandler::StartService() {
@@ -37,7 +44,10 @@ void IAPHandler::StartService() {
   Purchasing::Current().Initialize(this, std::move(lDeclared));
 }
 
+// What the save remembers of purchases that the service has settled since is let go here, before the unsettled ones
+// are handed back.
 void IAPHandler::OnInitialized() {
+  PersistentGameData::Instance()->IAPs().KeepOnly(Unsettled());
   for (const auto& [lId, lProduct] : Purchasing::Current().Products()) {
     if (const std::optional<Purchase> lSold = Identify(lId)) PrepareRecord(*lSold->listing, lId);
     Log::Info("[IAP Handler] - {} - {} - {} - {} - {:.2f} - {} - {}", lId, lProduct.title, lProduct.description,
@@ -64,7 +74,9 @@ void IAPHandler::OnInitializeFailed(InitializationFailureReason aReason) {
   Log::Error("[IAP Handler] - IAP initialization failed. Reason: {}", EnumName(aReason));
 }
 
-void IAPHandler::BuyProduct(const std::string& aClientProductId) {
+// Written down before the sheet opens, so that a payment whose game was killed pays what was sold when it is handed
+// back.
+void IAPHandler::BuyProduct(const std::string& aClientProductId, const std::string& aOfferId) {
   if (underWay) return Log::Info("[IAP Handler] - A purchase is under way already.");
   if (!Purchasing::Current().IsInitialized())
     return OnPurchaseFailed(aClientProductId, PurchaseFailureReason::PurchasingUnavailable);
@@ -72,25 +84,45 @@ void IAPHandler::BuyProduct(const std::string& aClientProductId) {
   if (!lListing) return OnPurchaseFailed(aClientProductId, PurchaseFailureReason::ProductUnavailable);
   const std::string lStoreId = manager.ServerProductId(*lListing);
   underWay = PurchaseOf(*lListing, lStoreId, manager.GetPriceSegment());
+  underWay->offer = aOfferId.empty() ? nullptr : manager.FindOffer(aOfferId);
+  PersistentGameData& lGame = *PersistentGameData::Instance();
+  lGame.IAPs().BeginPurchase({.storeId = lStoreId, .segment = underWay->segment, .offerId = aOfferId});
+  lGame.SaveImmediate();
   Purchasing::Current().InitiatePurchase(lStoreId);
 }
 
+// What was written down for a purchase that was never paid is let go. One that was paid but not granted keeps it.
 void IAPHandler::OnPurchaseFailed(const std::string& aStoreId, PurchaseFailureReason aReason) {
+  if (underWay && underWay->storeId == aStoreId) {
+    PersistentGameData::Instance()->IAPs().ForgetBegun(aStoreId);
+    PersistentGameData::Instance()->MarkDirty();
+  }
+  GiveUp(aStoreId, aReason);
+}
+
+void IAPHandler::GiveUp(const std::string& aStoreId, PurchaseFailureReason aReason) {
   underWay.reset();
   Log::Error("[IAP Handler] - IAP purchase for product '{}' failed. Reason: {}", aStoreId, EnumName(aReason));
   manager.OnPurchaseFailed.Raise();
 }
 
 // A purchase that can't be granted stays unconfirmed, so the service brings it up again at the next start.
-void IAPHandler::ProcessPurchase(const std::string& aStoreId) {
-  Log::Info("[IAP Handler] - Processing purchase: {}", aStoreId);
-  const std::optional<Purchase> lPurchase = Identify(aStoreId);
-  if (!lPurchase) return OnPurchaseFailed(aStoreId, PurchaseFailureReason::ProductUnavailable);
+void IAPHandler::ProcessPurchase(const Transaction& aTransaction) {
+  const std::string& lStoreId = aTransaction.storeId;
+  Log::Info("[IAP Handler] - Processing purchase: {}", lStoreId);
+  if (PersistentGameData::Instance()->IAPs().FindGranted(aTransaction.transactionId)) {
+    Log::Info("[IAP Handler] - '{}' ({}) was paid out already. Settling it.", lStoreId, aTransaction.transactionId);
+    if (underWay && underWay->storeId == lStoreId) underWay.reset();
+    return Settle(aTransaction);
+  }
+  std::optional<Purchase> lPurchase = Identify(lStoreId);
+  if (!lPurchase) return GiveUp(lStoreId, PurchaseFailureReason::ProductUnavailable);
+  lPurchase->transactionId = aTransaction.transactionId;
   Log::Info("Playfab - Purchase item on Consume, master_inventory is {}",
             MasterInventory::IsLoaded() ? "loaded already" : "NOT loaded, loading now");
   MasterInventory::WhenLoaded({this, [this, lPurchase] {
                                  if (MasterInventory::IsLoaded()) return Complete(*lPurchase);
-                                 OnPurchaseFailed(lPurchase->storeId, PurchaseFailureReason::ProductUnavailable);
+                                 GiveUp(lPurchase->storeId, PurchaseFailureReason::ProductUnavailable);
                                }});
 }
 
@@ -99,16 +131,33 @@ Purchase IAPHandler::PurchaseOf(const PurchaseInfo& aListing, const std::string&
       .storeId = aStoreId, .listing = &aListing, .definition = manager.FindDefinition(aStoreId), .segment = aSegment};
 }
 
+// One handed back from an earlier run pays what was written down when it was bought.
 std::optional<Purchase> IAPHandler::Identify(const std::string& aStoreId) const {
   if (underWay && underWay->storeId == aStoreId) return underWay;
+  std::optional<Purchase> lPurchase;
   for (const PurchaseInfo& lListing : manager.PurchaseIds()) {
-    if (manager.ServerProductId(lListing) == aStoreId) return PurchaseOf(lListing, aStoreId, manager.GetPriceSegment());
-    if (const std::optional<int> lSegment = lListing.SegmentOf(aStoreId))
-      return PurchaseOf(lListing, aStoreId, *lSegment);
+    if (manager.ServerProductId(lListing) == aStoreId) {
+      lPurchase = PurchaseOf(lListing, aStoreId, manager.GetPriceSegment());
+    } else if (const std::optional<int> lSegment = lListing.SegmentOf(aStoreId)) {
+      lPurchase = PurchaseOf(lListing, aStoreId, *lSegment);
+    }
+    if (lPurchase) break;
   }
-  return std::nullopt;
+  const IAPTransaction* lBegun = PersistentGameData::Instance()->IAPs().FindBegun(aStoreId);
+  if (!lPurchase || !lBegun) return lPurchase;
+  lPurchase->segment = lBegun->segment;
+  lPurchase->offer = lBegun->offerId.empty() ? nullptr : manager.FindOffer(lBegun->offerId);
+  if (!lBegun->offerId.empty() && !lPurchase->offer)
+    Log::Warning("[IAP Handler] - The offer '{}' that sold '{}' is gone.", lBegun->offerId, aStoreId);
+  return lPurchase;
 }
 
+// The grant stays in the save until a start finds the service settled, since the service's own note of it may
+// never reach the disk.
+void IAPHandler::Settle(const Transaction& aTransaction) { Purchasing::Current().ConfirmPurchase(aTransaction); }
+
+// The service hears of it only once the save that holds the grant, and its transaction, is on the disk. Otherwise the
+// save is tried again, and the next start, handed the purchase back, pays it only if the grant never reached the disk.
 void IAPHandler::Complete(Purchase aPurchase) {
   underWay.reset();
   PersistentGameData& lGame = *PersistentGameData::Instance();
@@ -116,10 +165,16 @@ void IAPHandler::Complete(Purchase aPurchase) {
   const int lTimesPurchased = lRecord.totalPurchases;
   aPurchase.doubleCash = lRecord.eligableForDoubleCash;
   lRecord.ExpireDoubleCash();
+  lGame.IAPs().MarkGranted(aPurchase.storeId, aPurchase.transactionId);
   manager.OnPurchaseComplete.Raise(aPurchase);
   lGame.SaveImmediate();
   ReportPurchase(aPurchase, lTimesPurchased);
-  Purchasing::Current().ConfirmPurchase(aPurchase.storeId);
+  if (lGame.IsDirty()) {
+    Log::Warning("[IAP Handler] - '{}' is paid out but could not be saved yet. The next start settles it.",
+                 aPurchase.storeId);
+  } else {
+    Settle({aPurchase.storeId, aPurchase.transactionId});
+  }
   manager.RefreshPrices();
 }
 

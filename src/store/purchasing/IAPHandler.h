@@ -1,5 +1,6 @@
-// The manager's side of the talk with the purchasing service. A paid purchase is recorded, granted and saved within one
-// frame, and only then confirmed to the service.
+// The manager's side of the talk with the purchasing service. A purchase is written down, with what it pays, before
+// it is paid for. Once paid it is recorded, granted and saved, with its transaction, within one frame, and only then
+// confirmed to the service; a transaction that the save shows as granted is confirmed without paying it again.
 #pragma once
 
 #include <optional>
@@ -17,17 +18,19 @@ class IAPHandler : public Owner, public IStoreListener {
 
   // Declares the ids of every price segment, since a purchase can move the player to another.
   void StartService();
-  void BuyProduct(const std::string& aClientProductId);
+  void BuyProduct(const std::string& aClientProductId, const std::string& aOfferId);
 
   void OnInitialized() override;
   void OnInitializeFailed(InitializationFailureReason aReason) override;
-  void ProcessPurchase(const std::string& aStoreId) override;
+  void ProcessPurchase(const Transaction& aTransaction) override;
   void OnPurchaseFailed(const std::string& aStoreId, PurchaseFailureReason aReason) override;
 
  private:
   Purchase PurchaseOf(const PurchaseInfo& aListing, const std::string& aStoreId, int aSegment) const;
   std::optional<Purchase> Identify(const std::string& aStoreId) const;
   void PrepareRecord(const PurchaseInfo& aListing, const std::string& aStoreId) const;
+  void GiveUp(const std::string& aStoreId, PurchaseFailureReason aReason);
+  static void Settle(const Transaction& aTransaction);
   void Complete(Purchase aPurchase);
 
   IAPManager& manager;

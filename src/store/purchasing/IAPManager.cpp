@@ -135,8 +135,8 @@ void IAPManager::IndexOffers() {
   }
 }
 
-void IAPManager::PurchaseProduct(const std::string& aClientProductId) {
-  handler.BuyProduct(aClientProductId);
+void IAPManager::PurchaseProduct(const std::string& aClientProductId, const std::string& aOfferId) {
+  handler.BuyProduct(aClientProductId, aOfferId);
   cachedPriceSegment.reset();
 }
 
@@ -175,7 +175,8 @@ void IAPManager::RefreshPrices() {
 
 void IAPManager::OnBankPurchase() { PersistentGameData::Instance()->HandleBankPurchased(); }
 
-void PurchaseRequest::Start(const std::string& aClientProductId, Callback<const Purchase&> aOnComplete) {
+void PurchaseRequest::Start(const std::string& aClientProductId, Callback<const Purchase&> aOnComplete,
+                            const std::string& aOfferId) {
   StopListening();
   IAPManager& lStore = *IAPManager::Instance();
   lStore.OnPurchaseComplete.Add(this, [this, aClientProductId, aOnComplete](const Purchase& aPurchase) {
@@ -184,7 +185,7 @@ void PurchaseRequest::Start(const std::string& aClientProductId, Callback<const 
     aOnComplete(aPurchase);
   });
   lStore.OnPurchaseFailed.Add(this, &PurchaseRequest::StopListening);
-  lStore.PurchaseProduct(aClientProductId);
+  lStore.PurchaseProduct(aClientProductId, aOfferId);
 }
 
 void PurchaseRequest::StopListening() const {

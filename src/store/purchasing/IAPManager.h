@@ -23,8 +23,9 @@ class IAPManager : public Singleton<IAPManager>, public IPurchaseList {
   void Initialize();
   bool AttachABData(const ABPurchaseData& aProduct) override;
 
-  // Ends in OnPurchaseComplete or OnPurchaseFailed. Ignored while another purchase is under way.
-  void PurchaseProduct(const std::string& aClientProductId);
+  // Ends in OnPurchaseComplete or OnPurchaseFailed. Ignored while another purchase is under way. A purchase that an
+  // offer's screen makes names the offer, whose items then come with it, however the purchase reaches the game.
+  void PurchaseProduct(const std::string& aClientProductId, const std::string& aOfferId = {});
 
   // Each is null for what is not there.
   const PurchaseInfo* FindListing(const std::string& aProductName) const;
@@ -81,7 +82,8 @@ class IAPManager : public Singleton<IAPManager>, public IPurchaseList {
 // ended, either way, or when it is destroyed.
 class PurchaseRequest : public Owner {
  public:
-  void Start(const std::string& aClientProductId, Callback<const Purchase&> aOnComplete);
+  void Start(const std::string& aClientProductId, Callback<const Purchase&> aOnComplete,
+             const std::string& aOfferId = {});
 
  private:
   void StopListening() const;

@@ -21,6 +21,10 @@ class FlakyDisk : public FileSystem {
 
   bool Write(const std::string& aPath, std::string_view aBytes) override {
     if (aPath.ends_with(".ovs.bac")) ++saveAttempts;
+    if (!unwritableName.empty() && aPath.find(unwritableName) != std::string::npos) {
+      lastError = "permission denied";
+      return false;
+    }
     if (Allows()) return FileSystem::Write(aPath, aBytes);
     FileSystem::Write(aPath, aBytes.substr(0, aBytes.size() / 2));
     return false;
@@ -33,6 +37,7 @@ class FlakyDisk : public FileSystem {
   bool CreateFolders(const std::string& aPath) override { return Allows() && FileSystem::CreateFolders(aPath); }
 
   std::string unreadablePath;
+  std::string unwritableName;  // no file whose path has it in it can be written
   int saveAttempts = 0;
 
  private:
