@@ -1,6 +1,9 @@
 // Damaged input from every side the game reads: its save, the backend's answers (the cloud copy, the title data and
 // the player's data) and the remote configuration's payloads. The game must say what it could not read and still find
 // its way home; it must never crash. A short run here; tools/mutate runs it at length.
+#include <algorithm>
+#include <cstdio>
+
 #include "engine/platform/FileSystem.h"
 #include "journeys/Journey.h"
 #include "playtest/game/Monkey.h"
@@ -58,6 +61,70 @@ TEST_F(MutationJourney, ADamagedSaveIsReportedAndTheGameGoesOn) {
     data.Write("savefile.ovs", (i % 4 == 0 ? "" : "\xEF\xBB\xBF") + lDamaged);
     EXPECT_THAT(PlayDamaged(i), testing::IsEmpty()) << i << ": " << lMutator.Last();
   }
+}
+
+// Whether aCopy could pass for a save as whole as aGood: every key there, each with the same kind of value, and no
+// count that has gone below zero, fractional or missing.
+bool LooksWhole(const Json& aGood, std::string_view aCopy) {
+  const std::optional<Json> lCopy = Json::Parse(aCopy);
+  if (!lCopy || !lCopy->IsObject()) return false;
+  return std::ranges::all_of(aGood.Members(), [&](const auto& aMember) {
+    const auto& [lKey, lValue] = aMember;
+    const Json& lTheirs = (*lCopy)[lKey];
+    if (!lCopy->Has(lKey) || lTheirs.GetKind() != lValue.GetKind()) return false;
+    return !lValue.IsNumber() || lValue.AsReal() < 0 || lTheirs.AsReal() >= 0;
+  });
+}
+
+// A temporary copy beside a good save, as a write cut short would leave it, or as someone who edits saves would: the
+// copy is taken only when it is a whole save at least as new, and the good file is never replaced by a worse one.
+TEST_F(MutationJourney, ADamagedTemporaryCopyNeverReplacesAGoodSave) {
+  Boot(kMiddleOfTheGame);
+  EnterHome();
+  Stop();
+  FileSystem lDisk;
+  const std::string lGood = lDisk.Read(data / "savefile.ovs").value().substr(3);
+  const Json lGoodJson = *Json::Parse(lGood);
+  std::vector<std::string> lCounts;
+  for (const auto& [lKey, lValue] : lGoodJson.Members()) {
+    if (lValue.GetKind() == Json::Kind::Integer && lKey != "cachedMatch3Level" && lKey != "streetGoalShuffleSeed" &&
+        lKey != "dailyAdsWatched") {
+      lCounts.push_back(lKey);
+    }
+  }
+  const Json kBadCounts[] = {Json(), Json(-1), Json(0.5), Json(-0.5)};
+  const std::string lLater = DateTime::Parse(lGoodJson["saveTime"].AsString())->AddSeconds(60).ToString();
+  Mutator lMutator(4);
+  int lPairs = 0;
+  int lReplaced = 0;
+  for (int i = 0, lCount = Mutator::Count(3) * 2; i < lCount; ++i) {
+    std::string lCopy;
+    if (i % 2 == 0) {
+      lCopy = lMutator.Mutate(lGood);
+    } else {
+      Json lTampered = lGoodJson;
+      const size_t lTry = static_cast<size_t>(i / 2);
+      lTampered.Set(lCounts[lTry % lCounts.size()], kBadCounts[lTry % std::size(kBadCounts)]);
+      lTampered.Set("saveTime", lLater);
+      lCopy = lTampered.Dump();
+    }
+    for (const std::string& lName : lDisk.List(data.Path())) {
+      if (lName.starts_with("savefile.ovs.")) lDisk.Delete(data / lName);
+    }
+    data.Write("savefile.ovs", "\xEF\xBB\xBF" + lGood);
+    data.Write("savefile.ovs.bac", (i % 3 == 0 ? "" : "\xEF\xBB\xBF") + lCopy);
+    EXPECT_THAT(PlayDamaged(i), testing::IsEmpty()) << i << ": " << lMutator.Last();
+    ++lPairs;
+    const std::optional<SaveFile>& lRead = State().LocalFile();
+    const bool lGoodKept =
+        lRead && lRead->coins == lGoodJson["coins"].AsInt() && lRead->match3Level == lGoodJson["match3Level"].AsInt() &&
+        lRead->zylaBucks == lGoodJson["zylaBucks"].AsInt() && lRead->saveTime == lGoodJson["saveTime"].AsString();
+    if (!lGoodKept && !LooksWhole(lGoodJson, lCopy)) {
+      ++lReplaced;
+      ADD_FAILURE() << i << ": a worse copy was taken: " << (i % 2 == 0 ? lMutator.Last() : lCopy.substr(0, 80));
+    }
+  }
+  std::printf("damaged pairs: %d, good file replaced: %d\n", lPairs, lReplaced);
 }
 
 // Each call's answer in turn, from the sign-in on: the cloud copy of the save and the player's data come with it, the
