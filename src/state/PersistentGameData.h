@@ -261,7 +261,7 @@ class PersistentGameData : public Singleton<PersistentGameData>, public PlayerPr
   void Save();
   bool WriteLocalFile(const std::string& aJson);
   void SetSaveTrouble(SaveTrouble aTrouble);
-  std::optional<SaveFile> ReadLocalCopies(const FileUtilites::TextRead& aFile);
+  std::optional<SaveFile> ReadLocalCopies(const FileUtilites::SafeRead& aRead);
   void TryCloudSave(const std::string& aJson);
   void PushImmediately(const std::string& aJson, Callback<> aOnSuccess, Callback<const std::string&> aOnError);
   // True when the cloud copy wins. Raises the conflict when only the player can say.

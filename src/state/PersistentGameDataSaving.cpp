@@ -199,8 +199,8 @@ void PersistentGameData::SetLocalSave() {
   localFile.reset();
   localFileUnreadable = false;
   SetAsideWhatIsNotAFile();
-  const TextRead lFile = FileUtilites::ReadAllText(SavePath());
-  if (lFile.state == TextRead::State::Unreadable) {
+  const FileUtilites::SafeRead lRead = FileUtilites::ReadAllTextSafe(DataFolder(), FILE_NAME);
+  if (lRead.file.state == TextRead::State::Unreadable) {
     // Nothing is wrong with what it holds, as far as anyone knows: it stays as it is, and nothing is saved over it.
     Log::Error("[Persistent Game Data] - The save is there but can't be read; nothing will be saved over it.");
     localFileUnreadable = true;
@@ -208,19 +208,19 @@ void PersistentGameData::SetLocalSave() {
     return;
   }
   if (saveTrouble == SaveTrouble::CantRead) SetSaveTrouble(SaveTrouble::None);
-  localFile = ReadLocalCopies(lFile);
+  localFile = ReadLocalCopies(lRead);
   hasDamagedFile = !localFile && !MoveDamagedFilesAside();
   if (!localFile) Log::Info("[Persistent Game Data] - Unable to set local save.");
 }
 
 // A temporary copy is left by a save that was cut short between its two steps. It is taken only when it is a whole
 // save at least as new as the file; otherwise it is kept aside and the file is read.
-std::optional<SaveFile> PersistentGameData::ReadLocalCopies(const TextRead& aFile) {
+std::optional<SaveFile> PersistentGameData::ReadLocalCopies(const FileUtilites::SafeRead& aRead) {
+  const TextRead& lFile = aRead.file;
+  const TextRead& lBackup = aRead.backup;
   Copy lFileCopy;
-  if (aFile.state == TextRead::State::Read) lFileCopy = JudgeCopy(aFile.text, *this);
-  const TextRead lBackup = FileUtilites::ReadAllText(BackupPath());
+  if (lFile.state == TextRead::State::Read) lFileCopy = JudgeCopy(lFile.text, *this);
   if (lBackup.state == TextRead::State::Read) {
-    Log::Info("Read BACKUP file: \"{}\"\n", BackupPath());
     Copy lBackupCopy = JudgeCopy(lBackup.text, *this);
     // With no usable file, whatever the copy holds is better than a new game.
     const bool lTaken = lBackupCopy.whole ? !lFileCopy.file || lBackupCopy.Written() >= lFileCopy.Written()
@@ -232,12 +232,12 @@ std::optional<SaveFile> PersistentGameData::ReadLocalCopies(const TextRead& aFil
       }
       return Accept(std::move(lBackupCopy), lBackup.text);
     }
-    SetAside(BackupPath(),
-             fmt::format("Ignoring incomplete BACKUP file: \"{}\" is not a whole save as new as the file.", BackupPath()));
+    SetAside(
+        BackupPath(),
+        fmt::format("Ignoring incomplete BACKUP file: \"{}\" is not a whole save as new as the file.", BackupPath()));
   }
-  if (aFile.state != TextRead::State::Read) return std::nullopt;
-  Log::Info("Read file: \"{}\"", SavePath());
-  return Accept(std::move(lFileCopy), aFile.text);
+  if (lFile.state != TextRead::State::Read) return std::nullopt;
+  return Accept(std::move(lFileCopy), lFile.text);
 }
 
 void PersistentGameData::SetCloudSave() {

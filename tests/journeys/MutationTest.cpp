@@ -63,6 +63,20 @@ TEST_F(MutationJourney, ADamagedSaveIsReportedAndTheGameGoesOn) {
   }
 }
 
+const Json kBadCounts[] = {Json(), Json(-1), Json(0.5), Json(-0.5)};
+
+// The keys of a save that count something.
+std::vector<std::string> CountsIn(const Json& aSave) {
+  std::vector<std::string> lCounts;
+  for (const auto& [lKey, lValue] : aSave.Members()) {
+    if (lValue.GetKind() == Json::Kind::Integer && lKey != "cachedMatch3Level" && lKey != "streetGoalShuffleSeed" &&
+        lKey != "dailyAdsWatched") {
+      lCounts.push_back(lKey);
+    }
+  }
+  return lCounts;
+}
+
 // Whether aCopy could pass for a save as whole as aGood: every key there, each with the same kind of value, and no
 // count that has gone below zero, fractional or missing.
 bool LooksWhole(const Json& aGood, std::string_view aCopy) {
@@ -85,14 +99,7 @@ TEST_F(MutationJourney, ADamagedTemporaryCopyNeverReplacesAGoodSave) {
   FileSystem lDisk;
   const std::string lGood = lDisk.Read(data / "savefile.ovs").value().substr(3);
   const Json lGoodJson = *Json::Parse(lGood);
-  std::vector<std::string> lCounts;
-  for (const auto& [lKey, lValue] : lGoodJson.Members()) {
-    if (lValue.GetKind() == Json::Kind::Integer && lKey != "cachedMatch3Level" && lKey != "streetGoalShuffleSeed" &&
-        lKey != "dailyAdsWatched") {
-      lCounts.push_back(lKey);
-    }
-  }
-  const Json kBadCounts[] = {Json(), Json(-1), Json(0.5), Json(-0.5)};
+  const std::vector<std::string> lCounts = CountsIn(lGoodJson);
   const std::string lLater = DateTime::Parse(lGoodJson["saveTime"].AsString())->AddSeconds(60).ToString();
   Mutator lMutator(4);
   int lPairs = 0;
@@ -125,6 +132,32 @@ TEST_F(MutationJourney, ADamagedTemporaryCopyNeverReplacesAGoodSave) {
     }
   }
   std::printf("damaged pairs: %d, good file replaced: %d\n", lPairs, lReplaced);
+}
+
+// Null, a negative or a fraction in each count of a save in turn: it is refused, said and kept, and the rest is read.
+TEST_F(MutationJourney, NullNegativesAndFractionsInEveryCountAreRefusedAndKept) {
+  Boot(kMiddleOfTheGame);
+  EnterHome();
+  Stop();
+  FileSystem lDisk;
+  const Json lGood = *Json::Parse(lDisk.Read(data / "savefile.ovs").value().substr(3));
+  const std::vector<std::string> lCounts = CountsIn(lGood);
+  for (int i = 0, lCount = std::max<int>(Mutator::Count(3), static_cast<int>(lCounts.size())); i < lCount; ++i) {
+    const std::string& lKey = lCounts[static_cast<size_t>(i) % lCounts.size()];
+    const Json& lBad = kBadCounts[static_cast<size_t>(i) % std::size(kBadCounts)];
+    Json lSave = lGood;
+    lSave.Set(lKey, lBad);
+    for (const std::string& lName : lDisk.List(data.Path())) {
+      if (lName.starts_with("savefile.ovs.")) lDisk.Delete(data / lName);
+    }
+    data.Write("savefile.ovs", "\xEF\xBB\xBF" + lSave.Dump());
+    EXPECT_THAT(PlayDamaged(i), testing::IsEmpty()) << lKey << " " << lBad.Dump();
+    EXPECT_TRUE(lDisk.Exists(data / "savefile.ovs.damaged")) << lKey << " " << lBad.Dump();
+    const std::optional<SaveFile>& lRead = State().LocalFile();
+    ASSERT_TRUE(lRead);
+    if (lKey != "match3Level") EXPECT_EQ(lRead->match3Level, lGood["match3Level"].AsInt()) << lKey;
+    if (lKey != "coins") EXPECT_EQ(lRead->coins, lGood["coins"].AsInt()) << lKey;
+  }
 }
 
 // Each call's answer in turn, from the sign-in on: the cloud copy of the save and the player's data come with it, the

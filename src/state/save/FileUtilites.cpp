@@ -51,4 +51,12 @@ TextRead ReadAllText(const std::string& aPath) {
   return {.state = TextRead::State::Read, .text = *std::move(lText)};
 }
 
+SafeRead ReadAllTextSafe(const std::string& aDirectoryPath, const std::string& aFileName) {
+  const std::string lTarget = aDirectoryPath + "/" + aFileName;
+  SafeRead lRead{.file = ReadAllText(lTarget), .backup = ReadAllText(GetBackupPath(lTarget))};
+  if (lRead.backup.state == TextRead::State::Read) Log::Info("Read BACKUP file: \"{}\"\n", GetBackupPath(lTarget));
+  if (lRead.file.state == TextRead::State::Read) Log::Info("Read file: \"{}\"", lTarget);
+  return lRead;
+}
+
 }  // namespace zyla::FileUtilites

@@ -28,4 +28,13 @@ struct TextRead {
 
 TextRead ReadAllText(const std::string& aPath);
 
+// A file and the temporary copy that a write cut short may have left beside it. Which of the two holds the better
+// text is for the caller to judge: the copy is newer, but may be torn.
+struct SafeRead {
+  TextRead file;
+  TextRead backup;
+};
+
+SafeRead ReadAllTextSafe(const std::string& aDirectoryPath, const std::string& aFileName);
+
 }  // namespace zyla::FileUtilites
