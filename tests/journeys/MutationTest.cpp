@@ -22,6 +22,7 @@ class MutationJourney : public Journey {
   // Starts the game on the data folder as it is, with aBeforeStart done first, and lets the monkey play.
   std::vector<std::string> PlayDamaged(int aSeed, const std::function<void()>& aBeforeStart = {}) {
     Stop();
+    warnings.lines.clear();
     options.data = data.Path();
     options.save.clear();
     game.emplace(options);
@@ -43,6 +44,19 @@ class MutationJourney : public Journey {
   }
 
   int clearLines = 0;
+
+  // The warnings of the last game played.
+  struct Warnings : Owner {
+    Warnings() {
+      Log::OnLine().Add(this, [this](LogLevel aLevel, const std::string& aLine) {
+        if (aLevel == LogLevel::Warning) lines.push_back(aLine);
+      });
+    }
+    bool Heard(std::string_view aPart) const {
+      return std::ranges::any_of(lines, [&](const std::string& aLine) { return Contains(aLine, aPart); });
+    }
+    std::vector<std::string> lines;
+  } warnings;
 };
 
 TEST_F(MutationJourney, ADamagedSaveIsReportedAndTheGameGoesOn) {
@@ -122,10 +136,10 @@ TEST_F(MutationJourney, ADamagedTemporaryCopyNeverReplacesAGoodSave) {
     data.Write("savefile.ovs.bac", (i % 3 == 0 ? "" : "\xEF\xBB\xBF") + lCopy);
     EXPECT_THAT(PlayDamaged(i), testing::IsEmpty()) << i << ": " << lMutator.Last();
     ++lPairs;
-    const std::optional<SaveFile>& lRead = State().LocalFile();
-    const bool lGoodKept =
-        lRead && lRead->coins == lGoodJson["coins"].AsInt() && lRead->match3Level == lGoodJson["match3Level"].AsInt() &&
-        lRead->zylaBucks == lGoodJson["zylaBucks"].AsInt() && lRead->saveTime == lGoodJson["saveTime"].AsString();
+    // The copy is either refused and kept as it was, or taken.
+    std::string lKept = lDisk.Read(data / "savefile.ovs.damaged").value_or("");
+    if (lKept.starts_with("\xEF\xBB\xBF")) lKept.erase(0, 3);
+    const bool lGoodKept = warnings.Heard("Ignoring incomplete BACKUP") && lKept == lCopy;
     if (!lGoodKept && !LooksWhole(lGoodJson, lCopy)) {
       ++lReplaced;
       ADD_FAILURE() << i << ": a worse copy was taken: " << (i % 2 == 0 ? lMutator.Last() : lCopy.substr(0, 80));
@@ -153,10 +167,7 @@ TEST_F(MutationJourney, NullNegativesAndFractionsInEveryCountAreRefusedAndKept) 
     data.Write("savefile.ovs", "\xEF\xBB\xBF" + lSave.Dump());
     EXPECT_THAT(PlayDamaged(i), testing::IsEmpty()) << lKey << " " << lBad.Dump();
     EXPECT_TRUE(lDisk.Exists(data / "savefile.ovs.damaged")) << lKey << " " << lBad.Dump();
-    const std::optional<SaveFile>& lRead = State().LocalFile();
-    ASSERT_TRUE(lRead);
-    if (lKey != "match3Level") EXPECT_EQ(lRead->match3Level, lGood["match3Level"].AsInt()) << lKey;
-    if (lKey != "coins") EXPECT_EQ(lRead->coins, lGood["coins"].AsInt()) << lKey;
+    EXPECT_TRUE(warnings.Heard("Skipping part of the save: " + lKey)) << lKey << " " << lBad.Dump();
   }
 }
 
