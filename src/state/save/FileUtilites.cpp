@@ -31,7 +31,10 @@ bool WriteAllTextSafe(std::string_view aContent, const std::string& aDirectoryPa
   return Files().Move(lBackup, lTarget) || Fail("Failed to safely wirte file at path: ", lTarget);
 }
 
-TextRead ReadAllText(const std::string& aPath) {
+namespace {
+
+// A failure is reported under aReportedPath.
+TextRead ReadText(const std::string& aPath, const std::string& aReportedPath) {
   switch (Files().Look(aPath)) {
     case FileSystem::Entry::None:
       return {};
@@ -44,16 +47,18 @@ TextRead ReadAllText(const std::string& aPath) {
   if (!lText) {
     // Gone between the look and the read.
     if (Files().Look(aPath) == FileSystem::Entry::None) return {};
-    Fail("Failed to read file at path: ", aPath);
+    Fail("Failed to read file at path: ", aReportedPath);
     return {.state = TextRead::State::Unreadable};
   }
   if (lText->starts_with(kByteOrderMark)) lText->erase(0, kByteOrderMark.size());
   return {.state = TextRead::State::Read, .text = *std::move(lText)};
 }
 
+}  // namespace
+
 SafeRead ReadAllTextSafe(const std::string& aDirectoryPath, const std::string& aFileName) {
   const std::string lTarget = aDirectoryPath + "/" + aFileName;
-  SafeRead lRead{.file = ReadAllText(lTarget), .backup = ReadAllText(GetBackupPath(lTarget))};
+  SafeRead lRead{.file = ReadText(lTarget, lTarget), .backup = ReadText(GetBackupPath(lTarget), lTarget)};
   if (lRead.backup.state == TextRead::State::Read) Log::Info("Read BACKUP file: \"{}\"\n", GetBackupPath(lTarget));
   if (lRead.file.state == TextRead::State::Read) Log::Info("Read file: \"{}\"", lTarget);
   return lRead;

@@ -26,8 +26,6 @@ struct TextRead {
   std::string text;
 };
 
-TextRead ReadAllText(const std::string& aPath);
-
 // A file and the temporary copy that a write cut short may have left beside it. Which of the two holds the better
 // text is for the caller to judge: the copy is newer, but may be torn.
 struct SafeRead {
