@@ -4,6 +4,7 @@
 #include "shell/account/ConnectionErrorPopup.h"
 #include "shell/account/PlayFabGoogleController.h"
 #include "shell/account/SaveSyncController.h"
+#include "shell/account/SaveTroubleNotice.h"
 #include "shell/account/SignInSheet.h"
 #include "shell/ads/AdManager.h"
 #include "shell/ads/AdMarkers.h"
@@ -45,7 +46,7 @@ void RegisterShellTypes() {
   Types::Register<AgeGateMenuController, MasterAgeGateMenuController, SettingsPopupController, SettingsTabUI, WebLinks,
                   RatingsPrompts>();
   Types::Register<PlayFabGoogleController, SignInSheet, SaveSyncController, UIConnectionErrorPopup,
-                  ConnectionErrorMonitor>();
+                  ConnectionErrorMonitor, SaveTroubleNotice>();
 }
 
 }  // namespace zyla

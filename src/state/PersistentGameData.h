@@ -27,11 +27,16 @@
 #include "state/records/StorySaveData.h"
 #include "state/records/StreetGoalCooldownInfo.h"
 #include "state/records/UnlockableContentSaveData.h"
+#include "state/save/FileUtilites.h"
 #include "state/save/SaveFile.h"
 
 namespace zyla {
 
 class ABZidovevuvidData;
+
+// Why the player's progress is not reaching the disk: every write fails, or the save there could not be read at the
+// start and so must not be written over.
+enum class SaveTrouble { None, CantWrite, CantRead };
 
 // Knows what the cast wears until the player dresses them.
 class INpcWardrobe {
@@ -119,6 +124,9 @@ class PersistentGameData : public Singleton<PersistentGameData>, public PlayerPr
   void SaveImmediate(Callback<> aOnSuccess = {}, Callback<const std::string& /*why*/> aOnError = {});
   // The live state as the save file would hold it.
   SaveFile Snapshot();
+  // Whether the player's progress reaches the disk. The player is told when it stops and when it starts again.
+  SaveTrouble CurrentSaveTrouble() const { return saveTrouble; }
+  Event<SaveTrouble> OnSaveTroubleChanged;
 
   // Loading. At start-up, once the sign-in has succeeded or failed: SetLocalSave, LoadLocalSave, SetCloudSave.
   void SetLocalSave();
@@ -254,6 +262,8 @@ class PersistentGameData : public Singleton<PersistentGameData>, public PlayerPr
   void RequireLocalRead() const;
   void Save();
   bool WriteLocalFile(const std::string& aJson);
+  void SetSaveTrouble(SaveTrouble aTrouble);
+  std::optional<SaveFile> ReadLocalCopies(const FileUtilites::SafeRead& aRead);
   void TryCloudSave(const std::string& aJson);
   void PushImmediately(const std::string& aJson, Callback<> aOnSuccess, Callback<const std::string&> aOnError);
   void PushCloudCopy(const std::string& aJson, Callback<> aOnSuccess, Callback<const std::string&> aOnError);
@@ -302,7 +312,9 @@ class PersistentGameData : public Singleton<PersistentGameData>, public PlayerPr
   bool isFileWriteLocked = false;
   bool readLocalFile = false;
   bool mergedAccounts = false;
-  bool hasDamagedFile = false;  // one that must be moved aside before anything is written
+  bool hasDamagedFile = false;       // one that must be moved aside before anything is written
+  bool localFileUnreadable = false;  // nothing is saved over a file that could not be read
+  SaveTrouble saveTrouble = SaveTrouble::None;
   float cloudSaveCooldown = 0;
   float writeRetryDelay = 0;
   int cloudPushesSent = 0;

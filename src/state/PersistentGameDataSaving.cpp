@@ -1,5 +1,8 @@
 // Writing the model to the disk and the cloud, and choosing between the two copies at start-up.
+#include <algorithm>
+
 #include "engine/Engine.h"
+#include "engine/data/Type.h"
 #include "engine/platform/Environment.h"
 #include "engine/platform/FileSystem.h"
 #include "state/PersistentGameData.h"
@@ -9,30 +12,52 @@
 namespace zyla {
 namespace {
 
+using FileUtilites::TextRead;
+
 constexpr float kWriteRetrySeconds = 1;
 constexpr float kCloudRetrySeconds = 30;
 
 const std::string& DataFolder() { return Environment::Current().dataFolder; }
 std::string SavePath() { return DataFolder() + "/" + PersistentGameData::FILE_NAME; }
+std::string BackupPath() { return FileUtilites::GetBackupPath(SavePath()); }
 
 // Where a save that could not be read in full is kept, without replacing one kept earlier.
 std::string NextKeepsakePath() {
   std::string lPath = SavePath() + ".damaged";
-  for (int i = 2; Files().Exists(lPath); ++i) lPath = fmt::format("{}.damaged{}", SavePath(), i);
+  for (int i = 2; Files().Look(lPath) != FileSystem::Entry::None; ++i) {
+    lPath = fmt::format("{}.damaged{}", SavePath(), i);
+  }
   return lPath;
 }
 
-bool MoveDamagedFilesAside() {
-  for (const std::string& lPath : {SavePath(), FileUtilites::GetBackupPath(SavePath())}) {
-    if (!Files().Exists(lPath)) continue;
-    const std::string lKeepsake = NextKeepsakePath();
-    if (!Files().Move(lPath, lKeepsake)) {
-      Log::Error("[Persistent Game Data] - Unable to move the unreadable save aside: {}", Files().LastError());
-      return false;
-    }
-    Log::Warning("[Persistent Game Data] - The save could not be read and is kept as \"{}\".", lKeepsake);
+// Moves whatever is at aPath to a keepsake of its own. False, with an error, when it stays.
+bool SetAside(const std::string& aPath, std::string_view aWhy) {
+  const std::string lKeepsake = NextKeepsakePath();
+  if (!Files().Move(aPath, lKeepsake)) {
+    Log::Error("[Persistent Game Data] - Unable to move \"{}\" aside: {}", aPath, Files().LastError());
+    return false;
   }
+  Log::Warning("[Persistent Game Data] - {} It is kept as \"{}\".", aWhy, lKeepsake);
   return true;
+}
+
+bool MoveDamagedFilesAside() {
+  bool lMoved = true;
+  for (const std::string& lPath : {SavePath(), BackupPath()}) {
+    if (Files().Look(lPath) == FileSystem::Entry::None) continue;
+    lMoved = SetAside(lPath, "The save could not be read.") && lMoved;
+  }
+  return lMoved;
+}
+
+// A folder, a pipe or a broken link where the save or its temporary copy belongs would stop every read or write.
+bool SetAsideWhatIsNotAFile() {
+  bool lClear = true;
+  for (const std::string& lPath : {SavePath(), BackupPath()}) {
+    if (Files().Look(lPath) != FileSystem::Entry::Other) continue;
+    lClear = SetAside(lPath, fmt::format("\"{}\" is not a file.", lPath)) && lClear;
+  }
+  return lClear;
 }
 
 std::optional<Json> ParseSave(std::string_view aText) {
@@ -40,16 +65,38 @@ std::optional<Json> ParseSave(std::string_view aText) {
   return lJson && lJson->IsObject() ? std::move(lJson) : std::nullopt;
 }
 
-// Keys that the text lacks, or has in a form that can't be used, keep the live values.
-std::optional<SaveFile> ReadCopy(std::string_view aText, PersistentGameData& aGame) {
+// One copy of the save, as far as it could be read. Keys that the text lacks, or has in a form that can't be used,
+// keep the live values; a whole copy has every key, each of them usable.
+struct Copy {
+  std::optional<SaveFile> file;
+  std::vector<std::string> problems;
+  bool whole = false;
+
+  DateTime Written() const { return file ? ReadStoredDate(file->saveTime) : DateTime(); }
+};
+
+Copy JudgeCopy(std::string_view aText, PersistentGameData& aGame) {
+  Copy lCopy;
   const std::optional<Json> lJson = ParseSave(aText);
-  if (!lJson || lJson->Members().empty()) return std::nullopt;
-  SaveFile lFile = aGame.Snapshot();
-  const std::vector<std::string> lProblems = lFile.Overwrite(*lJson, aGame);
-  for (const std::string& lProblem : lProblems)
+  if (!lJson || lJson->Members().empty()) return lCopy;
+  lCopy.file = aGame.Snapshot();
+  lCopy.problems = lCopy.file->Overwrite(*lJson, aGame);
+  const auto& lKeys = TypeOf<SaveFile>().fields;
+  const bool lHasEveryKey = std::ranges::all_of(lKeys, [&](const FieldInfo& aKey) { return lJson->Has(aKey.name); });
+  lCopy.whole = lCopy.problems.empty() && lHasEveryKey && DateTime::Parse(lCopy.file->saveTime).has_value();
+  return lCopy;
+}
+
+// Says what could not be used, and keeps the text as it was for recovery by hand.
+std::optional<SaveFile> Accept(Copy aCopy, std::string_view aText) {
+  for (const std::string& lProblem : aCopy.problems)
     Log::Warning("[Persistent Game Data] - Skipping part of the save: {}", lProblem);
-  if (!lProblems.empty()) FileUtilites::WriteAllTextAtomic(aText, NextKeepsakePath());
-  return lFile;
+  if (!aCopy.problems.empty()) FileUtilites::WriteAllTextAtomic(aText, NextKeepsakePath());
+  return std::move(aCopy.file);
+}
+
+std::optional<SaveFile> ReadCopy(std::string_view aText, PersistentGameData& aGame) {
+  return Accept(JudgeCopy(aText, aGame), aText);
 }
 
 }  // namespace
@@ -90,6 +137,7 @@ void PersistentGameData::RequireLocalRead() const {
 void PersistentGameData::Save() {
   isDirty = false;
   RequireLocalRead();
+  if (localFileUnreadable) return;
   Log::Info("[Persistent Game Data] - Saving...");
   const std::string lJson = Snapshot().ToText();
   WriteLocalFile(lJson);
@@ -98,6 +146,10 @@ void PersistentGameData::Save() {
 
 void PersistentGameData::SaveImmediate(Callback<> aOnSuccess, Callback<const std::string&> aOnError) {
   RequireLocalRead();
+  if (localFileUnreadable) {
+    isDirty = false;
+    return aOnError("The save on this device can't be read, so nothing is saved over it.");
+  }
   Log::Info("[Persistent Game Data] - Saving Immediately...");
   const std::string lJson = Snapshot().ToText();
   if (WriteLocalFile(lJson)) return PushImmediately(lJson, std::move(aOnSuccess), std::move(aOnError));
@@ -108,10 +160,19 @@ void PersistentGameData::SaveImmediate(Callback<> aOnSuccess, Callback<const std
 
 bool PersistentGameData::WriteLocalFile(const std::string& aJson) {
   if (hasDamagedFile) hasDamagedFile = !MoveDamagedFilesAside();
-  const bool lWritten = !hasDamagedFile && FileUtilites::WriteAllTextSafe(aJson, DataFolder(), FILE_NAME);
+  const bool lWritten =
+      !hasDamagedFile && SetAsideWhatIsNotAFile() && FileUtilites::WriteAllTextSafe(aJson, DataFolder(), FILE_NAME);
   isDirty = !lWritten;
   writeRetryDelay = lWritten ? 0 : kWriteRetrySeconds;
+  SetSaveTrouble(lWritten ? SaveTrouble::None : SaveTrouble::CantWrite);
   return lWritten;
+}
+
+void PersistentGameData::SetSaveTrouble(SaveTrouble aTrouble) {
+  if (std::exchange(saveTrouble, aTrouble) == aTrouble) return;
+  if (aTrouble == SaveTrouble::CantWrite) Log::Warning("[Persistent Game Data] - Progress can't be saved right now.");
+  if (aTrouble == SaveTrouble::None) Log::Info("[Persistent Game Data] - Progress is saved again.");
+  OnSaveTroubleChanged.Raise(aTrouble);
 }
 
 void PersistentGameData::TryCloudSave(const std::string& aJson) {
@@ -171,15 +232,52 @@ void PersistentGameData::RetryCloudSave() {
 
 void PersistentGameData::SetLocalSave() {
   Log::Info("Persistent Game Data] - Local save file location: {}", SavePath());
-  const auto lParses = [](std::string_view aText) { return ParseSave(aText).has_value(); };
-  const std::optional<std::string> lText = FileUtilites::ReadAllTextSafe(DataFolder(), FILE_NAME, lParses);
-  localFile = lText ? ReadCopy(*lText, *this) : std::nullopt;
   readLocalFile = true;
+  localFile.reset();
+  localFileUnreadable = false;
+  SetAsideWhatIsNotAFile();
+  const FileUtilites::SafeRead lRead = FileUtilites::ReadAllTextSafe(DataFolder(), FILE_NAME);
+  if (lRead.file.state == TextRead::State::Unreadable) {
+    // Nothing is wrong with what it holds, as far as anyone knows: it stays as it is, and nothing is saved over it.
+    Log::Error("[Persistent Game Data] - The save is there but can't be read; nothing will be saved over it.");
+    localFileUnreadable = true;
+    SetSaveTrouble(SaveTrouble::CantRead);
+    return;
+  }
+  if (saveTrouble == SaveTrouble::CantRead) SetSaveTrouble(SaveTrouble::None);
+  localFile = ReadLocalCopies(lRead);
   hasDamagedFile = !localFile && !MoveDamagedFilesAside();
   if (localFile) return;
   Log::Info("[Persistent Game Data] - Unable to set local save.");
   // A new game has been paid for nothing yet.
   lives.CatchUp(0);
+}
+
+// A temporary copy is left by a save that was cut short between its two steps. It is taken only when it is a whole
+// save at least as new as the file; otherwise it is kept aside and the file is read.
+std::optional<SaveFile> PersistentGameData::ReadLocalCopies(const FileUtilites::SafeRead& aRead) {
+  const TextRead& lFile = aRead.file;
+  const TextRead& lBackup = aRead.backup;
+  Copy lFileCopy;
+  if (lFile.state == TextRead::State::Read) lFileCopy = JudgeCopy(lFile.text, *this);
+  if (lBackup.state == TextRead::State::Read) {
+    Copy lBackupCopy = JudgeCopy(lBackup.text, *this);
+    // With no usable file, whatever the copy holds is better than a new game.
+    const bool lTaken = lBackupCopy.whole ? !lFileCopy.file || lBackupCopy.Written() >= lFileCopy.Written()
+                                          : !lFileCopy.file && lBackupCopy.file;
+    if (lTaken) {
+      if (lFileCopy.file && !lFileCopy.whole) SetAside(SavePath(), "The save was replaced by a newer copy.");
+      if (!Files().Move(BackupPath(), SavePath())) {
+        Log::Error("[Persistent Game Data] - Unable to restore the newer copy: {}", Files().LastError());
+      }
+      return Accept(std::move(lBackupCopy), lBackup.text);
+    }
+    SetAside(
+        BackupPath(),
+        fmt::format("Ignoring incomplete BACKUP file: \"{}\" is not a whole save as new as the file.", BackupPath()));
+  }
+  if (lFile.state != TextRead::State::Read) return std::nullopt;
+  return Accept(std::move(lFileCopy), lFile.text);
 }
 
 void PersistentGameData::SetCloudSave() {

@@ -1,4 +1,10 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 
 #include "engine/Engine.h"
 #include "services/ServiceOptions.h"
@@ -8,9 +14,20 @@
 namespace zyla {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+// The warnings written while it exists.
+struct Warnings : Owner {
+  Warnings() {
+    Log::OnLine().Add(this, [this](LogLevel aLevel, const std::string& aLine) {
+      if (aLevel == LogLevel::Warning) lines.push_back(aLine);
+    });
+  }
+  std::vector<std::string> lines;
+};
 
 class SavingTest : public GameStateTest {
  protected:
@@ -31,6 +48,16 @@ class SavingTest : public GameStateTest {
     State().SaveImmediate({&Game(), [&] { lHeard += "success"; }}, {&Game(), [&] { lHeard += "error"; }});
     Game().Frames(3);
     return lHeard;
+  }
+
+  // Whatever is in the folder under the save's name, files or not.
+  std::vector<std::string> SaveFiles() const {
+    std::vector<std::string> lNames;
+    for (const auto& lEntry : std::filesystem::directory_iterator(folder.Path())) {
+      if (lEntry.path().filename().string().starts_with("savefile.ovs")) lNames.push_back(lEntry.path().filename());
+    }
+    std::ranges::sort(lNames);
+    return lNames;
   }
 
   int CloudCoins() { return Json::Parse(CloudText()).value_or(Json())["coins"].AsInt(-1); }
@@ -184,19 +211,69 @@ TEST_F(SavingTest, AnUnusableFileIsKeptAndTheCloudCopyReturns) {
   }
 }
 
-TEST_F(SavingTest, AnUnreadableFileIsNotOverwrittenUntilItIsMovedAside) {
+TEST_F(SavingTest, AFileThatCantBeReadIsLeftAloneAndNothingIsSavedOverIt) {
   SaveCoins(40);
   const std::string lPrecious = SavedText();
-  Stop();
-  Launch();
   disk->unreadablePath = SavePath();
-  disk->FailEverything();
-  State().SetLocalSave();
+  Restart();
+  EXPECT_THAT(Game().TakeErrors(), Contains(HasSubstr("can't be read")));
+  EXPECT_EQ(State().CurrentSaveTrouble(), SaveTrouble::CantRead);
   disk->unreadablePath.clear();
+  State().Coins().SetValue(1);
+  Game().Frames(3);
+  EXPECT_EQ(SaveAndListen(), "error");
+  EXPECT_EQ(SavedText(), lPrecious);
+  EXPECT_EQ(CloudCoins(), 40);
+  EXPECT_EQ(SaveFiles(), std::vector<std::string>{"savefile.ovs"});
+
+  Restart();
+  EXPECT_EQ(State().Coins().Value(), 40);
+  EXPECT_EQ(State().CurrentSaveTrouble(), SaveTrouble::None);
+}
+
+// A pipe would hold the start up for ever, and a folder would make every save fail.
+TEST_F(SavingTest, WhatIsNotAFileIsSetAsideAndSavingGoesOn) {
+  const std::function<void()> kOddEntries[] = {
+      [&] { ASSERT_EQ(mkfifo(SavePath().c_str(), 0600), 0); },
+      [&] { ASSERT_TRUE(disk->CreateFolders(SavePath(".bac"))); },
+      [&] { ASSERT_EQ(symlink((folder / "nowhere").c_str(), SavePath().c_str()), 0); },
+      [&] { ASSERT_TRUE(disk->CreateFolders(SavePath())); },
+  };
+  int lCoins = 0;
+  for (const auto& lMakeOddEntry : kOddEntries) {
+    Stop();
+    for (const std::string& lName : SaveFiles()) std::filesystem::remove(folder / lName);
+    lMakeOddEntry();
+    Start();
+    SaveCoins(++lCoins);
+    EXPECT_EQ(SavedCoins(), lCoins);
+    EXPECT_EQ(disk->Look(SavePath(".damaged")), FileSystem::Entry::Other) << lCoins;
+    EXPECT_EQ(State().CurrentSaveTrouble(), SaveTrouble::None) << lCoins;
+  }
+  EXPECT_THAT(Game().TakeErrors(), IsEmpty());
+}
+
+TEST_F(SavingTest, TheFolderIsSyncedAfterTheRenameThatCompletesASave) {
+  disk->changes.clear();
+  SaveCoins(5);
+  EXPECT_THAT(disk->changes, ElementsAre("move " + SavePath(".bac") + " to " + SavePath(), "sync " + folder.Path()));
+}
+
+// The player hears once that progress can't be saved, however many writes fail, and once that it is saved again.
+TEST_F(SavingTest, ThePlayerIsToldOnceWhenSavingStopsAndOnceWhenItWorksAgain) {
+  std::vector<SaveTrouble> lHeard;
+  const Owner lListener;
+  State().OnSaveTroubleChanged.Add(&lListener, [&](SaveTrouble aTrouble) { lHeard.push_back(aTrouble); });
+  disk->FailEverything();
+  State().Coins().SetValue(9);
+  Game().Seconds(3.5F);
+  EXPECT_EQ(SaveAndListen(), "error");
+  EXPECT_THAT(lHeard, ElementsAre(SaveTrouble::CantWrite));
+  EXPECT_EQ(State().CurrentSaveTrouble(), SaveTrouble::CantWrite);
   disk->Mend();
-  SaveCoins(1);
-  EXPECT_EQ(SavedText(".damaged"), lPrecious);
-  EXPECT_EQ(SavedCoins(), 1);
+  Game().Seconds(1.5F);
+  EXPECT_EQ(SavedCoins(), 9);
+  EXPECT_THAT(lHeard, ElementsAre(SaveTrouble::CantWrite, SaveTrouble::None));
 }
 
 TEST_F(SavingTest, BadKeysCountAsAbsentAndTheRestIsRead) {
@@ -216,6 +293,48 @@ TEST_F(SavingTest, BadKeysCountAsAbsentAndTheRestIsRead) {
   EXPECT_TRUE(lState.NewsFeedData().Contains("n"));
   EXPECT_EQ(lState.UnlockableContent().OwnedIds(), lState.defaultContent);
   EXPECT_EQ(SavedText(".damaged").substr(3), lText);
+}
+
+// What the reader refuses is said and kept, whatever the reason: the wrong type, nothing at all, a fraction of a count
+// or a count below zero, in the file itself or in a sub-record; and so is a name that no one could have typed.
+TEST_F(SavingTest, EveryRefusedValueIsReportedAndKept) {
+  SaveCoins(4321);
+  const Json lGood = *Json::Parse(SavedText().substr(3));
+  const std::pair<const char*, Json> kDamages[] = {
+      {"coins", Json()},
+      {"zylaBucks", -1},
+      {"boosterCameras", 0.5},
+      {"match3Level", -0.5},
+      {"match3Level", 12.5},
+      {"userConsented", Json()},
+      {"lives", -3},
+      {"zidovevuvidItemCounts", *Json::Parse("[2,-1]")},
+      {"iapData", R"({"iapList":[{"id":"bank","totalPurchases":-1}]})"},
+      {"iapData", R"({"iapList":[{"id":"bank","totalPurchases":0.5}]})"},
+      {"storyData", R"({"roomCustomizationDataList":[{"id":"sofa","choice":null}]})"},
+      {"playerName", "Seventeen letters"},
+      {"playerName", "Zo\u0001"},
+      {"playerName", std::string(64 << 20, 'Z')},
+  };
+  int lKept = 0;
+  for (const auto& [lKey, lValue] : kDamages) {
+    Json lSave = lGood;
+    lSave.Set(lKey, lValue);
+    const std::string lText = lSave.Dump();
+    Warnings lWarnings;
+    StartWithSave(lText);
+    const std::string lKeepsake = SavePath(++lKept == 1 ? ".damaged" : fmt::format(".damaged{}", lKept));
+    EXPECT_EQ(disk->Read(lKeepsake).value_or("").substr(3), lText) << lKey << " " << lValue.Dump().substr(0, 80);
+    EXPECT_THAT(lWarnings.lines, Contains(HasSubstr("Skipping part of the save"))) << lKey;
+    EXPECT_LT(State().playerName.size(), 64U);
+  }
+  EXPECT_THAT(Game().TakeErrors(), IsEmpty());
+}
+
+TEST_F(SavingTest, ANameOfSixteenLettersIsKept) {
+  StartWithSave(R"({"playerName":"Zoë Élise-Marié!"})");
+  EXPECT_EQ(State().playerName, "Zoë Élise-Marié!");
+  EXPECT_FALSE(disk->Exists(SavePath(".damaged")));
 }
 
 TEST_F(SavingTest, ReadingSettlesWhatWasLeftUnfinished) {
@@ -361,6 +480,58 @@ TEST_F(SavingTest, APushThatFailsIsTriedAgainQuietly) {
   PlayFabManager::GetServerTime();
   Game().Frames(3);
   EXPECT_EQ(lPopups.count, 1);
+}
+
+// A temporary copy is left by a save cut short. Only a whole save at least as new as the file replaces it; any other
+// is kept aside, and neither the file nor the cloud copy gets worse.
+TEST_F(SavingTest, ATemporaryCopyIsTakenOnlyWhenItIsWholeAndAsNewAsTheFile) {
+  State().match3Level = 12;
+  State().ZylaBucks().SetValue(2500);
+  SaveCoins(4321);
+  const std::string lGood = SavedText();
+  const Json lGoodJson = *Json::Parse(lGood.substr(3));
+  const auto lChanged = [&](const char* aKey, Json aValue, double aSecondsLater = 0) {
+    Json lSave = lGoodJson;
+    lSave.Set(aKey, std::move(aValue));
+    lSave.Set("saveTime", Now().AddSeconds(aSecondsLater).ToString());
+    return lSave.Dump();
+  };
+  std::string lFlippedKey = lGood.substr(3);
+  lFlippedKey.replace(lFlippedKey.find("\"zylaBucks\""), 11, "\"zylaBucke\"");
+  const std::string kRefused[] = {
+      "{}",
+      R"({"x":1})",
+      lChanged("coins", 7, -3600),
+      lFlippedKey,
+      lChanged("zylaBucks", "2500", 60),
+      lChanged("coins", Json(), 60),
+      lGood.substr(3, lGood.size() / 2),
+  };
+  int lKept = 0;
+  for (const std::string& lCopy : kRefused) {
+    Stop();
+    folder.Write("savefile.ovs.bac", "\xEF\xBB\xBF" + lCopy);
+    Warnings lWarnings;
+    Start();
+    Game().Frames(3);
+    EXPECT_EQ(State().Coins().Value(), 4321) << lCopy;
+    EXPECT_EQ(State().ZylaBucks().Value(), 2500) << lCopy;
+    EXPECT_EQ(State().match3Level, 12) << lCopy;
+    EXPECT_EQ(CloudCoins(), 4321) << lCopy;
+    EXPECT_FALSE(disk->Exists(SavePath(".bac"))) << lCopy;
+    const std::string lKeepsake = SavePath(++lKept == 1 ? ".damaged" : fmt::format(".damaged{}", lKept));
+    EXPECT_EQ(disk->Read(lKeepsake).value_or("").substr(3), lCopy);
+    EXPECT_THAT(lWarnings.lines, Contains(HasSubstr("not a whole save"))) << lCopy;
+  }
+  EXPECT_THAT(Game().TakeErrors(), IsEmpty());
+
+  Stop();
+  folder.Write("savefile.ovs.bac", lChanged("coins", 5000, 0));
+  Start();
+  Game().Frames(3);
+  EXPECT_EQ(State().Coins().Value(), 5000);
+  EXPECT_EQ(CloudCoins(), 5000);
+  EXPECT_FALSE(disk->Exists(SavePath(".bac")));
 }
 
 TEST_F(SavingTest, AnEmptyOrInvalidCloudCopyIsNoSave) {

@@ -100,7 +100,7 @@ Json Mutator::Damaged(const Json& aValue) {
     last = "inside, " + last;
     return lInner;
   }
-  const std::array<Json, 16> lReplacements{Json(),
+  const std::array<Json, 17> lReplacements{Json(),
                                            Json(true),
                                            Json("text"),
                                            Json(""),
@@ -112,6 +112,7 @@ Json Mutator::Damaged(const Json& aValue) {
                                            Json(-1e300),
                                            Json(1e300),
                                            Json(0.5),
+                                           Json(-0.5),
                                            Json::Array(),
                                            Json::Object(),
                                            Json::Array({Json(1), Json("two"), Json::Object()}),

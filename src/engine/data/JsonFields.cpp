@@ -1,5 +1,7 @@
 #include "engine/data/JsonFields.h"
 
+#include <algorithm>
+
 #include "engine/base/Strings.h"
 
 namespace zyla {
@@ -67,13 +69,30 @@ class JsonReader {
     return Fits(aShape, aJson) && (!aShape.fromJson || !aShape.make || aShape.fromJson(aShape.make().get(), aJson));
   }
 
+  // A null is no value at all, where one is wanted.
   void ReadRecord(const TypeInfo& aType, void* aValue, const Json& aJson) {
     for (const FieldInfo& lField : aType.fields) {
+      if (!aJson.Has(lField.name)) continue;
       const Json& lMember = aJson[lField.name];
-      const bool lPresent = !lMember.IsNull() || (lField.shape().kind == Kind::Optional && aJson.Has(lField.name));
-      if (lPresent) Read(lField.shape(), lField.AddressIn(aValue), lMember, lField.name);
+      if (lMember.IsNull() && lField.shape().kind != Kind::Optional) {
+        Refuse(fmt::format("{} is null", lField.name));
+      } else if (lField.count && IsBelowZero(lMember)) {
+        Refuse(fmt::format("{} is below zero", lField.name));
+      } else {
+        Read(lField.shape(), lField.AddressIn(aValue), lMember, lField.name);
+      }
     }
     for (const ActionInfo& lHook : aType.afterRead) lHook.Invoke(aValue);
+  }
+
+  void Refuse(std::string aProblem) {
+    if (problems) problems->push_back(std::move(aProblem));
+  }
+
+  static bool IsBelowZero(const Json& aJson) {
+    if (aJson.IsArray())
+      return std::ranges::any_of(aJson.Items(), [](const Json& aItem) { return IsBelowZero(aItem); });
+    return aJson.IsNumber() && aJson.AsReal() < 0;
   }
 
   // A wrong item keeps its place, with the default value, since lists are often parallel.

@@ -88,7 +88,9 @@ bool Read(const Json& aJson, Number& aValue) {
   const bool lExact = std::is_same_v<Number, int64_t> && aJson.GetKind() == Json::Kind::Integer;
   const bool lInRange = lReal >= static_cast<double>(std::numeric_limits<Number>::lowest()) &&
                         lReal < static_cast<double>(std::numeric_limits<Number>::max()) + 1;
-  if (!aJson.IsNumber() || !(lExact || lInRange)) return false;
+  // A whole number is not made of a fraction by cutting it off.
+  const bool lWhole = std::is_floating_point_v<Number> || std::trunc(lReal) == lReal;
+  if (!aJson.IsNumber() || !(lExact || (lInRange && lWhole))) return false;
   aValue = lExact ? static_cast<Number>(aJson.AsInt64()) : static_cast<Number>(lReal);
   return true;
 }

@@ -82,6 +82,7 @@ struct FieldInfo {
   const Shape& (*shape)();
   MemberPath path;
   void* (*locate)(void* aOwner, const MemberKey& aMember);
+  bool count = false;  // a number, or a list of them, that is never below 0
 };
 
 struct ActionInfo {

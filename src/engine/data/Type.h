@@ -60,6 +60,14 @@ class Type {
     return *this;
   }
 
+  // A field that counts something: JSON with a number below 0 in it is refused, as one of the wrong type is.
+  template <class V, class Holder>
+  Type& Count(const char* aName, V Holder::* aMember) {
+    Field(aName, aMember);
+    info->fields.back().count = true;
+    return *this;
+  }
+
   template <class Method>
   Type& Action(const char* aName, Method aMethod) {
     info->actions.push_back(MakeAction(aName, aMethod));

@@ -1,6 +1,7 @@
 #include "engine/platform/FileSystem.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,7 +17,16 @@ namespace fs = std::filesystem;
 
 class OpenFile {
  public:
-  OpenFile(const std::string& aPath, int aMode) : descriptor(open(aPath.c_str(), aMode | O_CLOEXEC, 0666)) {}
+  // Without waiting: a pipe with nobody at its other end is refused at once. What is not a plain file is closed again.
+  OpenFile(const std::string& aPath, int aMode)
+      : descriptor(open(aPath.c_str(), aMode | O_CLOEXEC | O_NONBLOCK, 0666)) {
+    struct stat lStatus{};
+    if (descriptor < 0 || (fstat(descriptor, &lStatus) == 0 && S_ISREG(lStatus.st_mode))) return;
+    close(descriptor);
+    descriptor = -1;
+    errno = EISDIR;
+    if (!S_ISDIR(lStatus.st_mode)) errno = EINVAL;
+  }
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
   ~OpenFile() {
@@ -42,7 +52,7 @@ class OpenFile {
     return descriptor >= 0;
   }
 
-  bool Flush() const { return fsync(descriptor) == 0; }
+  bool Flush() const { return descriptor >= 0 && fsync(descriptor) == 0; }
 
  private:
   int descriptor;
@@ -61,6 +71,16 @@ bool Check(std::error_code aError, const std::string& aPath, std::string& aReaso
 bool FileSystem::Exists(const std::string& aPath) {
   std::error_code lIgnored;
   return fs::exists(aPath, lIgnored);
+}
+
+FileSystem::Entry FileSystem::Look(const std::string& aPath) {
+  std::error_code lError;
+  const fs::file_status lOwn = fs::symlink_status(aPath, lError);
+  if (lOwn.type() == fs::file_type::not_found) return Entry::None;
+  // A name that can't even be looked at is left for the read to report.
+  if (lError) return Entry::File;
+  const fs::file_status lTarget = fs::is_symlink(lOwn) ? fs::status(aPath, lError) : lOwn;
+  return fs::is_regular_file(lTarget) ? Entry::File : Entry::Other;
 }
 
 std::optional<int64_t> FileSystem::Size(const std::string& aPath) {
@@ -88,7 +108,15 @@ bool FileSystem::Append(const std::string& aPath, std::string_view aBytes) {
 bool FileSystem::Move(const std::string& aFrom, const std::string& aTo) {
   std::error_code lError;
   fs::rename(aFrom, aTo, lError);
-  return Check(lError, aFrom, lastError);
+  return Check(lError, aFrom, lastError) && SyncFolder(fs::path(aTo).parent_path().string());
+}
+
+bool FileSystem::SyncFolder(const std::string& aFolder) {
+  const int lFolder = open(aFolder.empty() ? "." : aFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const bool lSynced = lFolder >= 0 && fsync(lFolder) == 0;
+  const std::error_code lError = ErrorUnless(lSynced);
+  if (lFolder >= 0) close(lFolder);
+  return Check(lError, aFolder, lastError);
 }
 
 bool FileSystem::Delete(const std::string& aPath) {

@@ -6,7 +6,7 @@ namespace zyla {
 
 void AdSaveData::Describe(Type<AdSaveData> aType) {
   aType.Field("monteRewardClaimed", &AdSaveData::monteRewardClaimed)
-      .Field("totalZylaBucksAdsWatchedToday", &AdSaveData::totalZylaBucksAdsWatchedToday)
+      .Count("totalZylaBucksAdsWatchedToday", &AdSaveData::totalZylaBucksAdsWatchedToday)
       .Field("zylaBucksAdWatched", &AdSaveData::zylaBucksAdWatched)
       .Field("match3ContinueAdWatched", &AdSaveData::match3ContinueAdWatched)
       .Field("streetGoalAdWatched", &AdSaveData::streetGoalAdWatched)

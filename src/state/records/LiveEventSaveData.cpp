@@ -26,7 +26,7 @@ void LiveEventSaveData::MarkActivated() { activateTime = PlayFabManager::ServerT
 void MultiplayerLiveEventSaveData::Describe(Type<MultiplayerLiveEventSaveData> aType) {
   LiveEventSaveData::Describe(aType);
   aType.Field("currentStatValue", &MultiplayerLiveEventSaveData::currentStatValue)
-      .Field("currentRewardTier", &MultiplayerLiveEventSaveData::currentRewardTier);
+      .Count("currentRewardTier", &MultiplayerLiveEventSaveData::currentRewardTier);
 }
 
 void LiveEventSaveDataCollection::Describe(Type<LiveEventSaveDataCollection> aType) {

@@ -28,7 +28,7 @@ NotificationData::NotificationData(std::string aName, std::string aId, DateTime 
 void NotificationSaveData::Describe(Type<NotificationSaveData> aType) {
   aType.Field("notificationList", &NotificationSaveData::notificationsByName)
       .Field("currentDateString", &NotificationSaveData::currentDateString)
-      .Field("todaysTotalDeliveredNotifications", &NotificationSaveData::todaysTotalDeliveredNotifications);
+      .Count("todaysTotalDeliveredNotifications", &NotificationSaveData::todaysTotalDeliveredNotifications);
 }
 
 std::vector<NotificationData> NotificationSaveData::GetNotificationsByDate(DateTime aDate) const {

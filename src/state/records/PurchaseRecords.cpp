@@ -14,7 +14,7 @@ void IAPData::Describe(Type<IAPData> aType) {
       .Field("firstPurchaseDate", &IAPData::firstPurchaseDate)
       .Field("lastPurchaseDate", &IAPData::lastPurchaseDate)
       .Field("eligableForDoubleCash", &IAPData::eligableForDoubleCash)
-      .Field("totalPurchases", &IAPData::totalPurchases);
+      .Count("totalPurchases", &IAPData::totalPurchases);
 }
 
 IAPData::IAPData(std::string aId, DateTime aDate, bool aEligibleForDoubleCash)

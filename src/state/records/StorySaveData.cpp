@@ -19,8 +19,8 @@ void RoomSaveData::SetMannequinPositions(const CharacterPlacement& aActiveTarget
 
 void RoomCustomizationData::Describe(Type<RoomCustomizationData> aType) {
   aType.Field("id", &RoomCustomizationData::id)
-      .Field("choice", &RoomCustomizationData::choice)
-      .Field("unlockedChoices", &RoomCustomizationData::unlockedChoices);
+      .Count("choice", &RoomCustomizationData::choice)
+      .Count("unlockedChoices", &RoomCustomizationData::unlockedChoices);
 }
 
 RoomCustomizationData::RoomCustomizationData(std::string aId, int aChoice)

@@ -13,27 +13,6 @@ bool Fail(std::string_view aWhat, const std::string& aPath) {
   return false;
 }
 
-std::optional<std::string> ReadText(const std::string& aPath, const std::string& aReportedPath) {
-  std::optional<std::string> lText = Files().Read(aPath);
-  if (!lText) Fail("Failed to read file at path: ", aReportedPath);
-  if (lText && lText->starts_with(kByteOrderMark)) lText->erase(0, kByteOrderMark.size());
-  return lText;
-}
-
-// The next write starts by emptying the temporary copy, so a good one is put in the file's place now.
-std::optional<std::string> RecoverBackup(const std::string& aTarget, const TextCheck& aIsWhole) {
-  const std::string lBackup = GetBackupPath(aTarget);
-  if (!Files().Exists(lBackup)) return std::nullopt;
-  Log::Info("Read BACKUP file: \"{}\"\n", lBackup);
-  std::optional<std::string> lText = ReadText(lBackup, aTarget);
-  if (!lText || !aIsWhole(*lText)) {
-    Log::Warning("Ignoring incomplete BACKUP file: \"{}\"", lBackup);
-    return std::nullopt;
-  }
-  if (!Files().Move(lBackup, aTarget)) Fail("Failed to restore file at path: ", aTarget);
-  return lText;
-}
-
 }  // namespace
 
 std::string GetBackupPath(const std::string& aFilePath) { return aFilePath + DEFAULT_BACKUP_EXT; }
@@ -52,13 +31,37 @@ bool WriteAllTextSafe(std::string_view aContent, const std::string& aDirectoryPa
   return Files().Move(lBackup, lTarget) || Fail("Failed to safely wirte file at path: ", lTarget);
 }
 
-std::optional<std::string> ReadAllTextSafe(const std::string& aDirectoryPath, const std::string& aFileName,
-                                           const TextCheck& aIsWhole) {
+namespace {
+
+// A failure is reported under aReportedPath.
+TextRead ReadText(const std::string& aPath, const std::string& aReportedPath) {
+  switch (Files().Look(aPath)) {
+    case FileSystem::Entry::None:
+      return {};
+    case FileSystem::Entry::Other:
+      return {.state = TextRead::State::NotAFile};
+    case FileSystem::Entry::File:
+      break;
+  }
+  std::optional<std::string> lText = Files().Read(aPath);
+  if (!lText) {
+    // Gone between the look and the read.
+    if (Files().Look(aPath) == FileSystem::Entry::None) return {};
+    Fail("Failed to read file at path: ", aReportedPath);
+    return {.state = TextRead::State::Unreadable};
+  }
+  if (lText->starts_with(kByteOrderMark)) lText->erase(0, kByteOrderMark.size());
+  return {.state = TextRead::State::Read, .text = *std::move(lText)};
+}
+
+}  // namespace
+
+SafeRead ReadAllTextSafe(const std::string& aDirectoryPath, const std::string& aFileName) {
   const std::string lTarget = aDirectoryPath + "/" + aFileName;
-  if (std::optional<std::string> lRecovered = RecoverBackup(lTarget, aIsWhole)) return lRecovered;
-  if (!Files().Exists(lTarget)) return std::nullopt;
-  Log::Info("Read file: \"{}\"", lTarget);
-  return ReadText(lTarget, lTarget);
+  SafeRead lRead{.file = ReadText(lTarget, lTarget), .backup = ReadText(GetBackupPath(lTarget), lTarget)};
+  if (lRead.backup.state == TextRead::State::Read) Log::Info("Read BACKUP file: \"{}\"\n", GetBackupPath(lTarget));
+  if (lRead.file.state == TextRead::State::Read) Log::Info("Read file: \"{}\"", lTarget);
+  return lRead;
 }
 
 }  // namespace zyla::FileUtilites

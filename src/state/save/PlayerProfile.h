@@ -16,6 +16,8 @@ using Outfit = std::vector<std::string>;
 
 struct PlayerProfile {
   static constexpr int STREET_GOAL_SHUFFLE_BASE_COST = 10;
+  // The most that the name field takes, in characters.
+  static constexpr int MAX_PLAYER_NAME_CHARACTERS = 16;
 
   std::string playerName;
   PronounType pronounChoice = PronounType::Female;

@@ -56,6 +56,17 @@ void RevertUnknownMembers(const TypeInfo& aType, void* aRecord, void* aBefore, P
   }
 }
 
+// As the name field takes it: so many characters at most, and none of them a control character.
+bool IsEnterableName(std::string_view aName) {
+  int lCharacters = 0;
+  for (const char lByte : aName) {
+    const auto lUnit = static_cast<unsigned char>(lByte);
+    if (lUnit < ' ' || lUnit == 0x7F) return false;
+    if ((lUnit & 0xC0) != 0x80 && ++lCharacters > PlayerProfile::MAX_PLAYER_NAME_CHARACTERS) return false;
+  }
+  return true;
+}
+
 void DressInDefaults(PlayerProfile& aProfile) {
   aProfile.equippedClothingGuids = {"9b885e41-8fb3-4f35-8f35-fcb85afaa7ad", "cfca8810-9007-46d9-a257-51f3b26641b3",
                                     "da9b6c29-5020-41ff-b845-dd0519b72708"};
@@ -181,9 +192,15 @@ Problems SaveFile::Overwrite(const Json& aJson, PersistentGameData& aGame) {
     lProblems.emplace_back("socialRank is out of range");
     socialRank = lBefore.socialRank;
   }
-  if (match3Level < 0) {
-    lProblems.emplace_back("match3Level is out of range");
-    match3Level = lBefore.match3Level;
+  // What the currencies themselves would refuse is refused here, where it can be reported.
+  ForEachCount(*this, aGame, [&](int& aCount, const VirtualCurrency& aCurrency) {
+    if (aCount >= aCurrency.Min() && aCount <= aCurrency.Max()) return;
+    lProblems.push_back(fmt::format("{} {} is out of range", aCurrency.ID(), aCount));
+    aCount = aCurrency.Value();
+  });
+  if (!IsEnterableName(playerName)) {
+    lProblems.emplace_back("playerName is not a name that could have been entered");
+    playerName = lBefore.playerName;
   }
   CheckSubRecords(aGame, lProblems);
   return lProblems;

@@ -3,6 +3,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/platform/FileSystem.h"
 
@@ -31,7 +32,13 @@ class FlakyDisk : public FileSystem {
   }
 
   bool Move(const std::string& aFrom, const std::string& aTo) override {
-    return Allows() && FileSystem::Move(aFrom, aTo);
+    if (!Allows()) return false;
+    changes.push_back("move " + aFrom + " to " + aTo);
+    return FileSystem::Move(aFrom, aTo);
+  }
+  bool SyncFolder(const std::string& aFolder) override {
+    changes.push_back("sync " + aFolder);
+    return FileSystem::SyncFolder(aFolder);
   }
   bool Delete(const std::string& aPath) override { return Allows() && FileSystem::Delete(aPath); }
   bool CreateFolders(const std::string& aPath) override { return Allows() && FileSystem::CreateFolders(aPath); }
@@ -39,6 +46,7 @@ class FlakyDisk : public FileSystem {
   std::string unreadablePath;
   std::string unwritableName;  // no file whose path has it in it can be written
   int saveAttempts = 0;
+  std::vector<std::string> changes;  // the renames and folder syncs, in order
 
  private:
   bool Allows() {
