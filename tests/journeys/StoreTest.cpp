@@ -24,9 +24,9 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr double kHour = 3600;
-constexpr const char* kTweedJacket = "3747daa8-cd3f-52fc-8cfa-395afa883e0e";
-constexpr const char* kFlaredJeans = "14b2caee-9146-5550-ac25-186785f7b988";
-constexpr const char* kGoldSandals = "923d39dc-e41f-5209-9426-253dedaf4161";
+constexpr const char* kBallGown = "365822ba-6633-5287-a401-aca847daf737";
+constexpr const char* kRavenGown = "8478476e-94b7-5519-ab1c-b588d8ee5bca";
+constexpr const char* kMermaidGown = "2d7f872c-9d03-560e-98ad-6635e6b63732";
 
 class StoreJourney : public testing::Test {
  protected:
@@ -188,22 +188,22 @@ TEST_F(StoreJourney, EachChaptersSaleIsSpentByOneOfItsProducts) {
 TEST_F(StoreJourney, AFlashSaleSellsOneItemForBucksAndRefundsItWithTheRest) {
   Launch();
   Offers().ClearData();
-  State().ZylaBucks().SetValue(40);
+  State().ZylaBucks().SetValue(100);
   GoHome();
   TapIn("Item 1", "Item Buy Button");
-  EXPECT_TRUE(game->CanTap("Upsell Store Button")) << "the jacket costs 45";
+  EXPECT_TRUE(game->CanTap("Upsell Store Button")) << "the ball gown costs 120";
   game->Back();
   Tap("Offer Button 1");
   TapIn("Item 3", "Item Buy Button");
   Tap("Collect Button");
-  EXPECT_EQ(Bucks(), 40 - 37);
+  EXPECT_EQ(Bucks(), 100 - 75);
 
   Tap("Offer Button 1");
   Tap("Buy All Button");
   Pay();
-  for (const char* lItem : {kTweedJacket, kFlaredJeans, kGoldSandals})
+  for (const char* lItem : {kBallGown, kRavenGown, kMermaidGown})
     EXPECT_TRUE(State().UnlockableContent().Contains(lItem));
-  EXPECT_EQ(Bucks(), 40);
+  EXPECT_EQ(Bucks(), 100);
   EXPECT_FALSE(game->CanTap("Offer Button 1"));
 }
 
@@ -220,7 +220,7 @@ TEST_F(StoreJourney, APaymentOpenWhenTheBackendGoesDownIsSettledBeforeTheHomeScr
   ServiceOptions::Current().offline = false;
   Tap("Retry Button");
   ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("Goals Holder - Shining Button/Button"); }));
-  for (const char* lItem : {kTweedJacket, kFlaredJeans, kGoldSandals})
+  for (const char* lItem : {kBallGown, kRavenGown, kMermaidGown})
     EXPECT_TRUE(State().UnlockableContent().Contains(lItem));
   EXPECT_TRUE(Offers().IsOfferExpired(FlashSaleId()));
   EXPECT_THAT(game->TakeErrors(), IsEmpty());
