@@ -234,6 +234,20 @@ TEST_F(TutorialJourney, OnlyTheTaughtButtonWorksAndATapWillDoWhenItIsGone) {
   EXPECT_TRUE(game->CanTap("Lives Holder"));
 }
 
+// The hint at the goals waits for the home screen to settle; until it shows, the goals open as ever, and opening them
+// is what the hint would have asked.
+TEST_F(TutorialJourney, AButtonThatASlideWillTeachWorksUntilTheSlideShows) {
+  Boot(R"({"match3Level": 1, "saveFile_hasTutorialCompleted_HasForcedFirstGoal": false})");
+  Press("Start Button");
+  SkipToIdle();
+  ASSERT_TRUE(IsRunning());
+  ASSERT_EQ(TutorialController::Instance()->WaitingSlide(), nullptr) << "the hint has yet to show";
+  EXPECT_TRUE(game->CanTap("Goals Holder - Shining Button/Button"));
+  Press("Goals Holder - Shining Button/Button");
+  EXPECT_TRUE(game->CanTap("Goal Holder(Clone)[0]/Btn"));
+  EXPECT_EQ(Slide(), LOCATION_POSTM3_PROMPTFIRSTTASK_PRESSBUTTON);
+}
+
 TEST_F(TutorialJourney, ALevelTutorialRefusesOtherMovesAndLeavesNothingBehind) {
   Boot("{}");
   EnterLevel(0);
