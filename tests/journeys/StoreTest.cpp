@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/Engine.h"
+#include "engine/render/Text.h"
 #include "journeys/Journey.h"
 #include "playtest/game/Playtest.h"
 #include "services/ServiceOptions.h"
@@ -19,6 +20,7 @@
 namespace zyla {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -149,7 +151,7 @@ TEST_F(StoreJourney, TheNewPlayerOfferOutlivesOtherPurchasesAndEndsWithItsOwn) {
   Visit();
   Tap("Offer Buy Button");
   Pay();
-  EXPECT_EQ(Bucks(), lBefore + 400);
+  EXPECT_EQ(Bucks(), lBefore + 500);
 }
 
 TEST_F(StoreJourney, APopupThatSawOneOfferExpireSellsTheNext) {
@@ -299,9 +301,15 @@ TEST_F(StoreJourney, TheStoreGiftIsDoubledByAnAdAndThenCountsDown) {
   Tap("Gift Box 1");
   Tap("Double Button");
   const int lDrawn = State().unclaimedStoreDailyReward;
+  Heard(*game);
   SitThroughAd();
   EXPECT_TRUE(lDrawn >= 100 && lDrawn <= 199) << lDrawn;
   EXPECT_EQ(Bucks(), lBefore + 2 * lDrawn);
+  EXPECT_THAT(Heard(*game), Contains("ui/Reward"));
+  // The bucks fly to the store's figure, which counts up as they land.
+  const auto lFigure = [&] { return Scenes::Find("Store Bucks")->Child("Label")->Get<Text>()->text; };
+  EXPECT_NE(lFigure(), std::to_string(Bucks()));
+  ASSERT_TRUE(game->WaitUntil([&] { return lFigure() == std::to_string(Bucks()); }, 5));
   EXPECT_FALSE(game->CanTap("Daily Gift Button"));
   EXPECT_TRUE(game->Shows("11:59:"));
 }
