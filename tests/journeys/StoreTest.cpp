@@ -302,14 +302,16 @@ TEST_F(StoreJourney, TheStoreGiftIsDoubledByAnAdAndThenCountsDown) {
   Tap("Double Button");
   const int lDrawn = State().unclaimedStoreDailyReward;
   Heard(*game);
-  SitThroughAd();
+  ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("Skip Ad Button"); }, 5));
+  ASSERT_TRUE(game->WaitUntil([&] { return !game->Shows("Sandbox Ad"); }));
   EXPECT_TRUE(lDrawn >= 100 && lDrawn <= 199) << lDrawn;
   EXPECT_EQ(Bucks(), lBefore + 2 * lDrawn);
-  EXPECT_THAT(Heard(*game), Contains("ui/Reward"));
   // The bucks fly to the store's figure, which counts up as they land.
   const auto lFigure = [&] { return Scenes::Find("Store Bucks")->Child("Label")->Get<Text>()->text; };
   EXPECT_NE(lFigure(), std::to_string(Bucks()));
-  ASSERT_TRUE(game->WaitUntil([&] { return lFigure() == std::to_string(Bucks()); }, 5));
+  game->Settle();
+  EXPECT_EQ(lFigure(), std::to_string(Bucks()));
+  EXPECT_THAT(Heard(*game), Contains("ui/Reward"));
   EXPECT_FALSE(game->CanTap("Daily Gift Button"));
   EXPECT_TRUE(game->Shows("11:59:"));
 }

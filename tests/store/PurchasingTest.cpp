@@ -2,6 +2,7 @@
 
 #include "match3/board/BoardTypes.h"
 #include "match3/board/data/BoosterRewards.h"
+#include "match3/level/LevelTypes.h"
 #include "services/ServiceOptions.h"
 #include "services/TitleContent.h"
 #include "shell/loading/LoadingController.h"
@@ -308,6 +309,7 @@ class StoreSceneTest : public PurchasingTest {
   void OnLaunch() override {
     PurchasingTest::OnLaunch();
     RegisterStoryScreenTypes();
+    RegisterLevelTypes();  // the bucks that the daily gift sends flying
   }
 };
 

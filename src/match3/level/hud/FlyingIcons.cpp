@@ -23,7 +23,9 @@ void Trigger(const Ref<Image>& aIcon, const char* aName) { aIcon->GetObject().Ge
 }  // namespace
 
 void FlyingIcons::Describe(Type<FlyingIcons> aType) {
-  aType.Field("iconTemplate", &FlyingIcons::iconTemplate).Field("tickItself", &FlyingIcons::tickItself);
+  aType.Field("iconTemplate", &FlyingIcons::iconTemplate)
+      .Field("tickItself", &FlyingIcons::tickItself)
+      .Field("blocker", &FlyingIcons::blocker);
 }
 
 void FlyingIcons::FlyToObjective(const Asset<Sprite>& aSprite, Vec2 aStart, Vec2 aEnd, const Callback<>& aOnArrival) {
@@ -43,14 +45,15 @@ void FlyingIcons::FlyToBalance(const Asset<Sprite>& aSprite, Vec2 aStart, Vec2 a
 }
 
 void FlyingIcons::FlyAmount(const Asset<Sprite>& aSprite, Vec2 aStart, Vec2 aEnd, int aFrom, int aAmount, int aIcons,
-                            const Ref<Text>& aCounter) {
+                            const Ref<Text>& aCounter, const Callback<>& aOnLanded) {
   const int lIcons = std::max(aIcons, 1);
   if (aCounter) aCounter->SetText(std::to_string(aFrom));
   const auto lLanded = std::make_shared<int>(0);
   for (int i = 0; i < lIcons; ++i) {
-    const Callback<> lOnArrival(this, [aCounter, aFrom, aAmount, lIcons, lLanded] {
+    const Callback<> lOnArrival(this, [aCounter, aFrom, aAmount, lIcons, lLanded, aOnLanded] {
       ++*lLanded;
       if (aCounter) aCounter->SetText(std::to_string(aFrom + aAmount * *lLanded / lIcons));
+      if (*lLanded == lIcons && aOnLanded) aOnLanded();
     });
     FlyToBalance(aSprite, aStart, aEnd, i, lOnArrival);
   }
@@ -69,6 +72,7 @@ void FlyingIcons::StopAll() {
 
 void FlyingIcons::Update() {
   if (tickItself) Tick();
+  if (blocker) blocker->SetActive(IsFlyingOnItsOwn());
 }
 
 void FlyingIcons::OnCreate() {

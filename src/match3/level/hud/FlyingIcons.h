@@ -25,7 +25,9 @@ class FlyingIcons : public Component {
   // An amount paid or spent outside a level: aIcons icons carry it, and aCounter, where there is one, counts from aFrom
   // by a share of it as each lands, and shows aFrom + aAmount once the last has.
   void FlyAmount(const Asset<Sprite>& aSprite, Vec2 aStart, Vec2 aEnd, int aFrom, int aAmount, int aIcons,
-                 const Ref<Text>& aCounter);
+                 const Ref<Text>& aCounter, const Callback<>& aOnLanded = {});
+  // Icons on their way to or from a figure outside a level.
+  bool IsFlyingOnItsOwn() const { return tickItself && curveController.ActiveCount() > 0; }
   void Tick();
   // No arrival is reported.
   void StopAll();
@@ -41,6 +43,7 @@ class FlyingIcons : public Component {
   CurveController curveController;
   float objectiveLerperDelay = 0;
   bool tickItself = false;  // outside a level, whose interface ticks them
+  Ref<Object> blocker;      // shown while they fly on their own, so that nothing else starts meanwhile
 };
 
 }  // namespace zyla
