@@ -102,9 +102,37 @@ Routine TutorialController::RunSlide(size_t aIndex) {
   overlay->ShowInputBlocker(true);
   if (Slide().wait > 0) {
     overlay->Hide();
-    co_await Seconds(Slide().wait);
+    if (TeachesAButton(Slide())) {
+      co_await WaitWithTheButtonFree();
+    } else {
+      co_await Seconds(Slide().wait);
+    }
   }
   ShowSlide();
+}
+
+bool TutorialController::TeachesAButton(const TutorialSlideData& aSlide) {
+  return aSlide.AdvanceType() == WAIT_FOR_BUTTON && !aSlide.pressElite && !aSlide.button.empty();
+}
+
+// Until a slide shows, the button that it will teach works as ever, and pressing it does what the slide will ask.
+Wait TutorialController::WaitWithTheButtonFree() {
+  spacingTimer = 0;
+  isInputBlockerEnabledInTutorial = false;
+  overlay->ShowInputBlocker(false);
+  waited = 0;
+  return Until([this] {
+    if (!buttonToAttachAdvanceTrigger) ArmButtonEarly();
+    waited += Time::Delta();
+    return waited >= Slide().wait;
+  });
+}
+
+void TutorialController::ArmButtonEarly() {
+  const Ref<Button> lButton = TutorialButtonLocks::FindButton(ButtonOf(Slide()));
+  if (!IsWithinReach(lButton)) return;
+  lButton->onClick.Add(this, &TutorialController::TriggerAdvance);
+  buttonToAttachAdvanceTrigger = lButton;
 }
 
 bool TutorialController::IsScreenReady() const {
@@ -153,6 +181,7 @@ void TutorialController::AttachAdvanceTrigger(const Ref<Button>& aButton) {
 }
 
 void TutorialController::SetAdvanceButton(const std::string& aName) {
+  ForgetAdvanceButton();
   const Ref<Button> lButton = TutorialButtonLocks::FindAdvanceButton(aName);
   if (!lButton) return FallBackToTap();
   Log::Info("[Tutorial] - Attached trigger to : {}", lButton->Name());
@@ -186,7 +215,7 @@ void TutorialController::ForgetAdvanceButton() {
 void TutorialController::TriggerAdvance() {
   if (spacingTimer > 0) return;
   // A button makes its own sound.
-  if (thisAdvanceType != WAIT_FOR_BUTTON) PlayUiSound("Button");
+  if (thisAdvanceType != WAIT_FOR_BUTTON && !buttonToAttachAdvanceTrigger) PlayUiSound("Button");
   ForgetAdvanceButton();
   locks.ResetOthers();
   if (nextSlideDataID == -1) Log::Info("Advance triggered , next slide data: {}", nextSlideDataID);

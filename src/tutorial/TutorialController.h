@@ -41,6 +41,9 @@ class TutorialController : public Singleton<TutorialController> {
   const TutorialSlideData& Slide() const { return tutorial->slides[slideIndex]; }
   Routine RunSlide(size_t aIndex);
   bool IsScreenReady() const;
+  static bool TeachesAButton(const TutorialSlideData& aSlide);
+  Wait WaitWithTheButtonFree();
+  void ArmButtonEarly();
   void ShowSlide();
   void GateButtons();
   void SetAdvanceButton(const std::string& aName);
@@ -93,6 +96,7 @@ class TutorialController : public Singleton<TutorialController> {
   TutorialButtonLocks locks;
   Ref<Button> buttonToAttachAdvanceTrigger;
   float secondsOutOfReach = 0;
+  float waited = 0;  // of the slide's wait
 
   Ref<Match3Controller> match3Controller;
   Ref<Match3GameBoard> match3GameBoard;

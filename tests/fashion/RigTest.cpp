@@ -81,11 +81,11 @@ TEST_F(RigTest, ItemsMoveTheirLayersAndTheNextOfTheKindMovesThemBack) {
 }
 
 TEST_F(RigTest, AHatFollowsTheHairAndIsForgottenWithTheOutfit) {
-  Wear({"beanie"});
+  Wear({"beret"});
   rig->SetHairType(HairType::TWIN_BUNS);
-  EXPECT_EQ(Drawn(HAT), "beanie/hat_alt");
+  EXPECT_EQ(Drawn(HAT), "beret/hat_alt");
   rig->SetHairType(HairType::LONG);
-  EXPECT_EQ(Drawn(HAT), "beanie/hat");
+  EXPECT_EQ(Drawn(HAT), "beret/hat");
 
   Wear({"flared_jeans"});
   State().avatarHairType = HairType::TWIN_BUNS;

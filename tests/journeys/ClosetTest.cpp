@@ -263,7 +263,9 @@ TEST_F(ClosetJourney, BuyingAllCompletesTheConfirm) {
   EnterWithBucks(30);
   TryOn({"ribbed_tank", "ballet_flats"});
   Press("Confirm Button");
+  Heard(*game);
   Press("Buy All Button");
+  EXPECT_THAT(Heard(*game), testing::IsSupersetOf({"ui/Purchase", "store/StorePurchase"}));
   EXPECT_EQ(Bucks(), 5);
   EXPECT_EQ(Scenes::ActiveName(), "Location");
   EXPECT_THAT(Saved(), UnorderedElementsAre("ribbed_tank", "blue_jeans", "ballet_flats"));

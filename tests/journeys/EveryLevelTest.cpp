@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kWinningSeeds[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
                                  1, 1, 2, 1, 1, 1, 2, 2, 1, 1, 1, 2, 1, 1, 2, 1, 3, 3, 1, 1,
-                                 2, 1, 4, 1, 1, 1, 3, 4, 1, 4, 1, 1, 2, 2, 3, 1, 3, 1, 1, 1};
+                                 2, 1, 4, 1, 1, 1, 3, 4, 1, 3, 1, 1, 2, 2, 3, 1, 3, 1, 1, 1};
 
 class EveryLevel : public Journey, public testing::WithParamInterface<int> {};
 

@@ -1,6 +1,7 @@
 // The home screen's own menus, the fashion show and the social rank.
 #include "engine/data/JsonFields.h"
 #include "engine/platform/Environment.h"
+#include "engine/render/Text.h"
 #include "engine/ui/Dropdown.h"
 #include "fashion/wardrobe/ItemAssets.h"
 #include "journeys/Journey.h"
@@ -18,6 +19,7 @@
 #include "state/backend/PlayFabManager.h"
 #include "store/daily/CalendarRewardPopup.h"
 #include "store/offers/SpecialOfferUI.h"
+#include "story/flow/StoryController.h"
 #include "story/support/StoryPlayer.h"
 
 namespace zyla {
@@ -186,6 +188,21 @@ TEST_F(HomeJourney, ANewRankIsAnnouncedBeforeItsReward) {
   Press("Rank Button");
   Press("Collect Button");
   EXPECT_TRUE(State().UnlockableContent().Contains(State().Followers().CurrentRank().rewardItemId));
+}
+
+// The coins fly from the list's figure to the goal, which starts when they are there and is paid for once.
+TEST_F(HomeJourney, AGoalsCoinsFlyToItBeforeItStarts) {
+  Arrive(R"({"coins": 900, "match3Level": 12})");
+  Press("Goals Holder - Shining Button/Button");
+  const auto lFigure = [] { return Scenes::Find("Goal Coins")->Child("Label")->Get<Text>()->text; };
+  game->Tap("Goal Holder(Clone)[0]/Btn");
+  EXPECT_FALSE(game->CanTap("Goal Holder(Clone)[0]/Btn")) << "a second tap pays nothing more";
+  ASSERT_TRUE(game->WaitUntil([&] { return lFigure() != "900"; }, 2)) << "the figure counts down as they leave";
+  EXPECT_FALSE(StoryController::CurrentGoal());
+  EXPECT_EQ(State().Coins().Value(), 900);
+  game->Settle();
+  ASSERT_TRUE(StoryController::CurrentGoal());
+  EXPECT_EQ(State().Coins().Value(), 900 - StoryController::CurrentGoal()->CostValue());
 }
 
 // The goal asks for its level as the story comes to rest, which runs the visit again.

@@ -43,6 +43,13 @@ void Journey::Press(std::string_view aName) {
   game->Settle();
 }
 
+std::vector<std::string> Heard(Driver& aGame) {
+  std::vector<std::string> lClips;
+  const Json lSounds = aGame.TakeSounds();
+  for (const Json& lSound : lSounds.Items()) lClips.push_back(lSound["clip"].AsString());
+  return lClips;
+}
+
 void Journey::Back() {
   game->Back();
   game->Settle();

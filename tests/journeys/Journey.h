@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "playtest/game/Playtest.h"
@@ -11,6 +13,9 @@
 #include "support/TempFolder.h"
 
 namespace zyla {
+
+// The clips that began to sound since the last call, oldest first.
+std::vector<std::string> Heard(Driver& aGame);
 
 class Journey : public testing::Test, public Owner {
  protected:

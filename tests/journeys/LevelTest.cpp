@@ -212,6 +212,25 @@ TEST_F(LevelJourney, AChildsMultipliedClaimComesWithoutAnAd) {
   EXPECT_GT(Bucks(), 17);
 }
 
+// The shipped tuning: the needle ticks from zone to zone while it swings, then rests until the player claims.
+TEST_F(LevelJourney, TheMetersNeedleTicksOnlyWhileItSwings) {
+  Enter();
+  WinWithSevenToSpare();
+  ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("Claim Button"); }));
+  const auto lTicks = [&] {
+    int lCount = 0;
+    const Json lSounds = game->TakeSounds();
+    for (const Json& lSound : lSounds.Items()) lCount += lSound["clip"].AsString() == "ui/Tick" ? 1 : 0;
+    return lCount;
+  };
+  lTicks();
+  game->Seconds(6);
+  EXPECT_GE(lTicks(), 4) << "four sweeps over the zones";
+  game->Seconds(10);
+  EXPECT_EQ(lTicks(), 0);
+  EXPECT_TRUE(game->CanTap("Claim Button"));
+}
+
 TEST_F(LevelJourney, AStreetGoalsLevelPaysNothingAndKeepsTheStreak) {
   State().winStreak = 2;
   State().match3Level = 40;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/Engine.h"
+#include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "journeys/Journey.h"
 #include "playtest/game/Playtest.h"
@@ -22,14 +23,15 @@
 namespace zyla {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr double kHour = 3600;
-constexpr const char* kTweedJacket = "3747daa8-cd3f-52fc-8cfa-395afa883e0e";
-constexpr const char* kFlaredJeans = "14b2caee-9146-5550-ac25-186785f7b988";
-constexpr const char* kGoldSandals = "923d39dc-e41f-5209-9426-253dedaf4161";
+constexpr const char* kBallGown = "365822ba-6633-5287-a401-aca847daf737";
+constexpr const char* kRavenGown = "8478476e-94b7-5519-ab1c-b588d8ee5bca";
+constexpr const char* kMermaidGown = "2d7f872c-9d03-560e-98ad-6635e6b63732";
 
 class StoreJourney : public testing::Test {
  protected:
@@ -152,7 +154,7 @@ TEST_F(StoreJourney, TheNewPlayerOfferOutlivesOtherPurchasesAndEndsWithItsOwn) {
   Visit();
   Tap("Offer Buy Button");
   Pay();
-  EXPECT_EQ(Bucks(), lBefore + 400);
+  EXPECT_EQ(Bucks(), lBefore + 500);
 }
 
 TEST_F(StoreJourney, APopupThatSawOneOfferExpireSellsTheNext) {
@@ -191,22 +193,22 @@ TEST_F(StoreJourney, EachChaptersSaleIsSpentByOneOfItsProducts) {
 TEST_F(StoreJourney, AFlashSaleSellsOneItemForBucksAndRefundsItWithTheRest) {
   Launch();
   Offers().ClearData();
-  State().ZylaBucks().SetValue(40);
+  State().ZylaBucks().SetValue(100);
   GoHome();
   TapIn("Item 1", "Item Buy Button");
-  EXPECT_TRUE(game->CanTap("Upsell Store Button")) << "the jacket costs 45";
+  EXPECT_TRUE(game->CanTap("Upsell Store Button")) << "the ball gown costs 120";
   game->Back();
   Tap("Offer Button 1");
   TapIn("Item 3", "Item Buy Button");
   Tap("Collect Button");
-  EXPECT_EQ(Bucks(), 40 - 37);
+  EXPECT_EQ(Bucks(), 100 - 75);
 
   Tap("Offer Button 1");
   Tap("Buy All Button");
   Pay();
-  for (const char* lItem : {kTweedJacket, kFlaredJeans, kGoldSandals})
+  for (const char* lItem : {kBallGown, kRavenGown, kMermaidGown})
     EXPECT_TRUE(State().UnlockableContent().Contains(lItem));
-  EXPECT_EQ(Bucks(), 40);
+  EXPECT_EQ(Bucks(), 100);
   EXPECT_FALSE(game->CanTap("Offer Button 1"));
 }
 
@@ -239,7 +241,7 @@ TEST_F(StoreJourney, AFlashSalePaidAsTheGameEndsBringsItsItemsAtTheNextStart) {
   GoHome();
   Tap("Buy All Button");
   game->Tap("Confirm Purchase Button");
-  ASSERT_FALSE(State().UnlockableContent().Contains(kTweedJacket));
+  ASSERT_FALSE(State().UnlockableContent().Contains(kBallGown));
   ASSERT_THAT(Purchasing::UnconfirmedPurchases(), testing::SizeIs(1));
   const int lBucks = Bucks();
 
@@ -247,7 +249,7 @@ TEST_F(StoreJourney, AFlashSalePaidAsTheGameEndsBringsItsItemsAtTheNextStart) {
   game.emplace(PlaytestOptions{.data = folder.Path()});
   ASSERT_TRUE(game->WaitUntil(
       [] { return Purchasing::Current().IsInitialized() && Purchasing::UnconfirmedPurchases().empty(); }));
-  for (const char* lItem : {kTweedJacket, kFlaredJeans, kGoldSandals})
+  for (const char* lItem : {kBallGown, kRavenGown, kMermaidGown})
     EXPECT_TRUE(State().UnlockableContent().Contains(lItem)) << lItem;
   EXPECT_TRUE(Offers().IsOfferExpired(FlashSaleId()));
   EXPECT_EQ(State().IAPs().GetIAPData("flash_sale")->totalPurchases, 1);
@@ -267,7 +269,7 @@ TEST_F(StoreJourney, APaymentOpenWhenTheBackendGoesDownIsSettledBeforeTheHomeScr
   ServiceOptions::Current().offline = false;
   Tap("Retry Button");
   ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("Goals Holder - Shining Button/Button"); }));
-  for (const char* lItem : {kTweedJacket, kFlaredJeans, kGoldSandals})
+  for (const char* lItem : {kBallGown, kRavenGown, kMermaidGown})
     EXPECT_TRUE(State().UnlockableContent().Contains(lItem));
   EXPECT_TRUE(Offers().IsOfferExpired(FlashSaleId()));
   EXPECT_THAT(game->TakeErrors(), IsEmpty());
@@ -346,9 +348,17 @@ TEST_F(StoreJourney, TheStoreGiftIsDoubledByAnAdAndThenCountsDown) {
   Tap("Gift Box 1");
   Tap("Double Button");
   const int lDrawn = State().unclaimedStoreDailyReward;
-  SitThroughAd();
+  Heard(*game);
+  ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("Skip Ad Button"); }, 5));
+  ASSERT_TRUE(game->WaitUntil([&] { return !game->Shows("Sandbox Ad"); }));
   EXPECT_TRUE(lDrawn >= 100 && lDrawn <= 199) << lDrawn;
   EXPECT_EQ(Bucks(), lBefore + 2 * lDrawn);
+  // The bucks fly to the store's figure, which counts up as they land.
+  const auto lFigure = [&] { return Scenes::Find("Store Bucks")->Child("Label")->Get<Text>()->text; };
+  EXPECT_NE(lFigure(), std::to_string(Bucks()));
+  game->Settle();
+  EXPECT_EQ(lFigure(), std::to_string(Bucks()));
+  EXPECT_THAT(Heard(*game), Contains("ui/Reward"));
   EXPECT_FALSE(game->CanTap("Daily Gift Button"));
   EXPECT_TRUE(game->Shows("11:59:"));
 }

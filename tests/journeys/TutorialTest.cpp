@@ -247,6 +247,20 @@ TEST_F(TutorialJourney, OnlyTheTaughtButtonWorksAndATapWillDoWhenItIsGone) {
   EXPECT_TRUE(game->CanTap("Lives Holder"));
 }
 
+// The hint at the goals waits for the home screen to settle; until it shows, the goals open as ever, and opening them
+// is what the hint would have asked.
+TEST_F(TutorialJourney, AButtonThatASlideWillTeachWorksUntilTheSlideShows) {
+  Boot(R"({"match3Level": 1, "saveFile_hasTutorialCompleted_HasForcedFirstGoal": false})");
+  Press("Start Button");
+  SkipToIdle();
+  ASSERT_TRUE(IsRunning());
+  ASSERT_EQ(TutorialController::Instance()->WaitingSlide(), nullptr) << "the hint has yet to show";
+  EXPECT_TRUE(game->CanTap("Goals Holder - Shining Button/Button"));
+  Press("Goals Holder - Shining Button/Button");
+  EXPECT_TRUE(game->CanTap("Goal Holder(Clone)[0]/Btn"));
+  EXPECT_EQ(Slide(), LOCATION_POSTM3_PROMPTFIRSTTASK_PRESSBUTTON);
+}
+
 TEST_F(TutorialJourney, ALevelTutorialRefusesOtherMovesAndLeavesNothingBehind) {
   Boot("{}");
   EnterLevel(0);
@@ -304,6 +318,23 @@ TEST_F(TutorialJourney, EveryLevelTutorialFinishesByEachAllowedMove) {
   EXPECT_EQ(lTaught, 21);
 }
 
+// The praise for a cascade would stand over the camera that the next hint points at.
+TEST_F(TutorialJourney, TheBoardsPraiseWaitsWhileATutorialMoveIsPlayed) {
+  Boot("{}");
+  EnterLevel(1);
+  const TutorialSlideData* lSlide = AwaitTutorialSlide(*game);
+  ASSERT_TRUE(lSlide && lSlide->slide == MATCH3_MATCH4_MAKE_CAMERA);
+  Swipe(lSlide->swipes.front());
+  bool lPraised = false;
+  ASSERT_TRUE(game->WaitUntil([&] {
+    lPraised = lPraised || Scenes::Find("Callout")->Child("Words")->IsActive();
+    return TutorialController::Instance()->WaitingSlide() != nullptr;
+  }));
+  game->Seconds(1.5F);
+  EXPECT_FALSE(lPraised || Scenes::Find("Callout")->Child("Words")->IsActive());
+  EXPECT_EQ(Slide(), MATCH3_MATCH4_USE_CAMERA);
+}
+
 TEST_F(TutorialJourney, ALevelSpeakerHidesNothingSheShowsAndStandsOffTheBoardWhereThereIsRoom) {
   const auto lCovers = [](const Rect& aOne, const Rect& aOther) { return !aOne.Intersection(aOther).IsEmpty(); };
   for (const Vec2Int lSize : {Vec2Int{1024, 768}, Vec2Int{1280, 720}, Vec2Int{2560, 1080}}) {
@@ -343,7 +374,8 @@ TEST_F(TutorialJourney, ALevelSpeakerHidesNothingSheShowsAndStandsOffTheBoardWhe
 // screen leaves room, off the level's panel.
 TEST_F(TutorialJourney, ALevelSpeakerFindsHerPlaceAgainWhenTheWindowIsResized) {
   const auto lCovers = [](const Rect& aOne, const Rect& aOther) { return !aOne.Intersection(aOther).IsEmpty(); };
-  for (const int lLevel : {0, 1}) {
+  // A speaker on her own side, and one who crosses over; the first two levels place theirs by hand.
+  for (const int lLevel : {3, 4}) {
     options.size = {2560, 1080};
     Boot("{}");
     EnterLevel(lLevel);

@@ -1,11 +1,16 @@
 #include <map>
 
+#include "match3/board/BoardTypes.h"
+#include "match3/board/data/BoosterRewards.h"
+#include "match3/level/LevelTypes.h"
 #include "services/ServiceOptions.h"
+#include "services/TitleContent.h"
 #include "shell/loading/LoadingController.h"
 #include "shell/support/ShellTest.h"
 #include "state/tuning/ABTestContoller.h"
 #include "store/StoreTypes.h"
 #include "store/offers/FashionOfferPopup.h"
+#include "store/offers/OfferPopupButton.h"
 #include "store/offers/OfferRules.h"
 #include "store/purchasing/MasterInventory.h"
 #include "store/shop/IAPProductCard.h"
@@ -221,6 +226,108 @@ TEST_F(PurchasingTest, EveryListingPaysWhatItsCardShows) {
   }
 }
 
+// Every offer is worth more than the same money buys in the store, even while a new player's first packs pay double,
+// and it is worth at least as much more as its badge claims. What a thing is worth is what the game asks for it in
+// bucks: boosters at the price of a pack of them, items at their price in the closet; lives have no price.
+class OfferWorthTest : public PurchasingTest {
+ protected:
+  void OnLaunch() override {
+    PurchasingTest::OnLaunch();
+    RegisterBoardTypes();  // for the boosters' prices
+  }
+};
+
+TEST_F(OfferWorthTest, EveryOfferBeatsTheStoreByWhatItsBadgeClaims) {
+  // The shipped flash sale's items, in a sale that is running now.
+  const std::optional<Json> lShipped = TitleContent::Read("config/ServerFlashSaleData");
+  ASSERT_TRUE(lShipped && !(*lShipped)["payload"].Items().empty());
+  const Json& lItems = (*lShipped)["payload"].Items().front()["productsDefinitions"];
+  Tune("ServerFlashSaleData",
+       R"({"offerId": "sale", "developmentOnly": false, "offerStartDate": "01/01/2027 12:00:00 AM",
+      "offerEndDate": "02/01/2027 12:00:00 AM", "productsDefinitions": )" +
+           lItems.Dump() + "}");
+  OpenForBusiness();
+  MasterInventory::WhenLoaded({});
+  ASSERT_TRUE(Game().WaitUntil(MasterInventory::IsLoaded));
+  const ItemCatalogue lCatalogue = MasterInventory::Read();
+  const Asset<BoosterCostSO> lCosts = Assets::Load<BoosterCostSO>("board/BoosterCosts");
+  const std::map<Currencies, double> lEach{
+      {Currencies::ZYLA_BUCKS, 1},
+      {Currencies::BOOSTER_CAMERAS, 1.0 * lCosts->cameraCost / lCosts->camerasAwarded},
+      {Currencies::BOOSTER_CARPET, 1.0 * lCosts->carpetCost / lCosts->carpetsAwarded},
+      {Currencies::BOOSTER_LIPSTICK, 1.0 * lCosts->lipstickCost / lCosts->lipsticksAwarded},
+      {Currencies::BOOSTER_GLITTERBOMB, 1.0 * lCosts->glitterBombCost / lCosts->glitterBombsAwarded},
+      {Currencies::ELITE_BOOSTER_BLOCKED, 1.0 * lCosts->blockedCost / lCosts->blockedAwarded},
+      {Currencies::ELITE_BOOSTER_PRIVATE_JET, 1.0 * lCosts->privateJetCost / lCosts->privateJetsAwarded}};
+  const auto lCents = [](const std::string& aStoreId) {
+    const StoreProduct* lProduct = IAPManager::GetProduct(aStoreId);
+    EXPECT_NE(lProduct, nullptr) << aStoreId;
+    return lProduct ? lProduct->priceInCents : 0;
+  };
+  const auto lItemWorth = [&](const std::string& aGuid) {
+    const UnlockableContent* lItem = lCatalogue.Find(aGuid);
+    EXPECT_NE(lItem, nullptr) << aGuid;
+    return lItem ? lItem->purchaseValue : 0;
+  };
+  const auto lWorth = [&](const std::string& aProductName) {
+    const PurchaseInfo* lListing = Store().FindListing(aProductName);
+    const InAppPurchaseData* lDefinition = lListing ? Store().FindDefinition(*lListing) : nullptr;
+    EXPECT_NE(lDefinition, nullptr) << aProductName;
+    if (!lDefinition) return 0.0;
+    double lTotal = 0;
+    for (const RewardGroup& lReward : lDefinition->GetRewardsBySegment(0))
+      lTotal += lReward.value * (lEach.contains(lReward.rewardType) ? lEach.at(lReward.rewardType) : 0);
+    for (const std::string& lGuid : lDefinition->bonusItemGuids) lTotal += lItemWorth(lGuid);
+    return lTotal;
+  };
+
+  // Bucks a cent, at the best rate of the packs that the price reaches, or of the cheapest pack below all of them.
+  std::vector<std::pair<int, double>> lPacks;
+  for (const PurchaseInfo& lListing : Store().PurchaseIds()) {
+    if (lListing.productName.starts_with("bucks_pack"))
+      lPacks.emplace_back(lCents(lListing.ServerProductId(0)), lWorth(lListing.productName));
+  }
+  ASSERT_EQ(lPacks.size(), 4U);
+  std::ranges::sort(lPacks);
+  const auto lStoreRate = [&](int aCents) {
+    double lRate = lPacks.front().second / lPacks.front().first;
+    for (const auto& [lPrice, lBucks] : lPacks) {
+      if (lPrice <= aCents) lRate = std::max(lRate, lBucks / lPrice);
+    }
+    return lRate;
+  };
+  const auto lExpectBetter = [&](const std::string& aName, int aCents, double aWorth, const std::string& aBadge) {
+    SCOPED_TRACE(aName);
+    const double lStore = aCents * lStoreRate(aCents);
+    EXPECT_GT(aWorth, 2 * lStore) << "the first pack of a new player pays double";
+    if (aBadge.empty()) return;
+    const int lPercentOff = std::stoi(aBadge);
+    EXPECT_GE(aWorth * (100 - lPercentOff), lStore * 100) << aBadge;
+  };
+
+  int lChecked = 0;
+  for (const auto& [lId, lOffer] : Store().SpecialOffersById()) {
+    switch (lOffer.offerType) {
+      case SpecialOffer::OfferType::SpecialOffer:
+        lExpectBetter(lId, lCents(lId), lWorth(lId), lOffer.offerOffPercentage);
+        EXPECT_EQ(lOffer.offerOffPercentage, OfferPopupButton::BadgeText(lOffer.offerType));
+        break;
+      case SpecialOffer::OfferType::Trifold:
+        for (const std::string& lProduct : lOffer.trifoldProductNames)
+          lExpectBetter(lProduct, lCents(lProduct), lWorth(lProduct), OfferPopupButton::BadgeText(lOffer.offerType));
+        break;
+      case SpecialOffer::OfferType::FashionOffer: {
+        double lItems = 0;
+        for (const FashionOffer& lItem : lOffer.fashionOfferProducts) lItems += lItemWorth(lItem.itemGuid);
+        lExpectBetter(lId + " all at once", lCents("flash_sale"), lItems, "");
+        break;
+      }
+    }
+    ++lChecked;
+  }
+  EXPECT_EQ(lChecked, 8);
+}
+
 // Until the catalogue is built, an offer that has no definition may only not have arrived yet: the store's sweep must
 // not end it for good.
 class StoreSceneTest : public PurchasingTest {
@@ -228,6 +335,7 @@ class StoreSceneTest : public PurchasingTest {
   void OnLaunch() override {
     PurchasingTest::OnLaunch();
     RegisterStoryScreenTypes();
+    RegisterLevelTypes();  // the bucks that the daily gift sends flying
   }
 };
 

@@ -8,6 +8,7 @@
 #include "fashion/rig/MannequinController.h"
 #include "fashion/wardrobe/DressUpHandler.h"
 #include "foundation/widgets/SimpleAnimatorVFX.h"
+#include "shell/audio/PlaySound.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/localization/MenuTranslator.h"
 #include "state/analytics/AnalyticsManager.h"
@@ -94,9 +95,15 @@ void UIBulkOutfitPurchasePanel::UpdateTotalCost() {
 
 void UIBulkOutfitPurchasePanel::TryBuyAll() {
   if (PersistentGameData::Instance()->ZylaBucks().Value() < CalculateTotalCost()) return bucksIconVFX->Play("Boing");
+  const bool lBuysAny = !itemInstanceLookup.IsEmpty();
   for (const auto& lCard : std::exchange(itemInstanceLookup, {}).Values()) {
     Buy(lCard->Data());
     lCard->Refresh();
+  }
+  // As one item bought on its own sounds.
+  if (lBuysAny) {
+    PlayUiSound("Purchase");
+    PlayUiSound("StorePurchase");
   }
   sceneController->ReportConfirmButtonPressed();
 }

@@ -59,7 +59,8 @@ void Match3Controller::OnBoardEquilibrium(bool aForceGameOver) {
 
   const bool lAreAllMet = std::ranges::all_of(objectiveData.Values(), [](auto& a) { return a.remaining <= 0; });
   if (!lAreAllMet && !aForceGameOver && swapsRemaining > 0) {
-    if (gameBoard->CurrentCombo() >= kLeastPraisedCombo) ui->PlayComboAnimation();
+    // After a tutorial's move the next hint has the board: praise would stand over what it points at.
+    if (gameBoard->CurrentCombo() >= kLeastPraisedCombo && !isTutorialInterceptActive) ui->PlayComboAnimation();
     return;
   }
   const bool lIsWon = lAreAllMet && !aForceGameOver;

@@ -4,9 +4,12 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/Random.h"
+#include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
+#include "match3/level/hud/FlyingIcons.h"
 #include "shell/ads/AdManager.h"
+#include "shell/audio/PlaySound.h"
 #include "shell/localization/MenuTranslator.h"
 #include "state/PersistentGameData.h"
 #include "state/backend/PlayFabManager.h"
@@ -23,6 +26,10 @@ void StoreDailyRewardController::Describe(Type<StoreDailyRewardController> aType
       .Field("closeButton", &Popup::closeButton)
       .Field("gifts", &Popup::gifts)
       .Field("minMaxRewardAmount", &Popup::minMaxRewardAmount)
+      .Field("flyingIcons", &Popup::flyingIcons)
+      .Field("prizeIcon", &Popup::prizeIcon)
+      .Field("balanceIcon", &Popup::balanceIcon)
+      .Field("balanceText", &Popup::balanceText)
       .Action("Button_Collect", &Popup::Button_Collect)
       .Action("Button_CollectDouble", &Popup::Button_CollectDouble)
       .Action("Button_Close", &Popup::Button_Close);
@@ -75,8 +82,23 @@ void StoreDailyRewardController::Button_Close() {
 }
 
 void StoreDailyRewardController::CollectAndClose(int aMultiplier) {
+  const VirtualCurrency& lBucks = PersistentGameData::Instance()->ZylaBucks();
+  const int lBefore = lBucks.Value();
   if (rewardAmount) CollectReward(*rewardAmount * aMultiplier);
+  if (const int lPaid = lBucks.Value() - lBefore; lPaid > 0) {
+    PlayUiSound("Reward");
+    FlyToBalance(lBefore, lPaid);
+  }
   Close();
+}
+
+void StoreDailyRewardController::FlyToBalance(int aFrom, int aPaid) const {
+  constexpr int kBucksAnIcon = 20;
+  constexpr int kMostIcons = 10;
+  if (!flyingIcons || !prizeIcon || !balanceIcon) return;
+  flyingIcons->FlyAmount(prizeIcon->sprite, prizeIcon->GetObject().WorldRect().Center(),
+                         balanceIcon->WorldRect().Center(), aFrom, aPaid, std::min(aPaid / kBucksAnIcon, kMostIcons),
+                         balanceText);
 }
 
 void StoreDailyGiftController::Describe(Type<StoreDailyGiftController> aType) {

@@ -9,6 +9,8 @@
 namespace zyla {
 
 class Button;
+class FlyingIcons;
+class Image;
 class MenuTranslator;
 class StoreDailyGiftController;
 class Text;
@@ -31,6 +33,7 @@ class StoreDailyRewardController : public PopupMenuController {
   void Button_CollectDouble();
   void Button_Close();
   void CollectAndClose(int aMultiplier);
+  void FlyToBalance(int aFrom, int aPaid) const;
 
   Ref<Animator> popupHolderAnimator;
   Ref<Text> rewardAmountText;
@@ -38,6 +41,11 @@ class StoreDailyRewardController : public PopupMenuController {
   std::vector<Ref<StoreDailyGiftController>> gifts;
   Vec2Int minMaxRewardAmount{100, 200};  // up to, but not including, the second
   std::optional<int> rewardAmount;
+  // Where the bucks fly to once collected; a screen without them only hears them.
+  Ref<FlyingIcons> flyingIcons;
+  Ref<Image> prizeIcon;
+  Ref<Object> balanceIcon;
+  Ref<Text> balanceText;
 };
 
 class StoreDailyGiftController : public Component {

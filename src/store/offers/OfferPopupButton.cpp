@@ -76,7 +76,12 @@ bool OfferPopupButton::SetOfferId(const std::string& aId, OfferType aOfferType) 
 
 void OfferPopupButton::ShowBadge() const {
   saleBadge->SetActive(ABTestContoller::Instance()->ShowHomeScreenOffers() && offerType != OfferType::FashionOffer);
-  saleValue->SetText(offerType == OfferType::Trifold ? "90%\nOFF" : "50%\nOFF");
+  saleValue->SetText(BadgeText(offerType));
+}
+
+std::string OfferPopupButton::BadgeText(OfferType aType) {
+  if (aType == OfferType::FashionOffer) return "";
+  return aType == OfferType::Trifold ? "90%\nOFF" : "50%\nOFF";
 }
 
 void OfferPopupButton::Update() {

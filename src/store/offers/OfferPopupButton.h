@@ -36,6 +36,9 @@ class OfferPopupButton : public Component {
  public:
   static void Describe(Type<OfferPopupButton> aType);
 
+  // What the badge of an offer of that kind claims; a fashion offer shows none.
+  static std::string BadgeText(SpecialOffer::OfferType aType);
+
   const std::string& OfferId() const { return offerId; }
   // False, with an error, for an offer that can't be shown.
   bool SetOfferId(const std::string& aId, SpecialOffer::OfferType aOfferType);

@@ -8,12 +8,18 @@
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "foundation/values/ValueAssets.h"
+#include "match3/level/hud/FlyingIcons.h"
 #include "shell/audio/PlaySound.h"
 #include "state/PersistentGameData.h"
 #include "story/data/Goals.h"
 #include "story/text/StoryLocalizationManager.h"
 
 namespace zyla {
+namespace {
+
+constexpr const char* kCoinsFigure = "Goal Coins";
+
+}  // namespace
 
 void UIGoal::Describe(Type<UIGoal> aType) {
   aType.Field("match3PopupOpenTrigger", &UIGoal::match3PopupOpenTrigger)
@@ -45,14 +51,40 @@ void UIGoal::UpdateTexts() const {
   costLabel->SetText(std::to_string(dataAsset->CostValue()));
 }
 
-void UIGoal::HandleButtonClicked() const {
-  if (PersistentGameData::Instance()->Coins().Value() < dataAsset->CostValue()) {
+void UIGoal::HandleButtonClicked() {
+  const int lCoins = PersistentGameData::Instance()->Coins().Value();
+  if (lCoins < dataAsset->CostValue()) {
     match3PopupOpenTrigger->SetValue(true);
     idleStateRequest->SetValue(true);
     return;
   }
+  if (isPaying) return;
   PlayUiSound("GoalCoinsSpent");
-  controller->HandleStoryModuleStart(dataAsset);
+  if (!FlyCoins(lCoins)) controller->HandleStoryModuleStart(dataAsset);
+}
+
+// The coins leave the popup's figure for the goal's button, and the goal starts once they are all there; nothing is
+// paid before it starts.
+bool UIGoal::FlyCoins(int aCoins) {
+  constexpr int kCoinsAnIcon = 20;
+  constexpr int kMostIcons = 6;
+  const int lCost = dataAsset->CostValue();
+  const Ref<FlyingIcons> lIcons = Scenes::FindOfType<FlyingIcons>();
+  const Ref<Object> lFigure = Scenes::Find(kCoinsFigure);
+  const Ref<Image> lCoin = lFigure ? lFigure->Child("Icon")->Get<Image>() : nullptr;
+  if (lCost <= 0 || !lIcons || !lCoin) return false;
+  isPaying = true;
+  button->SetInteractable(false);
+  const Ref<Text> lCounter = lFigure->Child("Label")->Get<Text>();
+  lIcons->FlyAmount(lCoin->sprite, lCoin->GetObject().WorldRect().Center(), button->GetObject().WorldRect().Center(),
+                    aCoins, -lCost, std::clamp(lCost / kCoinsAnIcon, 1, kMostIcons), lCounter,
+                    {this, [this] {
+                       isPaying = false;
+                       button->SetInteractable(true);
+                       // The list may have been closed by the back key meanwhile: then nothing starts.
+                       if (GetObject().IsActive()) controller->HandleStoryModuleStart(dataAsset);
+                     }});
+  return true;
 }
 
 void UIGoalPopup::GoalIconDisplay::Describe(Type<GoalIconDisplay> aType) {

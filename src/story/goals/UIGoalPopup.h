@@ -31,7 +31,8 @@ class UIGoal : public Component {
  private:
   void OnCreate() override;
   void UpdateTexts() const;
-  void HandleButtonClicked() const;
+  void HandleButtonClicked();
+  bool FlyCoins(int aCoins);
 
   Asset<BoolValueSO> match3PopupOpenTrigger;
   Asset<BoolValueSO> idleStateRequest;
@@ -41,6 +42,7 @@ class UIGoal : public Component {
   Ref<Text> costLabel;
   Ref<IStoryModuleHandler> controller;
   Asset<GoalDataSO> dataAsset;
+  bool isPaying = false;
 };
 
 class UIGoalPopup {

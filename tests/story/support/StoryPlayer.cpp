@@ -68,7 +68,9 @@ void StoryPlayer::StartNextGoal() {
   game.Tap(Locate(game.Ui(), kGoalsButton).value());
   game.Settle();
   game.Tap(Locate(game.Ui(), "/Btn").value());
-  if (!StoryController::CurrentGoal()) throw Error("The first goal of the list did not start");
+  // Once its coins have flown to it.
+  if (!game.WaitUntil([] { return StoryController::CurrentGoal() != nullptr; }, 5))
+    throw Error("The first goal of the list did not start");
 }
 
 void StoryPlayer::PlayNextGoal() {

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "match3/level/Match3Controller.h"
+#include "match3/level/hud/FlyingIcons.h"
 #include "match3/level/hud/Match3UI.h"
 #include "playtest/Driver.h"
 
@@ -11,6 +12,10 @@ void AddLevelCommands(Driver& aDriver) {
   aDriver.AddBusyCheck("the level's banner or a menu is on the move", [] {
     const Ref<Match3UI> lInterface = Scenes::FindOfType<Match3UI>();
     return lInterface && lInterface->IsBusy();
+  });
+  aDriver.AddBusyCheck("coins or bucks are flying to their figure", [] {
+    const Ref<FlyingIcons> lIcons = Scenes::FindOfType<FlyingIcons>();
+    return lIcons && lIcons->IsFlyingOnItsOwn();
   });
 }
 

@@ -1,7 +1,11 @@
 #include "match3/level/hud/FlyingIcons.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "engine/Engine.h"
 #include "engine/render/Image.h"
+#include "engine/render/Text.h"
 
 namespace zyla {
 namespace {
@@ -18,7 +22,11 @@ void Trigger(const Ref<Image>& aIcon, const char* aName) { aIcon->GetObject().Ge
 
 }  // namespace
 
-void FlyingIcons::Describe(Type<FlyingIcons> aType) { aType.Field("iconTemplate", &FlyingIcons::iconTemplate); }
+void FlyingIcons::Describe(Type<FlyingIcons> aType) {
+  aType.Field("iconTemplate", &FlyingIcons::iconTemplate)
+      .Field("tickItself", &FlyingIcons::tickItself)
+      .Field("blocker", &FlyingIcons::blocker);
+}
 
 void FlyingIcons::FlyToObjective(const Asset<Sprite>& aSprite, Vec2 aStart, Vec2 aEnd, const Callback<>& aOnArrival) {
   const Ref<Image> lIcon = BeginFlight(aSprite, aStart, aEnd);
@@ -36,6 +44,21 @@ void FlyingIcons::FlyToBalance(const Asset<Sprite>& aSprite, Vec2 aStart, Vec2 a
   Launch(lIcon, kRewardSpacing * static_cast<float>(aPlaceInLine), kRewardLingerTime, aOnArrival);
 }
 
+void FlyingIcons::FlyAmount(const Asset<Sprite>& aSprite, Vec2 aStart, Vec2 aEnd, int aFrom, int aAmount, int aIcons,
+                            const Ref<Text>& aCounter, const Callback<>& aOnLanded) {
+  const int lIcons = std::max(aIcons, 1);
+  if (aCounter) aCounter->SetText(std::to_string(aFrom));
+  const auto lLanded = std::make_shared<int>(0);
+  for (int i = 0; i < lIcons; ++i) {
+    const Callback<> lOnArrival(this, [aCounter, aFrom, aAmount, lIcons, lLanded, aOnLanded] {
+      ++*lLanded;
+      if (aCounter) aCounter->SetText(std::to_string(aFrom + aAmount * *lLanded / lIcons));
+      if (*lLanded == lIcons && aOnLanded) aOnLanded();
+    });
+    FlyToBalance(aSprite, aStart, aEnd, i, lOnArrival);
+  }
+}
+
 void FlyingIcons::Tick() {
   objectiveLerperDelay = 0;
   curveController.Tick();
@@ -45,6 +68,11 @@ void FlyingIcons::StopAll() {
   curveController.StopAllCurves();
   StopAllRoutines();
   while (const Ref<Image> lIcon = pool ? pool->GetCheckedOutItem(0) : nullptr) pool->CheckIn(lIcon);
+}
+
+void FlyingIcons::Update() {
+  if (tickItself) Tick();
+  if (blocker) blocker->SetActive(IsFlyingOnItsOwn());
 }
 
 void FlyingIcons::OnCreate() {

@@ -12,6 +12,7 @@ namespace zyla {
 
 class Image;
 class Sprite;
+class Text;
 
 class FlyingIcons : public Component {
  public:
@@ -21,12 +22,19 @@ class FlyingIcons : public Component {
   void FlyToObjective(const Asset<Sprite>& aSprite, Vec2 aStart, Vec2 aEnd, const Callback<>& aOnArrival);
   void FlyToBalance(const Asset<Sprite>& aSprite, Vec2 aStart, Vec2 aEnd, int aPlaceInLine,
                     const Callback<>& aOnArrival);
+  // An amount paid or spent outside a level: aIcons icons carry it, and aCounter, where there is one, counts from aFrom
+  // by a share of it as each lands, and shows aFrom + aAmount once the last has.
+  void FlyAmount(const Asset<Sprite>& aSprite, Vec2 aStart, Vec2 aEnd, int aFrom, int aAmount, int aIcons,
+                 const Ref<Text>& aCounter, const Callback<>& aOnLanded = {});
+  // Icons on their way to or from a figure outside a level.
+  bool IsFlyingOnItsOwn() const { return tickItself && curveController.ActiveCount() > 0; }
   void Tick();
   // No arrival is reported.
   void StopAll();
 
  private:
   void OnCreate() override;
+  void Update() override;
   Ref<Image> BeginFlight(const Asset<Sprite>& aSprite, Vec2 aStart, Vec2 aEnd);
   void Launch(const Ref<Image>& aIcon, float aDelay, float aLingerTime, const Callback<>& aOnArrival);
 
@@ -34,6 +42,8 @@ class FlyingIcons : public Component {
   std::optional<Pool<Image>> pool;
   CurveController curveController;
   float objectiveLerperDelay = 0;
+  bool tickItself = false;  // outside a level, whose interface ticks them
+  Ref<Object> blocker;      // shown while they fly on their own, so that nothing else starts meanwhile
 };
 
 }  // namespace zyla
