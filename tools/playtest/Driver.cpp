@@ -163,6 +163,13 @@ void Driver::Drag(Vec2 aFrom, Vec2 aTo) {
   Frames(1);
 }
 
+void Driver::Wheel(Vec2 aPoint, float aNotches) {
+  Input::FeedMove(0, aPoint);
+  Frames(1);
+  Input::FeedWheel(aNotches);
+  Frames(1);
+}
+
 void Driver::Type(std::string_view aText) {
   Input::FeedText(std::string(aText));
   Frames(2);

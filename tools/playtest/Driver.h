@@ -54,6 +54,8 @@ class Driver : public Owner {
   // By object name or path. Exactly one tappable control must have it.
   void Tap(std::string_view aName);
   void Drag(Vec2 aFrom, Vec2 aTo);
+  // Moves the pointer there and turns the wheel: positive notches away from the player, which scrolls up.
+  void Wheel(Vec2 aPoint, float aNotches);
   void Type(std::string_view aText);
   void Back();
 

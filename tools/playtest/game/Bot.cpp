@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/FileSystem.h"
+#include "match3/board/BareBoard.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/level/Match3Controller.h"
 #include "playtest/game/MoveJudge.h"
@@ -20,6 +21,11 @@ constexpr int kUntaughtLevel = 13;
 
 Match3Controller& TheLevel() {
   const Ref<Match3Controller> lLevel = Scenes::FindOfType<Match3Controller>();
+  if (!lLevel && Scenes::FindOfType<BareBoard>()) {
+    throw Error(
+        "a game on the bare board never ends, having no goals and no limit on moves: 'trial FILE GAMES' plays a "
+        "level file with its goals");
+  }
   if (!lLevel || !lLevel->GetGameBoard()->CurrentLevel()) throw Error("there is no level");
   return *lLevel;
 }
