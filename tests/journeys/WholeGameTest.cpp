@@ -76,10 +76,13 @@ class WholeGameJourney : public Journey {
     if (StoryPlayer::State() == "Idle" && IHomeScreen::Find()->GetMenuStack().Current()) game->Back();
   }
 
+  // A later chapter's card may lie a few swipes along the list.
   void OpenChapter(size_t aIndex) {
+    constexpr int kMostSwipes = 8;
     game->Settle();
     const std::string lButton = Scenes::FindAll("Chapter Button").at(aIndex)->Path();
-    if (!game->CanTap(lButton)) {
+    for (int i = 0; !game->CanTap(lButton); ++i) {
+      if (i == kMostSwipes) throw Error("The chapter list never shows " + lButton);
       game->Drag({1000, 330}, {300, 330});
       game->Seconds(2);
     }
