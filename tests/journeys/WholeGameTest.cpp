@@ -82,7 +82,7 @@ class WholeGameJourney : public Journey {
     game->Settle();
     const std::string lButton = Scenes::FindAll("Chapter Button").at(aIndex)->Path();
     for (int i = 0; !game->CanTap(lButton); ++i) {
-      if (i == kMostSwipes) throw Error("The chapter list never shows " + lButton);
+      if (i == kMostSwipes) throw Error("The chapter list never shows " + lButton + ": " + Whereabouts());
       game->Drag({1000, 330}, {300, 330});
       game->Seconds(2);
     }
