@@ -96,6 +96,8 @@ class Driver : public Owner {
   // What a player waits for on any screen: nothing that still fades or types.
   void AddScreenBusyChecks();
   const BusyCheck* FindBusy() const;
+  // Those that are found by aName, tappable or not.
+  std::vector<UiItem> ControlsNamed(std::string_view aName) const;
   std::vector<UiItem> TappableNamed(std::string_view aName) const;
 
   std::vector<std::string> errors;

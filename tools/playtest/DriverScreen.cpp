@@ -111,15 +111,23 @@ std::vector<UiItem> Driver::Ui() const {
   return lItems;
 }
 
-std::vector<UiItem> Driver::TappableNamed(std::string_view aName) const {
+std::vector<UiItem> Driver::ControlsNamed(std::string_view aName) const {
   std::vector<UiItem> lFound;
   for (const Ref<Control>& lControl : Scenes::FindAllOfType<Control>()) {
     const std::string lPath = lControl->GetObject().Path();
-    const bool lIsNamed = lControl->Name() == aName || PathFits(aName, lPath);
-    if (lIsNamed && Interface::IsTappable(*lControl)) {
-      lFound.push_back({.path = lPath, .rect = Interface::ScreenRectOf(lControl->GetObject())});
+    if (lControl->Name() == aName || PathFits(aName, lPath)) {
+      lFound.push_back({.path = lPath,
+                        .rect = Interface::ScreenRectOf(lControl->GetObject()),
+                        .isControl = true,
+                        .tappable = Interface::IsTappable(*lControl)});
     }
   }
+  return lFound;
+}
+
+std::vector<UiItem> Driver::TappableNamed(std::string_view aName) const {
+  std::vector<UiItem> lFound = ControlsNamed(aName);
+  std::erase_if(lFound, [](const UiItem& a) { return !a.tappable; });
   return lFound;
 }
 

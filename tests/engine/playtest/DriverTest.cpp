@@ -89,7 +89,7 @@ TEST_F(DriverTest, TurnsTheWheelOverAList) {
       ->Instantiate();
   driver.Settle();
   EXPECT_TRUE(driver.CanTap("Row 0"));
-  EXPECT_FALSE(driver.CanTap("Row 3"));
+  EXPECT_THAT(driver.Execute("tap Row 3")["why"].AsString(), HasSubstr("out of its list's view"));
 
   EXPECT_EQ(driver.Execute("wheel 640 360 -1")["ok"], true);
   driver.Settle();
@@ -107,7 +107,7 @@ TEST_F(DriverTest, TurnsTheWheelOverAList) {
 TEST_F(DriverTest, SaysWhyACommandCannotBeDoneAndGoesOn) {
   driver.AddBusyCheck("the kettle", [] { return true; });
   const std::pair<const char*, const char*> lCases[] = {
-      {"tap Twin", "2 tappable"},  {"tap Covered", "no tappable"},
+      {"tap Twin", "2 tappable"},  {"tap Covered", "/Screen/Covered takes no tap now"},
       {"frames -1", "one number"}, {"frames nan", "one number"},
       {"drag 1 2 3", "X1"},        {"dance", "unknown command"},
       {"scene Moon", "no scene"},  {"shot /absent/a.png", "cannot write"},
