@@ -14,10 +14,10 @@ install_missing_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET TARGET...
+# build PRESET TARGET..., on $JOBS cores where that is set, else on all of them
 build() {
   local preset=$1
   shift
   [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING
-  cmake --build "build/$preset" --target "$@"
+  cmake --build "build/$preset" --parallel "${JOBS:-$(nproc)}" --target "$@"
 }

@@ -76,12 +76,19 @@ class WholeGameJourney : public Journey {
     if (StoryPlayer::State() == "Idle" && IHomeScreen::Find()->GetMenuStack().Current()) game->Back();
   }
 
+  // A later chapter's card may lie a few swipes along the list, and the rank that the last chapter brought may come
+  // up over it first.
   void OpenChapter(size_t aIndex) {
+    constexpr int kMostActs = 8;
     game->Settle();
     const std::string lButton = Scenes::FindAll("Chapter Button").at(aIndex)->Path();
-    if (!game->CanTap(lButton)) {
-      game->Drag({1000, 330}, {300, 330});
-      game->Seconds(2);
+    for (int i = 0; !game->CanTap(lButton); ++i) {
+      if (i == kMostActs) throw Error("The chapter list never shows " + lButton + ": " + Whereabouts());
+      if (!TapAny({"/Rank Button", "/Collect Button"})) {
+        game->Drag({1000, 330}, {300, 330});
+        game->Seconds(2);
+      }
+      game->Settle();
     }
     Press(lButton);
   }

@@ -148,6 +148,12 @@ void Driver::Tap(Vec2 aPoint) {
 
 void Driver::Tap(std::string_view aName) {
   const std::vector<UiItem> lFound = TappableNamed(aName);
+  if (lFound.empty() && !ControlsNamed(aName).empty()) {
+    throw Error(
+        fmt::format("no tappable control is named \"{}\": {} takes no tap now, being hidden, covered, out of its "
+                    "list's view or locked",
+                    aName, ControlsNamed(aName)[0].path));
+  }
   if (lFound.empty()) throw Error(fmt::format("no tappable control is named \"{}\"", aName));
   if (lFound.size() > 1) {
     throw Error(
@@ -165,6 +171,13 @@ void Driver::Drag(Vec2 aFrom, Vec2 aTo) {
     Frames(1);
   }
   Input::FeedRelease(0, aTo);
+  Frames(1);
+}
+
+void Driver::Wheel(Vec2 aPoint, float aNotches) {
+  Input::FeedMove(0, aPoint);
+  Frames(1);
+  Input::FeedWheel(aNotches);
   Frames(1);
 }
 

@@ -56,6 +56,8 @@ class Driver : public Owner {
   // By object name or path. Exactly one tappable control must have it.
   void Tap(std::string_view aName);
   void Drag(Vec2 aFrom, Vec2 aTo);
+  // Moves the pointer there and turns the wheel: positive notches away from the player, which scrolls up.
+  void Wheel(Vec2 aPoint, float aNotches);
   void Type(std::string_view aText);
   void Back();
 
@@ -96,6 +98,8 @@ class Driver : public Owner {
   // What a player waits for on any screen: nothing that still fades or types.
   void AddScreenBusyChecks();
   const BusyCheck* FindBusy() const;
+  // Those that are found by aName, tappable or not.
+  std::vector<UiItem> ControlsNamed(std::string_view aName) const;
   std::vector<UiItem> TappableNamed(std::string_view aName) const;
 
   std::vector<std::string> errors;

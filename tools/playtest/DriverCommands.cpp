@@ -41,6 +41,12 @@ void DragAsWritten(Driver& aDriver, std::string_view aPoints) {
   aDriver.Drag(PointAt(lNumbers, 0), PointAt(lNumbers, 2));
 }
 
+void WheelAsWritten(Driver& aDriver, std::string_view aArguments) {
+  const std::vector<double> lNumbers = NumbersIn(aArguments);
+  if (lNumbers.size() != 3) throw Error("expected X Y NOTCHES");
+  aDriver.Wheel(PointAt(lNumbers, 0), static_cast<float>(lNumbers[2]));
+}
+
 void LoadScene(Driver& aDriver, std::string_view aName) {
   if (!Assets::Locate("scenes", aName)) throw Error(fmt::format("there is no scene \"{}\"", aName));
   const SceneChange lChange = Scenes::Load(std::string(aName));
@@ -91,6 +97,7 @@ void Driver::AddEngineCommands() {
   AddAction("settle", [this](Arguments) { Settle(); });
   AddAction("tap", [this](Arguments aTarget) { TapAsWritten(*this, aTarget); });
   AddAction("drag", [this](Arguments aPoints) { DragAsWritten(*this, aPoints); });
+  AddAction("wheel", [this](Arguments aArguments) { WheelAsWritten(*this, aArguments); });
   AddAction("type", [this](Arguments aText) { Type(aText); });
   AddAction("back", [this](Arguments) { Back(); });
   AddAction("scene", [this](Arguments aName) { LoadScene(*this, aName); });

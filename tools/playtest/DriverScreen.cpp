@@ -1,6 +1,7 @@
 // What the driver sees.
 
 #include <algorithm>
+#include <span>
 
 #include "engine/Engine.h"
 #include "engine/render/HitTest.h"
@@ -23,6 +24,25 @@ bool ReachesControl(Vec2 aPoint) {
   const Ref<Object> lHit = Interface::ObjectAt(aPoint);
   const Ref<Control> lControl = lHit ? lHit->GetInParent<Control>() : nullptr;
   return lControl && lControl->AcceptsInput();
+}
+
+// A path says "[n]" after a name that siblings share. One written for taps may leave it out, and fit each of them,
+// or say "[0]" after a name that nobody else has, which is how the first of a list is written while it is alone.
+bool NameFits(std::string_view aWritten, std::string_view aName) {
+  if (aWritten == aName) return true;
+  const size_t lOpen = aName.rfind('[');
+  const bool lIsRanked = aName.ends_with(']') && lOpen != std::string_view::npos &&
+                         ParseInt(aName.substr(lOpen + 1, aName.size() - lOpen - 2)).has_value();
+  return lIsRanked ? aWritten == aName.substr(0, lOpen) : aWritten == fmt::format("{}[0]", aName);
+}
+
+// The whole path when it starts with "/", else its end.
+bool PathFits(std::string_view aWritten, std::string_view aPath) {
+  const bool lIsWhole = aWritten.starts_with('/');
+  const std::vector<std::string> lWritten = Split(lIsWhole ? aWritten.substr(1) : aWritten, '/');
+  const std::vector<std::string> lNames = Split(aPath.substr(1), '/');
+  if (lWritten.size() > lNames.size() || (lIsWhole && lWritten.size() != lNames.size())) return false;
+  return std::ranges::equal(lWritten, std::span(lNames).last(lWritten.size()), NameFits);
 }
 
 std::string LabelOf(const Control& aControl) {
@@ -91,15 +111,23 @@ std::vector<UiItem> Driver::Ui() const {
   return lItems;
 }
 
-std::vector<UiItem> Driver::TappableNamed(std::string_view aName) const {
+std::vector<UiItem> Driver::ControlsNamed(std::string_view aName) const {
   std::vector<UiItem> lFound;
   for (const Ref<Control>& lControl : Scenes::FindAllOfType<Control>()) {
     const std::string lPath = lControl->GetObject().Path();
-    const bool lIsNamed = lControl->Name() == aName || lPath == aName || lPath.ends_with("/" + std::string(aName));
-    if (lIsNamed && Interface::IsTappable(*lControl)) {
-      lFound.push_back({.path = lPath, .rect = Interface::ScreenRectOf(lControl->GetObject())});
+    if (lControl->Name() == aName || PathFits(aName, lPath)) {
+      lFound.push_back({.path = lPath,
+                        .rect = Interface::ScreenRectOf(lControl->GetObject()),
+                        .isControl = true,
+                        .tappable = Interface::IsTappable(*lControl)});
     }
   }
+  return lFound;
+}
+
+std::vector<UiItem> Driver::TappableNamed(std::string_view aName) const {
+  std::vector<UiItem> lFound = ControlsNamed(aName);
+  std::erase_if(lFound, [](const UiItem& a) { return !a.tappable; });
   return lFound;
 }
 

@@ -66,10 +66,48 @@ TEST_F(DriverTest, TapsAndTypesThroughTheRealInput) {
   EXPECT_EQ(driver.FrameCount() - lBefore, 8);
 }
 
+// "[0]" may be written after a name that no sibling shares, as for the first card of a list that has only one, and a
+// path without "[n]" fits every namesake.
+TEST_F(DriverTest, FindsAPathWithOrWithoutTheRankOfAName) {
+  for (const char* lLine : {"tap Screen/Go Button[0]", "tap /Screen[0]/Twin[1]", "tap Screen[0]/Go Button"}) {
+    EXPECT_EQ(driver.Execute(lLine)["ok"], true) << lLine;
+  }
+  EXPECT_THAT(clicked, testing::ElementsAre("/Screen/Go Button", "/Screen/Twin[1]", "/Screen/Go Button"));
+  EXPECT_THAT(driver.Execute("tap /Screen/Twin")["why"].AsString(), HasSubstr("2 tappable controls"));
+  EXPECT_THAT(driver.Execute("tap Twin[2]")["why"].AsString(), HasSubstr("no tappable"));
+  EXPECT_THAT(driver.Execute("tap en/Go Button")["why"].AsString(), HasSubstr("no tappable"));
+}
+
+TEST_F(DriverTest, TurnsTheWheelOverAList) {
+  screen->SetActive(false);
+  Template::Parse(R"(
+    <Canvas name="Shelf">
+      <ui.List name="List" size="300 200" spacing="8">
+        <ui.Button name="Row 0"/><ui.Button name="Row 1"/><ui.Button name="Row 2"/><ui.Button name="Row 3"/>
+      </ui.List>
+    </Canvas>)")
+      ->Instantiate();
+  driver.Settle();
+  EXPECT_TRUE(driver.CanTap("Row 0"));
+  EXPECT_THAT(driver.Execute("tap Row 3")["why"].AsString(), HasSubstr("out of its list's view"));
+
+  EXPECT_EQ(driver.Execute("wheel 640 360 -1")["ok"], true);
+  driver.Settle();
+  EXPECT_FALSE(driver.CanTap("Row 0")) << "a notch scrolls down by more than a row";
+  EXPECT_TRUE(driver.CanTap("Row 2"));
+  driver.Execute("wheel 640 360 -3");
+  driver.Settle();
+  EXPECT_TRUE(driver.CanTap("Row 3"));
+  driver.Execute("wheel 10 10 5");
+  driver.Settle();
+  EXPECT_TRUE(driver.CanTap("Row 3")) << "the wheel turned beside the list";
+  EXPECT_THAT(driver.Execute("wheel 1 2")["why"].AsString(), HasSubstr("X Y NOTCHES"));
+}
+
 TEST_F(DriverTest, SaysWhyACommandCannotBeDoneAndGoesOn) {
   driver.AddBusyCheck("the kettle", [] { return true; });
   const std::pair<const char*, const char*> lCases[] = {
-      {"tap Twin", "2 tappable"},  {"tap Covered", "no tappable"},
+      {"tap Twin", "2 tappable"},  {"tap Covered", "/Screen/Covered takes no tap now"},
       {"frames -1", "one number"}, {"frames nan", "one number"},
       {"drag 1 2 3", "X1"},        {"dance", "unknown command"},
       {"scene Moon", "no scene"},  {"shot /absent/a.png", "cannot write"},

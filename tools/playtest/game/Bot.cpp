@@ -21,11 +21,13 @@ constexpr int kUntaughtLevel = 13;
 
 Match3Controller& TheLevel() {
   const Ref<Match3Controller> lLevel = Scenes::FindOfType<Match3Controller>();
-  if (lLevel && lLevel->GetGameBoard()->CurrentLevel()) return *lLevel;
-  // A board opened with "level FILE" has no level around it to win or lose.
-  if (Scenes::FindOfType<BareBoard>())
-    throw Error("autoplay plays a level of the game; on the bare board, use trial FILE GAMES");
-  throw Error("there is no level");
+  if (!lLevel && Scenes::FindOfType<BareBoard>()) {
+    throw Error(
+        "a game on the bare board never ends, having no goals and no limit on moves: 'trial FILE GAMES' plays a "
+        "level file with its goals");
+  }
+  if (!lLevel || !lLevel->GetGameBoard()->CurrentLevel()) throw Error("there is no level");
+  return *lLevel;
 }
 
 bool IsDecided(const Match3Controller& aLevel) { return aLevel.CurrentOutcome() != Outcome::Undecided; }
