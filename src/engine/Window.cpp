@@ -71,6 +71,7 @@ void Window::Run(Runtime& aRuntime) {
     const double lLastStart = std::exchange(frameStart, Seconds());
     Screen::SetSize(Screen::WindowSizeInPixels());
     aRuntime.Step(static_cast<float>(std::min(frameStart - lLastStart, kLongestFrame)));
+    // A frame that changes nothing is neither drawn nor shown, and the loop sleeps until the next one is due.
     Screen::Draw();
     Screen::Present();
     AwaitNextFrame();
@@ -109,10 +110,13 @@ void Window::HandleWindow(const SDL_Event& aEvent, Runtime& aRuntime) {
   if (lChange == SDL_WINDOWEVENT_FOCUS_LOST) {
     fingers.clear();
     Input::FeedCancel();
+  } else if (lChange == SDL_WINDOWEVENT_EXPOSED) {
+    Screen::Expose();
   } else if (lChange == SDL_WINDOWEVENT_MINIMIZED) {
     aRuntime.Pause();
   } else if (aRuntime.IsPaused() && (lChange == SDL_WINDOWEVENT_RESTORED || lChange == SDL_WINDOWEVENT_MAXIMIZED)) {
     aRuntime.Resume();
+    Screen::Expose();
     frameStart = Seconds();
   }
 }

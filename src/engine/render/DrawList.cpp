@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Texture.h"
@@ -29,17 +30,76 @@ SDL_Rect PixelsOf(const Rect& aRect) {
           static_cast<int>(std::ceil(aRect.Max().y)) - lTop};
 }
 
-void DrawInto(Texture* aTarget) {
-  if (aTarget) return aTarget->BeginDrawing();
-  SDL_SetRenderTarget(GraphicsDevice::Renderer(), nullptr);
-  SDL_RenderSetClipRect(GraphicsDevice::Renderer(), nullptr);
+// The most rectangles that a change is told in; more are joined, those that waste the fewest pixels first.
+constexpr size_t kMostChanges = 4;
+// How far ahead two lists that part are searched for a place where they meet again, and how much searching a
+// comparison may do before it gives up and calls the whole target changed.
+constexpr size_t kLookAhead = 32;
+constexpr int64_t kMostComparisons = 400000;
+// A change that covers more of the target than this is drawn whole, in one pass.
+constexpr float kMostChangedShare = 0.6F;
+
+Rect RectOf(const SDL_Rect& aPixels) {
+  return {Vec2Int{aPixels.x, aPixels.y}.ToVec2(), Vec2Int{aPixels.w, aPixels.h}.ToVec2()};
 }
 
-void ClearTo(Color aColor) {
+float AreaOf(const Rect& aRect) { return aRect.IsEmpty() ? 0 : aRect.size.x * aRect.size.y; }
+
+Rect Union(const Rect& a, const Rect& b) { return Between(Least(a.min, b.min), Most(a.Max(), b.Max())); }
+
+// Sends drawing into the target, with nothing drawn outside aOnly when there is one.
+void DrawInto(Texture* aTarget, const SDL_Rect* aOnly) {
+  if (aTarget) {
+    aTarget->BeginDrawing();
+  } else {
+    SDL_SetRenderTarget(GraphicsDevice::Renderer(), nullptr);
+  }
+  SDL_RenderSetClipRect(GraphicsDevice::Renderer(), aOnly);
+}
+
+// Replaces the pixels of the target, or of aOnly when there is one.
+void ClearTo(Color aColor, const SDL_Rect* aOnly) {
+  SDL_Renderer* lRenderer = GraphicsDevice::Renderer();
   const auto lByte = [](float aChannel) { return static_cast<Uint8>(std::lround(Clamp01(aChannel) * 255)); };
-  SDL_SetRenderDrawColor(GraphicsDevice::Renderer(), lByte(aColor.r * aColor.a), lByte(aColor.g * aColor.a),
-                         lByte(aColor.b * aColor.a), lByte(aColor.a));
-  SDL_RenderClear(GraphicsDevice::Renderer());
+  SDL_SetRenderDrawColor(lRenderer, lByte(aColor.r * aColor.a), lByte(aColor.g * aColor.a), lByte(aColor.b * aColor.a),
+                         lByte(aColor.a));
+  if (!aOnly) return static_cast<void>(SDL_RenderClear(lRenderer));
+  // Clearing ignores the clip; a plain fill writes the same bytes.
+  SDL_SetRenderDrawBlendMode(lRenderer, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(lRenderer, aOnly);
+}
+
+// Adds the pixels that a step touches, and a pixel round them, to the rectangles of a change.
+void AddChange(std::vector<Rect>& aChanges, const Rect& aBounds, Vec2Int aSize) {
+  SDL_Rect lPixels = PixelsOf(aBounds);
+  lPixels = {lPixels.x - 1, lPixels.y - 1, lPixels.w + 2, lPixels.h + 2};
+  const Rect lChange = RectOf(lPixels).Intersection({{}, aSize.ToVec2()});
+  if (lChange.IsEmpty()) return;
+  for (Rect& lOld : aChanges) {
+    if (lOld.Intersection(lChange).IsEmpty()) continue;
+    lOld = Union(lOld, lChange);
+    return;
+  }
+  aChanges.push_back(lChange);
+  if (aChanges.size() <= kMostChanges) return;
+
+  size_t lBestA = 0, lBestB = 1;
+  float lLeastWaste = INFINITY;
+  for (size_t a = 0; a < aChanges.size(); ++a) {
+    for (size_t b = a + 1; b < aChanges.size(); ++b) {
+      const float lWaste = AreaOf(Union(aChanges[a], aChanges[b])) - AreaOf(aChanges[a]) - AreaOf(aChanges[b]);
+      if (lWaste >= lLeastWaste) continue;
+      lLeastWaste = lWaste;
+      lBestA = a;
+      lBestB = b;
+    }
+  }
+  aChanges[lBestA] = Union(aChanges[lBestA], aChanges[lBestB]);
+  aChanges.erase(aChanges.begin() + static_cast<ptrdiff_t>(lBestB));
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+  return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
 }
 
 void ClearArea(const SDL_Rect& aArea) {
@@ -79,9 +139,10 @@ void DrawList::Add(const Texture* aTexture, const Quad& aQuad) {
   if (!openLayers.empty() && blend == Blend::Over) Cover(lBounds.Intersection(clip));
 
   const Command* lLast = commands.empty() ? nullptr : &commands.back();
+  const uint64_t lVersion = aTexture ? aTexture->Version() : 0;
   const bool lContinues = lLast && lLast->kind == Command::Kind::Quads && lLast->texture == aTexture &&
-                          lLast->blend == blend && lLast->area == clip;
-  if (!lContinues) commands.push_back({Command::Kind::Quads, blend, clip, aTexture, QuadCount(), 0});
+                          lLast->version == lVersion && lLast->blend == blend && lLast->area == clip;
+  if (!lContinues) commands.push_back({Command::Kind::Quads, blend, clip, aTexture, lVersion, QuadCount(), 0});
   quads.push_back(aQuad);
 
   const int lIndex = commands.back().count++;
@@ -96,7 +157,7 @@ void DrawList::Cover(const Rect& aBounds) {
 
 void DrawList::PushLayer() {
   openLayers.push_back(commands.size());
-  commands.push_back({Command::Kind::PushLayer, Blend::Over, {}, nullptr, QuadCount(), 0});
+  commands.push_back({Command::Kind::PushLayer, Blend::Over, {}, nullptr, 0, QuadCount(), 0});
 }
 
 void DrawList::PopLayer(Blend aBlend) {
@@ -111,7 +172,7 @@ void DrawList::PopLayer(Blend aBlend) {
     commands.resize(lStart);
     return;
   }
-  commands.push_back({Command::Kind::PopLayer, aBlend, lArea, nullptr, 0, 0});
+  commands.push_back({Command::Kind::PopLayer, aBlend, lArea, nullptr, 0, 0, 0});
   if (!openLayers.empty() && aBlend == Blend::Over) Cover(lArea);
 }
 
@@ -124,39 +185,149 @@ Texture& DrawList::Sheet(size_t aDepth) const {
   return *lSheet;
 }
 
-void DrawList::Submit(Texture* aTarget) const {
-  DrawInto(aTarget);
-  ClearTo(background);
+void DrawList::Submit(Texture* aTarget, const Rect* aOnly) const {
+  const SDL_Rect lOnlyPixels = aOnly ? PixelsOf(*aOnly) : SDL_Rect{};
+  const SDL_Rect* lOnly = aOnly ? &lOnlyPixels : nullptr;
+  DrawInto(aTarget, lOnly);
+  ClearTo(background, lOnly);
   size_t lDepth = 0;
   for (const Command& lCommand : commands) {
     if (lCommand.kind == Command::Kind::Quads) {
-      SubmitQuads(lCommand);
+      SubmitQuads(lCommand, aOnly);
     } else if (lCommand.kind == Command::Kind::PushLayer) {
-      DrawInto(&Sheet(lDepth++));
+      DrawInto(&Sheet(lDepth++), lOnly);
       ClearArea(PixelsOf(lCommand.area));
     } else {
       --lDepth;
-      DrawInto(lDepth == 0 ? aTarget : &Sheet(lDepth - 1));
+      DrawInto(lDepth == 0 ? aTarget : &Sheet(lDepth - 1), lOnly);
       LayDown(Sheet(lDepth), PixelsOf(lCommand.area), lCommand.blend);
     }
   }
   SDL_RenderFlush(GraphicsDevice::Renderer());
 }
 
-void DrawList::SubmitQuads(const Command& aCommand) const {
+void DrawList::SubmitQuads(const Command& aCommand, const Rect* aOnly) const {
   SDL_Renderer* lRenderer = GraphicsDevice::Renderer();
+  SDL_Rect lClip = PixelsOf(aCommand.area);
+  const Quad* lQuads = &quads[aCommand.first];
+  int lCount = aCommand.count;
+  if (aOnly) {
+    const SDL_Rect lOnly = PixelsOf(*aOnly);
+    if (!SDL_IntersectRect(&lClip, &lOnly, &lClip)) return;
+    // What lies wholly outside is left out; it would touch none of the pixels drawn.
+    picked.clear();
+    for (int i = 0; i < aCommand.count; ++i) {
+      if (Overlaps(BoundsOf(lQuads[i]), *aOnly)) picked.push_back(lQuads[i]);
+    }
+    if (picked.empty()) return;
+    lQuads = picked.data();
+    lCount = static_cast<int>(picked.size());
+  }
+
   SDL_Texture* lTexture = aCommand.texture ? aCommand.texture->Handle() : nullptr;
   if (lTexture) {
     SDL_SetTextureBlendMode(lTexture, GraphicsDevice::BlendMode(aCommand.blend));
   } else {
     SDL_SetRenderDrawBlendMode(lRenderer, GraphicsDevice::BlendMode(aCommand.blend));
   }
-  const SDL_Rect lClip = PixelsOf(aCommand.area);
-  SDL_RenderSetClipRect(lRenderer, aCommand.area.size == size.ToVec2() ? nullptr : &lClip);
+  SDL_RenderSetClipRect(lRenderer, !aOnly && aCommand.area.size == size.ToVec2() ? nullptr : &lClip);
 
   static_assert(sizeof(Quad) == 4 * sizeof(SDL_Vertex));
-  SDL_RenderGeometry(lRenderer, lTexture, reinterpret_cast<const SDL_Vertex*>(&quads[aCommand.first]),
-                     aCommand.count * 4, indices.data(), aCommand.count * static_cast<int>(kQuadIndices.size()));
+  SDL_RenderGeometry(lRenderer, lTexture, reinterpret_cast<const SDL_Vertex*>(lQuads), lCount * 4, indices.data(),
+                     lCount * static_cast<int>(kQuadIndices.size()));
+}
+
+bool DrawList::Step::operator==(const Step& aOther) const {
+  const Command& a = *command;
+  const Command& b = *aOther.command;
+  if (depth != aOther.depth || a.kind != b.kind || a.blend != b.blend || !(a.area == b.area) ||
+      a.texture != b.texture || version != aOther.version) {
+    return false;
+  }
+  // Bytes, not numbers: a minus zero counts as a change, which is only a little more to draw.
+  return !quad || std::memcmp(quad, aOther.quad, sizeof(Quad)) == 0;
+}
+
+Rect DrawList::Step::Bounds() const { return quad ? BoundsOf(*quad).Intersection(command->area) : command->area; }
+
+void DrawList::ListSteps(bool aIsLive) const {
+  steps.clear();
+  int lDepth = 0;
+  for (const Command& lCommand : commands) {
+    if (lCommand.kind == Command::Kind::Quads) {
+      const uint64_t lVersion = aIsLive && lCommand.texture ? lCommand.texture->Version() : lCommand.version;
+      for (int i = lCommand.first; i < lCommand.first + lCommand.count; ++i)
+        steps.push_back({&lCommand, &quads[i], lVersion, lDepth});
+    } else if (lCommand.kind == Command::Kind::PushLayer) {
+      steps.push_back({&lCommand, nullptr, 0, lDepth++});
+    } else {
+      steps.push_back({&lCommand, nullptr, 0, --lDepth});
+    }
+  }
+}
+
+// Textures are compared by what they hold now, as this list is about to be drawn, against what they held when the
+// earlier list was copied, just after it was drawn. Steps that both lists take alike, in the same order, draw the same
+// on every pixel that no other step touches, so only the others' pixels can differ. Where the lists part, the nearest
+// place where they meet again is taken, which finds what moved, came or went; any such pairing would be sound.
+void DrawList::ChangesSince(const DrawList& aBefore, std::vector<Rect>& aChanges) const {
+  aChanges.clear();
+  const Rect lWhole{{}, size.ToVec2()};
+  if (size != aBefore.size || !(background == aBefore.background)) return aChanges.push_back(lWhole);
+  ListSteps(true);
+  aBefore.ListSteps(false);
+  const std::vector<Step>& lNew = steps;
+  const std::vector<Step>& lOld = aBefore.steps;
+  const auto lChange = [&](const std::vector<Step>& aSteps, size_t aFrom, size_t aTo) {
+    for (size_t i = aFrom; i < aTo; ++i) AddChange(aChanges, aSteps[i].Bounds(), size);
+  };
+
+  size_t i = 0, j = 0;
+  int64_t lBudget = kMostComparisons;
+  while (i < lNew.size() && j < lOld.size()) {
+    if (lNew[i] == lOld[j]) {
+      ++i;
+      ++j;
+      continue;
+    }
+    size_t lSkipNew = std::min(kLookAhead, lNew.size() - i), lSkipOld = std::min(kLookAhead, lOld.size() - j);
+    bool lIsFound = false;
+    for (size_t k = 1; k <= 2 * kLookAhead && !lIsFound; ++k) {
+      for (size_t a = k > kLookAhead ? k - kLookAhead : 0; a <= std::min(k, kLookAhead); ++a) {
+        const size_t b = k - a;
+        if (i + a >= lNew.size() || j + b >= lOld.size() || !(lNew[i + a] == lOld[j + b])) continue;
+        lSkipNew = a;
+        lSkipOld = b;
+        lIsFound = true;
+        break;
+      }
+      lBudget -= static_cast<int64_t>(k);
+    }
+    if (lBudget < 0) return aChanges.assign(1, lWhole);
+    lChange(lNew, i, i + lSkipNew);
+    lChange(lOld, j, j + lSkipOld);
+    i += lSkipNew;
+    j += lSkipOld;
+  }
+  lChange(lNew, i, lNew.size());
+  lChange(lOld, j, lOld.size());
+
+  float lChanged = 0;
+  for (const Rect& lRect : aChanges) lChanged += AreaOf(lRect);
+  if (lChanged > kMostChangedShare * AreaOf(lWhole)) aChanges.assign(1, lWhole);
+}
+
+void DrawList::CopyFrom(const DrawList& aOther) {
+  size = aOther.size;
+  background = aOther.background;
+  clip = aOther.clip;
+  blend = aOther.blend;
+  quads = aOther.quads;
+  commands = aOther.commands;
+  openLayers = aOther.openLayers;
+  for (Command& lCommand : commands) {
+    if (lCommand.texture) lCommand.version = lCommand.texture->Version();
+  }
 }
 
 }  // namespace zyla

@@ -39,8 +39,16 @@ class DrawList {
   void PushLayer();
   void PopLayer(Blend aBlend);
 
-  // A null target is the window.
-  void Submit(Texture* aTarget) const;
+  // A null target is the window. Given aOnly, in whole pixels, it draws nothing outside it and leaves the rest of the
+  // target as it was; inside, the pixels are those of a whole submit.
+  void Submit(Texture* aTarget, const Rect* aOnly = nullptr) const;
+
+  // Where this list draws other pixels than aBefore does, as a few rectangles of whole pixels that may overlap. None
+  // when both draw the same picture; the whole target when their sizes or backgrounds differ.
+  void ChangesSince(const DrawList& aBefore, std::vector<Rect>& aChanges) const;
+  // Becomes a copy of aOther, to compare later lists with, just after aOther was drawn and while its textures live.
+  // Its layers' sheets are not shared.
+  void CopyFrom(const DrawList& aOther);
 
   int DrawCalls() const;
   int QuadCount() const { return static_cast<int>(quads.size()); }
@@ -53,12 +61,25 @@ class DrawList {
     Blend blend;
     Rect area;  // the clip of quads; the part of a layer that is used
     const Texture* texture;
+    uint64_t version;  // of the texture, when the command began
     int first;
     int count;
   };
 
+  // One quad or one layer's start or end, at the depth of layers that it is drawn in.
+  struct Step {
+    const Command* command;
+    const Quad* quad;
+    uint64_t version;  // of the texture
+    int depth;
+
+    bool operator==(const Step& aOther) const;
+    Rect Bounds() const;
+  };
+
   void Cover(const Rect& aBounds);
-  void SubmitQuads(const Command& aCommand) const;
+  void SubmitQuads(const Command& aCommand, const Rect* aOnly) const;
+  void ListSteps(bool aIsLive) const;
   Texture& Sheet(size_t aDepth) const;
 
   Vec2Int size;
@@ -70,6 +91,8 @@ class DrawList {
   std::vector<Command> commands;
   std::vector<size_t> openLayers;
   mutable std::vector<std::shared_ptr<Texture>> sheets;
+  mutable std::vector<Step> steps;   // for comparing
+  mutable std::vector<Quad> picked;  // those of a command that a partial submit draws
 };
 
 }  // namespace zyla

@@ -1,6 +1,7 @@
 #include "engine/render/Screen.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/RunState.h"
 #include "engine/platform/Environment.h"
@@ -14,16 +15,23 @@ namespace zyla {
 namespace {
 
 struct ScreenState {
-  // Null when there is a window to draw in.
-  Texture* Target() {
-    if (GraphicsDevice::Get().isShown) return nullptr;
-    if (!picture || picture->Size() != Screen::Size()) picture = std::make_unique<Texture>(Screen::Size());
-    return picture.get();
+  // A new one holds nothing that was drawn.
+  Texture& Picture() {
+    if (!picture || picture->Size() != Screen::Size()) {
+      picture = std::make_unique<Texture>(Screen::Size());
+      isPictureCurrent = false;
+    }
+    return *picture;
   }
 
   Event<> onResize;
   Compositor compositor;
+  // What the player sees, drawn from the list beside it. The window shows a copy of it.
   std::unique_ptr<Texture> picture;
+  DrawList shown;
+  bool isPictureCurrent = false;
+  bool isPresented = false;
+  std::vector<Rect> changes;
 };
 
 ScreenState& State() { return RunState<ScreenState>(); }
@@ -44,26 +52,65 @@ void Screen::SetSize(Vec2Int aSize) {
 
 Event<>& Screen::OnResize() { return State().onResize; }
 
-void Screen::Draw() {
-  State().compositor.ComposeScreen();
-  Replay();
+bool Screen::Draw() {
+  ScreenState& lState = State();
+  const DrawList& lList = lState.compositor.ComposeScreen();
+  Texture& lPicture = lState.Picture();
+  if (lState.isPictureCurrent) {
+    lList.ChangesSince(lState.shown, lState.changes);
+  } else {
+    lState.changes.assign(1, Rect{{}, Size().ToVec2()});
+  }
+  if (lState.changes.empty()) return false;
+
+  if (!lState.isPictureCurrent) {
+    lList.Submit(&lPicture);
+  } else {
+    for (const Rect& lChange : lState.changes) lList.Submit(&lPicture, &lChange);
+  }
+  lState.shown.CopyFrom(lList);
+  lState.isPictureCurrent = true;
+  lState.isPresented = false;
+  return true;
 }
+
+const std::vector<Rect>& Screen::LastChanges() { return State().changes; }
+
+void Screen::Invalidate() { State().isPictureCurrent = false; }
+
+const Texture& Screen::Picture() { return State().Picture(); }
 
 const DrawList& Screen::LastDrawList() { return State().compositor.List(); }
 
-void Screen::Replay() { LastDrawList().Submit(State().Target()); }
+void Screen::Replay() {
+  ScreenState& lState = State();
+  LastDrawList().Submit(&lState.Picture());
+  lState.shown.CopyFrom(LastDrawList());
+  lState.isPictureCurrent = true;
+  lState.isPresented = false;
+}
 
 void Screen::Present() {
+  ScreenState& lState = State();
   SDL_Renderer* lRenderer = GraphicsDevice::Renderer();
-  Texture* lPicture = State().Target();
-  SDL_SetRenderTarget(lRenderer, lPicture ? lPicture->Handle() : nullptr);
-  if (!lPicture) return SDL_RenderPresent(lRenderer);
-
-  // Reading one pixel makes the device finish them all.
-  const SDL_Rect lCorner{0, 0, 1, 1};
-  Uint32 lPixel = 0;
-  SDL_RenderReadPixels(lRenderer, &lCorner, SDL_PIXELFORMAT_RGBA32, &lPixel, sizeof lPixel);
+  Texture& lPicture = lState.Picture();
+  if (!GraphicsDevice::Get().isShown) {
+    // Reading one pixel makes the device finish them all.
+    SDL_SetRenderTarget(lRenderer, lPicture.Handle());
+    const SDL_Rect lCorner{0, 0, 1, 1};
+    Uint32 lPixel = 0;
+    SDL_RenderReadPixels(lRenderer, &lCorner, SDL_PIXELFORMAT_RGBA32, &lPixel, sizeof lPixel);
+    return;
+  }
+  if (std::exchange(lState.isPresented, true)) return;
+  SDL_SetRenderTarget(lRenderer, nullptr);
+  SDL_RenderSetClipRect(lRenderer, nullptr);
+  SDL_SetTextureBlendMode(lPicture.Handle(), SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(lRenderer, lPicture.Handle(), nullptr, nullptr);
+  SDL_RenderPresent(lRenderer);
 }
+
+void Screen::Expose() { State().isPresented = false; }
 
 std::shared_ptr<Texture> Screen::Capture() {
   auto lPicture = std::make_shared<Texture>(Size());

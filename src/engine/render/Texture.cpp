@@ -38,6 +38,12 @@ SDL_Texture* CreateTexture(Vec2Int aSize) {
   return lTexture;
 }
 
+// Shared by every texture of the process, which may outlive a run.
+uint64_t NextVersion() {
+  static uint64_t sLast = 0;
+  return ++sLast;
+}
+
 // A stream that appends to a string.
 SDL_RWops StreamInto(std::string& aBytes) {
   SDL_RWops lStream{};
@@ -98,14 +104,19 @@ void Texture::Write(Vec2Int aCorner, Bitmap aBitmap) {
   const SDL_Rect lArea{aCorner.x, aCorner.y, aBitmap.size.x, aBitmap.size.y};
   SDL_RenderFlush(GraphicsDevice::Renderer());
   SDL_UpdateTexture(handle, &lArea, aBitmap.bytes.data(), aBitmap.size.x * 4);
+  Touch();
+}
+
+void Texture::Touch() {
   isHalfCurrent = false;
+  version = NextVersion();
 }
 
 void Texture::BeginDrawing() {
   isDrawnInto = true;
   SDL_SetRenderTarget(GraphicsDevice::Renderer(), handle);
   SDL_RenderSetClipRect(GraphicsDevice::Renderer(), nullptr);
-  isHalfCurrent = false;
+  Touch();
 }
 
 void Texture::Clear() {

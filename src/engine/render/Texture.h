@@ -57,14 +57,18 @@ class Texture {
   Reduction TakeReduced(float aTexelsPerPixel);
 
   SDL_Texture* Handle() const { return handle; }
+  // Changes whenever its pixels may have: no two textures, nor two states of one, ever share a version.
+  uint64_t Version() const { return version; }
   // Sends what the device draws from now on into this texture.
   void BeginDrawing();
 
  private:
   bool IsReducedFor(float aTexelsPerPixel) const;
+  void Touch();
 
   Vec2Int size;
   SDL_Texture* handle;
+  uint64_t version = 0;
   mutable std::unique_ptr<Texture> half;
   mutable bool isHalfCurrent = false;
   // Bound as the renderer's target at some time, to draw or to read.
