@@ -63,20 +63,23 @@ Window::Window(const std::string& aTitle, Vec2Int aSize) {
 
 void Window::Run(Runtime& aRuntime) {
   frameStart = Seconds();
-  while (!App::IsQuitRequested()) {
-    if (aRuntime.IsPaused()) SDL_WaitEvent(nullptr);
-    for (SDL_Event lEvent; SDL_PollEvent(&lEvent);) Handle(lEvent, aRuntime);
-    if (aRuntime.IsPaused()) continue;
-
-    const double lLastStart = std::exchange(frameStart, Seconds());
-    Screen::SetSize(Screen::WindowSizeInPixels());
-    aRuntime.Step(static_cast<float>(std::min(frameStart - lLastStart, kLongestFrame)));
-    // A frame that changes nothing is neither drawn nor shown, and the loop sleeps until the next one is due.
-    Screen::Draw();
-    Screen::Present();
-    AwaitNextFrame();
-  }
+  while (!App::IsQuitRequested()) RunFrame(aRuntime);
   aRuntime.Quit();
+}
+
+void Window::RunFrame(Runtime& aRuntime) {
+  if (frameStart == 0) frameStart = Seconds();
+  if (aRuntime.IsPaused()) SDL_WaitEvent(nullptr);
+  for (SDL_Event lEvent; SDL_PollEvent(&lEvent);) Handle(lEvent, aRuntime);
+  if (aRuntime.IsPaused()) return;
+
+  const double lLastStart = std::exchange(frameStart, Seconds());
+  Screen::SetSize(Screen::WindowSizeInPixels());
+  aRuntime.Step(static_cast<float>(std::min(frameStart - lLastStart, kLongestFrame)));
+  // A frame that changes nothing is neither drawn nor shown.
+  Screen::Draw();
+  Screen::Present();
+  AwaitNextFrame();
 }
 
 void Window::Handle(const SDL_Event& aEvent, Runtime& aRuntime) {

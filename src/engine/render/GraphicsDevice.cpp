@@ -48,6 +48,35 @@ void GraphicsDevice::Open(const std::string& aTitle, Vec2Int aSize, Uint32 aFlag
   const bool lIsOpenGl = SDL_GetRendererInfo(renderer, &lInfo) == 0 && lInfo.name &&
                          (std::string_view(lInfo.name) == "opengl" || std::string_view(lInfo.name) == "opengles2");
   if (lIsOpenGl) attachTexture = reinterpret_cast<AttachTexture>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+  if (lIsOpenGl && isShown) FindPartCopy();
+}
+
+void GraphicsDevice::FindPartCopy() {
+  const char* lDriver = SDL_GetCurrentVideoDriver();
+  if (!lDriver || std::string_view(lDriver) != "x11") return;
+  using Extensions = const char* (*)(void* aDisplay, int aScreen);
+  const auto lExtensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+  currentDisplay = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+  currentDrawable = reinterpret_cast<unsigned long (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+  void* lDisplay = currentDisplay ? currentDisplay() : nullptr;
+  const char* lList = lExtensions && lDisplay ? lExtensions(lDisplay, 0) : nullptr;
+  if (!lList || std::string_view(lList).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) return;
+  copySubBuffer = reinterpret_cast<decltype(copySubBuffer)>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+}
+
+bool GraphicsDevice::CanShowParts() {
+  const GraphicsDevice& lDevice = Get();
+  return lDevice.copySubBuffer && lDevice.currentDisplay() && lDevice.currentDrawable() != 0;
+}
+
+void GraphicsDevice::ShowPart(const SDL_Rect& aPart) {
+  const GraphicsDevice& lDevice = Get();
+  SDL_RenderFlush(lDevice.renderer);
+  int lHeight = 0;
+  SDL_GL_GetDrawableSize(lDevice.window, nullptr, &lHeight);
+  // Its rows count from the bottom.
+  lDevice.copySubBuffer(lDevice.currentDisplay(), lDevice.currentDrawable(), aPart.x, lHeight - aPart.y - aPart.h,
+                        aPart.w, aPart.h);
 }
 
 void GraphicsDevice::DestroyTarget(SDL_Texture* aTexture) {

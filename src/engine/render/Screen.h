@@ -25,20 +25,22 @@ float Aspect();
 void SetSize(Vec2Int aSize);
 Event<>& OnResize();
 
-// Draws the cameras and then the screen canvases into the screen's picture, which it keeps. Only where the picture
-// would change is drawn again; false when nothing would, and nothing was drawn.
+// Draws the cameras and then the screen canvases into the screen's picture, which it keeps: in a texture of its own,
+// or in the window itself where the window can be shown a part at a time. Only where the picture would change is
+// drawn again; false when nothing would, and nothing was drawn.
 bool Draw();
 // Where the last Draw drew, in pixels; the rectangles may overlap.
 const std::vector<Rect>& LastChanges();
 // The next Draw draws the whole picture.
 void Invalidate();
-// What Draw keeps, of the screen's size.
+// What Draw keeps, of the screen's size, unless it keeps it in the window.
 const Texture& Picture();
 // What the last Draw was made of. It can be submitted again for as long as the scene is left alone.
 const DrawList& LastDrawList();
 // Submits that list again, whole, with none of the work of building it.
 void Replay();
-// Shows the picture in the window, unless it shows it already. Without one, waits until the device has finished it.
+// Shows the picture in the window, or only its parts that are new, unless it shows it all already. Without a window,
+// waits until the device has finished it.
 void Present();
 // The window lost what it showed: the next Present shows the picture again.
 void Expose();
