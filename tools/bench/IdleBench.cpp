@@ -7,10 +7,12 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "app/Game.h"
@@ -22,7 +24,10 @@
 #include "engine/ui/ScrollView.h"
 #include "match3/board/BareBoard.h"
 #include "playtest/game/Playtest.h"
+#include "shell/IHomeScreen.h"
 #include "shell/loading/LoadingController.h"
+#include "shell/panels/MenuStack.h"
+#include "story/flow/StoryController.h"
 
 namespace zyla {
 namespace {
@@ -99,6 +104,45 @@ bool Visit(Playtest& aGame, const char* aScene) {
   aGame.Settle();
   aGame.Seconds(2);
   return Scenes::ActiveName() == aScene;
+}
+
+// Past the story's opening, which a late save has yet to see, as a player who skips the talk would go, and then past
+// the popups of the visit.
+bool ToHome(Playtest& aGame) {
+  if (!Visit(aGame, "Location")) return false;
+  const auto lIsIdle = [] {
+    const auto lStory = StoryController::Instance();
+    return lStory && lStory->CurrentStateName() == "Idle";
+  };
+  for (int i = 0; i < 400 && !lIsIdle(); ++i) {
+    const std::vector<UiItem> lItems = aGame.Ui();
+    std::optional<Vec2> lPoint;
+    for (const char* lEnd :
+         {"Confirm Button", "/Outfit Done Button", "/Post Button", "/Shutter Button", "/Skip Button"}) {
+      const auto lFound =
+          std::ranges::find_if(lItems, [&](const UiItem& a) { return a.tappable && a.path.ends_with(lEnd); });
+      if (lFound == lItems.end()) continue;
+      lPoint = lFound->rect.min + lFound->rect.size / 2;
+      break;
+    }
+    if (lPoint) {
+      aGame.Tap(*lPoint);
+    } else {
+      aGame.Frames(10);
+    }
+    aGame.Settle();
+  }
+  aGame.Seconds(1);
+  aGame.Settle();
+  for (int i = 0; i < 10; ++i) {
+    const Ref<IHomeScreen> lHome = IHomeScreen::Find();
+    const auto lMenu = lHome ? lHome->GetMenuStack().Current() : nullptr;
+    if (!lMenu) break;
+    lMenu->Close();
+    aGame.Settle();
+  }
+  aGame.Seconds(2);
+  return lIsIdle();
 }
 
 bool ToTitle(Playtest& aGame) {
@@ -252,7 +296,7 @@ int RunIdle(std::string_view aWhat) {
   } else if (aWhat == "board") {
     lScenario = {kLateSave, [](Playtest& aGame) { return Visit(aGame, "Match3"); }, {}};
   } else if (aWhat == "home") {
-    lScenario = {kLateSave, [](Playtest& aGame) { return Visit(aGame, "Location"); }, {}};
+    lScenario = {kLateSave, ToHome, {}};
   } else if (aWhat == "title") {
     lScenario = {"{}", ToTitle, {}};
   } else if (aWhat == "cascade") {

@@ -83,7 +83,7 @@ void Camera::Render() {
   const bool lHoldsDrawn = drawnTarget == lTarget.get() && drawnVersion == lTarget->Version();
   if (lHoldsDrawn) {
     lList.ChangesSince(drawn, lChanges);
-    for (const Rect& lChange : lChanges) lList.Submit(lTarget.get(), &lChange);
+    if (!lChanges.empty()) lList.Submit(lTarget.get(), lChanges);
   } else {
     lList.Submit(lTarget.get());
   }

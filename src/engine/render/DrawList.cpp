@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Texture.h"
@@ -47,14 +48,10 @@ float AreaOf(const Rect& aRect) { return aRect.IsEmpty() ? 0 : aRect.size.x * aR
 
 Rect Union(const Rect& a, const Rect& b) { return Between(Least(a.min, b.min), Most(a.Max(), b.Max())); }
 
-// Sends drawing into the target, with nothing drawn outside aOnly when there is one.
-void DrawInto(Texture* aTarget, const SDL_Rect* aOnly) {
-  if (aTarget) {
-    aTarget->BeginDrawing();
-  } else {
-    SDL_SetRenderTarget(GraphicsDevice::Renderer(), nullptr);
-  }
-  SDL_RenderSetClipRect(GraphicsDevice::Renderer(), aOnly);
+void DrawInto(Texture* aTarget) {
+  if (aTarget) return aTarget->BeginDrawing();
+  SDL_SetRenderTarget(GraphicsDevice::Renderer(), nullptr);
+  SDL_RenderSetClipRect(GraphicsDevice::Renderer(), nullptr);
 }
 
 // Replaces the pixels of the target, or of aOnly when there is one.
@@ -67,6 +64,10 @@ void ClearTo(Color aColor, const SDL_Rect* aOnly) {
   // Clearing ignores the clip; a plain fill writes the same bytes.
   SDL_SetRenderDrawBlendMode(lRenderer, SDL_BLENDMODE_NONE);
   SDL_RenderFillRect(lRenderer, aOnly);
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+  return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
 }
 
 // Adds the pixels that a step touches, and a pixel round them, to the rectangles of a change.
@@ -98,8 +99,19 @@ void AddChange(std::vector<Rect>& aChanges, const Rect& aBounds, Vec2Int aSize) 
   aChanges.erase(aChanges.begin() + static_cast<ptrdiff_t>(lBestB));
 }
 
-bool Overlaps(const Rect& a, const Rect& b) {
-  return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+// Joins the rectangles that overlap, until none do.
+void KeepApart(std::vector<Rect>& aChanges) {
+  for (bool lIsJoined = true; lIsJoined;) {
+    lIsJoined = false;
+    for (size_t a = 0; a < aChanges.size() && !lIsJoined; ++a) {
+      for (size_t b = a + 1; b < aChanges.size() && !lIsJoined; ++b) {
+        if (!Overlaps(aChanges[a], aChanges[b])) continue;
+        aChanges[a] = Union(aChanges[a], aChanges[b]);
+        aChanges.erase(aChanges.begin() + static_cast<ptrdiff_t>(b));
+        lIsJoined = true;
+      }
+    }
+  }
 }
 
 void ClearArea(const SDL_Rect& aArea) {
@@ -185,25 +197,50 @@ Texture& DrawList::Sheet(size_t aDepth) const {
   return *lSheet;
 }
 
-void DrawList::Submit(Texture* aTarget, const Rect* aOnly) const {
-  const SDL_Rect lOnlyPixels = aOnly ? PixelsOf(*aOnly) : SDL_Rect{};
-  const SDL_Rect* lOnly = aOnly ? &lOnlyPixels : nullptr;
-  DrawInto(aTarget, lOnly);
-  ClearTo(background, lOnly);
+void DrawList::Submit(Texture* aTarget) const { Submit(aTarget, std::span<const Rect>()); }
+
+// The parts are apart, so each pixel is drawn once, and all of them in one walk of the list: a software device pays
+// dearly for each change of target.
+void DrawList::Submit(Texture* aTarget, std::span<const Rect> aParts) const {
+  SDL_Renderer* lRenderer = GraphicsDevice::Renderer();
+  const bool lIsWhole = aParts.empty();
+  const auto lEachPart = [&](const auto& aDraw) {
+    if (lIsWhole) return aDraw(nullptr);
+    for (const Rect& lPart : aParts) {
+      const SDL_Rect lPixels = PixelsOf(lPart);
+      SDL_RenderSetClipRect(lRenderer, &lPixels);
+      aDraw(&lPart);
+    }
+  };
+  const auto lTouches = [&](const Rect& aArea) {
+    return lIsWhole || std::ranges::any_of(aParts, [&](const Rect& aPart) { return Overlaps(aArea, aPart); });
+  };
+
+  DrawInto(aTarget);
+  lEachPart([&](const Rect* aPart) {
+    const SDL_Rect lPixels = aPart ? PixelsOf(*aPart) : SDL_Rect{};
+    ClearTo(background, aPart ? &lPixels : nullptr);
+  });
   size_t lDepth = 0;
-  for (const Command& lCommand : commands) {
-    if (lCommand.kind == Command::Kind::Quads) {
-      SubmitQuads(lCommand, aOnly);
-    } else if (lCommand.kind == Command::Kind::PushLayer) {
-      DrawInto(&Sheet(lDepth++), lOnly);
-      ClearArea(PixelsOf(lCommand.area));
+  for (auto lCommand = commands.begin(); lCommand != commands.end(); ++lCommand) {
+    if (lCommand->kind == Command::Kind::Quads) {
+      if (lTouches(lCommand->area)) lEachPart([&](const Rect* aPart) { SubmitQuads(*lCommand, aPart); });
+    } else if (lCommand->kind == Command::Kind::PushLayer && !lTouches(lCommand->area)) {
+      // What is drawn in it stays in it, and none of it is laid down in the parts drawn.
+      for (int lOpen = 1; lOpen > 0;) {
+        ++lCommand;
+        lOpen += lCommand->kind == Command::Kind::PushLayer ? 1 : (lCommand->kind == Command::Kind::PopLayer ? -1 : 0);
+      }
+    } else if (lCommand->kind == Command::Kind::PushLayer) {
+      DrawInto(&Sheet(lDepth++));
+      lEachPart([&](const Rect*) { ClearArea(PixelsOf(lCommand->area)); });
     } else {
       --lDepth;
-      DrawInto(lDepth == 0 ? aTarget : &Sheet(lDepth - 1), lOnly);
-      LayDown(Sheet(lDepth), PixelsOf(lCommand.area), lCommand.blend);
+      DrawInto(lDepth == 0 ? aTarget : &Sheet(lDepth - 1));
+      lEachPart([&](const Rect*) { LayDown(Sheet(lDepth), PixelsOf(lCommand->area), lCommand->blend); });
     }
   }
-  SDL_RenderFlush(GraphicsDevice::Renderer());
+  SDL_RenderFlush(lRenderer);
 }
 
 void DrawList::SubmitQuads(const Command& aCommand, const Rect* aOnly) const {
@@ -312,6 +349,7 @@ void DrawList::ChangesSince(const DrawList& aBefore, std::vector<Rect>& aChanges
   lChange(lNew, i, lNew.size());
   lChange(lOld, j, lOld.size());
 
+  KeepApart(aChanges);
   float lChanged = 0;
   for (const Rect& lRect : aChanges) lChanged += AreaOf(lRect);
   if (lChanged > kMostChangedShare * AreaOf(lWhole)) aChanges.assign(1, lWhole);

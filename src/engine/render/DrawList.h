@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -39,11 +40,13 @@ class DrawList {
   void PushLayer();
   void PopLayer(Blend aBlend);
 
-  // A null target is the window. Given aOnly, in whole pixels, it draws nothing outside it and leaves the rest of the
-  // target as it was; inside, the pixels are those of a whole submit.
-  void Submit(Texture* aTarget, const Rect* aOnly = nullptr) const;
+  // A null target is the window.
+  void Submit(Texture* aTarget) const;
+  // Only those parts, rectangles of whole pixels that do not overlap; the rest of the target stays as it was. Inside
+  // them, the pixels are those of a whole submit. None is the whole target.
+  void Submit(Texture* aTarget, std::span<const Rect> aParts) const;
 
-  // Where this list draws other pixels than aBefore does, as a few rectangles of whole pixels that may overlap. None
+  // Where this list draws other pixels than aBefore does, as a few rectangles of whole pixels that do not overlap. None
   // when both draw the same picture; the whole target when their sizes or backgrounds differ.
   void ChangesSince(const DrawList& aBefore, std::vector<Rect>& aChanges) const;
   // Becomes a copy of aOther, to compare later lists with, just after aOther was drawn and while its textures live.

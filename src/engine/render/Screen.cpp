@@ -89,7 +89,7 @@ bool Screen::Draw() {
     lList.Submit(lTarget);
     lState.isAllUnshown = true;
   } else {
-    for (const Rect& lChange : lState.changes) lList.Submit(lTarget, &lChange);
+    lList.Submit(lTarget, lState.changes);
     lState.unshown.insert(lState.unshown.end(), lState.changes.begin(), lState.changes.end());
   }
   lState.shown.CopyFrom(lList);
