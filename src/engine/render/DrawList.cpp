@@ -37,6 +37,9 @@ constexpr size_t kMostChanges = 4;
 // comparison may do before it gives up and calls the whole target changed.
 constexpr size_t kLookAhead = 32;
 constexpr int64_t kMostComparisons = 400000;
+// A quad of at least this many pixels, of which its ink covers no more than this share, is drawn by itself.
+constexpr float kLeastTrimmedArea = 4096;
+constexpr float kMostTrimmedShare = 0.6F;
 // A change that covers more of the target than this is drawn whole, in one pass.
 constexpr float kMostChangedShare = 0.6F;
 
@@ -134,6 +137,7 @@ void DrawList::Begin(Vec2Int aSize, Color aBackground) {
   clip = {{}, aSize.ToVec2()};
   blend = Blend::Over;
   quads.clear();
+  inks.clear();
   commands.clear();
   openLayers.clear();
 }
@@ -145,10 +149,12 @@ bool DrawList::IsVisible(const Rect& aBounds) const {
   return lOverlap.x > 0 && lOverlap.y > 0;
 }
 
-void DrawList::Add(const Texture* aTexture, const Quad& aQuad) {
+void DrawList::Add(const Texture* aTexture, const Quad& aQuad, std::optional<Rect> aInk) {
   const Rect lBounds = BoundsOf(aQuad);
-  if (!IsVisible(lBounds)) return;
-  if (!openLayers.empty() && blend == Blend::Over) Cover(lBounds.Intersection(clip));
+  // What keeps only what it covers rubs out the rest, clear texels too.
+  const Rect lInk = aInk && blend != Blend::Keep ? aInk->Intersection(lBounds) : lBounds;
+  if (!IsVisible(lInk)) return;
+  if (!openLayers.empty() && blend == Blend::Over) Cover(lInk.Intersection(clip));
 
   const Command* lLast = commands.empty() ? nullptr : &commands.back();
   const uint64_t lVersion = aTexture ? aTexture->Version() : 0;
@@ -156,6 +162,7 @@ void DrawList::Add(const Texture* aTexture, const Quad& aQuad) {
                           lLast->version == lVersion && lLast->blend == blend && lLast->area == clip;
   if (!lContinues) commands.push_back({Command::Kind::Quads, blend, clip, aTexture, lVersion, QuadCount(), 0});
   quads.push_back(aQuad);
+  inks.push_back(lInk);
 
   const int lIndex = commands.back().count++;
   if (indices.size() > lIndex * kQuadIndices.size()) return;
@@ -181,6 +188,7 @@ void DrawList::PopLayer(Blend aBlend) {
   const Rect lArea = commands[lStart].area;
   if (lArea.IsEmpty()) {
     quads.resize(commands[lStart].first);
+    inks.resize(commands[lStart].first);
     commands.resize(lStart);
     return;
   }
@@ -244,34 +252,60 @@ void DrawList::Submit(Texture* aTarget, std::span<const Rect> aParts) const {
 }
 
 void DrawList::SubmitQuads(const Command& aCommand, const Rect* aOnly) const {
-  SDL_Renderer* lRenderer = GraphicsDevice::Renderer();
   SDL_Rect lClip = PixelsOf(aCommand.area);
   const Quad* lQuads = &quads[aCommand.first];
+  const Rect* lInks = &inks[aCommand.first];
   int lCount = aCommand.count;
   if (aOnly) {
     const SDL_Rect lOnly = PixelsOf(*aOnly);
     if (!SDL_IntersectRect(&lClip, &lOnly, &lClip)) return;
     // What lies wholly outside is left out; it would touch none of the pixels drawn.
     picked.clear();
+    pickedInks.clear();
     for (int i = 0; i < aCommand.count; ++i) {
-      if (Overlaps(BoundsOf(lQuads[i]), *aOnly)) picked.push_back(lQuads[i]);
+      if (!Overlaps(lInks[i], *aOnly)) continue;
+      picked.push_back(lQuads[i]);
+      pickedInks.push_back(lInks[i]);
     }
     if (picked.empty()) return;
     lQuads = picked.data();
+    lInks = pickedInks.data();
     lCount = static_cast<int>(picked.size());
   }
 
-  SDL_Texture* lTexture = aCommand.texture ? aCommand.texture->Handle() : nullptr;
-  if (lTexture) {
-    SDL_SetTextureBlendMode(lTexture, GraphicsDevice::BlendMode(aCommand.blend));
+  SDL_Renderer* lRenderer = GraphicsDevice::Renderer();
+  if (aCommand.texture) {
+    SDL_SetTextureBlendMode(aCommand.texture->Handle(), GraphicsDevice::BlendMode(aCommand.blend));
   } else {
     SDL_SetRenderDrawBlendMode(lRenderer, GraphicsDevice::BlendMode(aCommand.blend));
   }
-  SDL_RenderSetClipRect(lRenderer, !aOnly && aCommand.area.size == size.ToVec2() ? nullptr : &lClip);
+  DrawQuads(aCommand.texture, lClip, lQuads, lInks, lCount);
+}
 
-  static_assert(sizeof(Quad) == 4 * sizeof(SDL_Vertex));
-  SDL_RenderGeometry(lRenderer, lTexture, reinterpret_cast<const SDL_Vertex*>(lQuads), lCount * 4, indices.data(),
-                     lCount * static_cast<int>(kQuadIndices.size()));
+// A large quad that is mostly clear is drawn by itself, clipped to its ink: beyond it, it would change no pixel, and a
+// software device would still work through each one. The rest go together.
+void DrawList::DrawQuads(const Texture* aTexture, const SDL_Rect& aClip, const Quad* aQuads, const Rect* aInks,
+                         int aCount) const {
+  SDL_Renderer* lRenderer = GraphicsDevice::Renderer();
+  SDL_Texture* lTexture = aTexture ? aTexture->Handle() : nullptr;
+  const auto lDraw = [&](const SDL_Rect& aArea, int aFirst, int aEnd) {
+    if (aEnd <= aFirst) return;
+    SDL_RenderSetClipRect(lRenderer, &aArea);
+    static_assert(sizeof(Quad) == 4 * sizeof(SDL_Vertex));
+    SDL_RenderGeometry(lRenderer, lTexture, reinterpret_cast<const SDL_Vertex*>(aQuads + aFirst), (aEnd - aFirst) * 4,
+                       indices.data(), (aEnd - aFirst) * static_cast<int>(kQuadIndices.size()));
+  };
+  int lFirst = 0;
+  for (int i = 0; i < aCount; ++i) {
+    const float lWhole = AreaOf(BoundsOf(aQuads[i]));
+    if (lWhole < kLeastTrimmedArea || AreaOf(aInks[i]) > kMostTrimmedShare * lWhole) continue;
+    lDraw(aClip, lFirst, i);
+    SDL_Rect lInk = PixelsOf(aInks[i]);
+    lInk = {lInk.x - 1, lInk.y - 1, lInk.w + 2, lInk.h + 2};
+    if (SDL_IntersectRect(&lInk, &aClip, &lInk)) lDraw(lInk, i, i + 1);
+    lFirst = i + 1;
+  }
+  lDraw(aClip, lFirst, aCount);
 }
 
 bool DrawList::Step::operator==(const Step& aOther) const {
@@ -282,10 +316,10 @@ bool DrawList::Step::operator==(const Step& aOther) const {
     return false;
   }
   // Bytes, not numbers: a minus zero counts as a change, which is only a little more to draw.
-  return !quad || std::memcmp(quad, aOther.quad, sizeof(Quad)) == 0;
+  return !quad || (std::memcmp(quad, aOther.quad, sizeof(Quad)) == 0 && *ink == *aOther.ink);
 }
 
-Rect DrawList::Step::Bounds() const { return quad ? BoundsOf(*quad).Intersection(command->area) : command->area; }
+Rect DrawList::Step::Bounds() const { return quad ? ink->Intersection(command->area) : command->area; }
 
 void DrawList::ListSteps(bool aIsLive) const {
   steps.clear();
@@ -294,11 +328,11 @@ void DrawList::ListSteps(bool aIsLive) const {
     if (lCommand.kind == Command::Kind::Quads) {
       const uint64_t lVersion = aIsLive && lCommand.texture ? lCommand.texture->Version() : lCommand.version;
       for (int i = lCommand.first; i < lCommand.first + lCommand.count; ++i)
-        steps.push_back({&lCommand, &quads[i], lVersion, lDepth});
+        steps.push_back({&lCommand, &quads[i], &inks[i], lVersion, lDepth});
     } else if (lCommand.kind == Command::Kind::PushLayer) {
-      steps.push_back({&lCommand, nullptr, 0, lDepth++});
+      steps.push_back({&lCommand, nullptr, nullptr, 0, lDepth++});
     } else {
-      steps.push_back({&lCommand, nullptr, 0, --lDepth});
+      steps.push_back({&lCommand, nullptr, nullptr, 0, --lDepth});
     }
   }
 }
@@ -361,6 +395,7 @@ void DrawList::CopyFrom(const DrawList& aOther) {
   clip = aOther.clip;
   blend = aOther.blend;
   quads = aOther.quads;
+  inks = aOther.inks;
   commands = aOther.commands;
   openLayers = aOther.openLayers;
   for (Command& lCommand : commands) {

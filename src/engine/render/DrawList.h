@@ -5,10 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/base/Math.h"
+
+struct SDL_Rect;
 
 namespace zyla {
 
@@ -28,8 +31,9 @@ class DrawList {
  public:
   void Begin(Vec2Int aSize, Color aBackground);
 
-  // Without a texture the quad is plain colour. The texture must outlive the last Submit.
-  void Add(const Texture* aTexture, const Quad& aQuad);
+  // Without a texture the quad is plain colour. The texture must outlive the last Submit. aInk, in the target's
+  // pixels, is where it may change any: the texture is clear beyond.
+  void Add(const Texture* aTexture, const Quad& aQuad, std::optional<Rect> aInk = std::nullopt);
 
   const Rect& Clip() const { return clip; }
   void SetClip(const Rect& aClip);
@@ -73,6 +77,7 @@ class DrawList {
   struct Step {
     const Command* command;
     const Quad* quad;
+    const Rect* ink;
     uint64_t version;  // of the texture
     int depth;
 
@@ -82,6 +87,8 @@ class DrawList {
 
   void Cover(const Rect& aBounds);
   void SubmitQuads(const Command& aCommand, const Rect* aOnly) const;
+  void DrawQuads(const Texture* aTexture, const SDL_Rect& aClip, const Quad* aQuads, const Rect* aInks,
+                 int aCount) const;
   void ListSteps(bool aIsLive) const;
   Texture& Sheet(size_t aDepth) const;
 
@@ -90,12 +97,14 @@ class DrawList {
   Rect clip;
   Blend blend = Blend::Over;
   std::vector<Quad> quads;
+  std::vector<Rect> inks;  // of each quad, inside its bounds
   std::vector<int> indices;  // of as many quads as the longest command has
   std::vector<Command> commands;
   std::vector<size_t> openLayers;
   mutable std::vector<std::shared_ptr<Texture>> sheets;
   mutable std::vector<Step> steps;   // for comparing
   mutable std::vector<Quad> picked;  // those of a command that a partial submit draws
+  mutable std::vector<Rect> pickedInks;
 };
 
 }  // namespace zyla
