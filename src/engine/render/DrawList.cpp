@@ -210,6 +210,39 @@ void DrawList::Submit(Texture* aTarget) const { Submit(aTarget, std::span<const 
 // The parts are apart, so each pixel is drawn once, and all of them in one walk of the list: a software device pays
 // dearly for each change of target.
 void DrawList::Submit(Texture* aTarget, std::span<const Rect> aParts) const {
+  SubmitRange(aTarget, aParts, 0, commands.size(), nullptr);
+}
+
+void DrawList::SubmitStart(Texture& aTarget, size_t aCommands) const {
+  SubmitRange(&aTarget, {}, 0, aCommands, nullptr);
+}
+
+void DrawList::SubmitOver(Texture* aTarget, std::span<const Rect> aParts, const Texture& aStart, size_t aFrom) const {
+  SubmitRange(aTarget, aParts, aFrom, commands.size(), &aStart);
+}
+
+size_t DrawList::SameStart(const DrawList& aBefore) const {
+  size_t lSame = 0;
+  int lDepth = 0;
+  for (size_t i = 0; i < std::min(commands.size(), aBefore.commands.size()); ++i) {
+    const Command& a = commands[i];
+    const Command& b = aBefore.commands[i];
+    const uint64_t lVersion = a.texture ? a.texture->Version() : 0;
+    const bool lIsAlike =
+        a.kind == b.kind && a.blend == b.blend && a.area == b.area && a.texture == b.texture && lVersion == b.version &&
+        a.count == b.count && a.first == b.first &&
+        std::equal(quads.begin() + a.first, quads.begin() + a.first + a.count, aBefore.quads.begin() + b.first,
+                   [](const Quad& x, const Quad& y) { return std::memcmp(&x, &y, sizeof x) == 0; }) &&
+        std::equal(inks.begin() + a.first, inks.begin() + a.first + a.count, aBefore.inks.begin() + b.first);
+    if (!lIsAlike) break;
+    lDepth += a.kind == Command::Kind::PushLayer ? 1 : (a.kind == Command::Kind::PopLayer ? -1 : 0);
+    if (lDepth == 0) lSame = i + 1;
+  }
+  return lSame;
+}
+
+void DrawList::SubmitRange(Texture* aTarget, std::span<const Rect> aParts, size_t aFrom, size_t aEnd,
+                           const Texture* aStart) const {
   SDL_Renderer* lRenderer = GraphicsDevice::Renderer();
   const bool lIsWhole = aParts.empty();
   const auto lEachPart = [&](const auto& aDraw) {
@@ -225,12 +258,17 @@ void DrawList::Submit(Texture* aTarget, std::span<const Rect> aParts) const {
   };
 
   DrawInto(aTarget);
+  if (aStart) SDL_SetTextureBlendMode(aStart->Handle(), SDL_BLENDMODE_NONE);
   lEachPart([&](const Rect* aPart) {
     const SDL_Rect lPixels = aPart ? PixelsOf(*aPart) : SDL_Rect{};
+    if (aStart)
+      return static_cast<void>(
+          SDL_RenderCopy(lRenderer, aStart->Handle(), aPart ? &lPixels : nullptr, aPart ? &lPixels : nullptr));
     ClearTo(background, aPart ? &lPixels : nullptr);
   });
   size_t lDepth = 0;
-  for (auto lCommand = commands.begin(); lCommand != commands.end(); ++lCommand) {
+  const auto lEnd = commands.begin() + static_cast<ptrdiff_t>(aEnd);
+  for (auto lCommand = commands.begin() + static_cast<ptrdiff_t>(aFrom); lCommand != lEnd; ++lCommand) {
     if (lCommand->kind == Command::Kind::Quads) {
       if (lTouches(lCommand->area)) lEachPart([&](const Rect* aPart) { SubmitQuads(*lCommand, aPart); });
     } else if (lCommand->kind == Command::Kind::PushLayer && !lTouches(lCommand->area)) {

@@ -50,6 +50,15 @@ class DrawList {
   // them, the pixels are those of a whole submit. None is the whole target.
   void Submit(Texture* aTarget, std::span<const Rect> aParts) const;
 
+  // How many commands from the start this list has alike with aBefore, a copy, up to where no layer is open.
+  size_t SameStart(const DrawList& aBefore) const;
+  // Those first commands alone, over the whole target: what any submit of a list that starts alike has drawn after
+  // them, to start from.
+  void SubmitStart(Texture& aTarget, size_t aCommands) const;
+  // Like Submit of the parts, but from the pixels of aStart, which SubmitStart made of this list's first aFrom
+  // commands, with the rest.
+  void SubmitOver(Texture* aTarget, std::span<const Rect> aParts, const Texture& aStart, size_t aFrom) const;
+
   // Where this list draws other pixels than aBefore does, as a few rectangles of whole pixels that do not overlap. None
   // when both draw the same picture; the whole target when their sizes or backgrounds differ.
   void ChangesSince(const DrawList& aBefore, std::vector<Rect>& aChanges) const;
@@ -86,6 +95,8 @@ class DrawList {
   };
 
   void Cover(const Rect& aBounds);
+  void SubmitRange(Texture* aTarget, std::span<const Rect> aParts, size_t aFrom, size_t aEnd,
+                   const Texture* aStart) const;
   void SubmitQuads(const Command& aCommand, const Rect* aOnly) const;
   void DrawQuads(const Texture* aTexture, const SDL_Rect& aClip, const Quad* aQuads, const Rect* aInks,
                  int aCount) const;
@@ -97,7 +108,7 @@ class DrawList {
   Rect clip;
   Blend blend = Blend::Over;
   std::vector<Quad> quads;
-  std::vector<Rect> inks;  // of each quad, inside its bounds
+  std::vector<Rect> inks;    // of each quad, inside its bounds
   std::vector<int> indices;  // of as many quads as the longest command has
   std::vector<Command> commands;
   std::vector<size_t> openLayers;

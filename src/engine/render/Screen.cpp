@@ -15,35 +15,54 @@
 namespace zyla {
 namespace {
 
+// Parts drawn since the window was last shown any, before it is shown all instead.
+constexpr size_t kMostUnshown = 16;
+
 struct ScreenState {
   // Draws into a texture of its own, which holds nothing drawn when it is new.
   Texture& Picture() {
     if (!picture || picture->Size() != Screen::Size()) {
       picture = std::make_unique<Texture>(Screen::Size());
-      // It is only ever shown pixel for pixel, which needs no filtering and costs a software device much less.
-      SDL_SetTextureScaleMode(picture->Handle(), SDL_ScaleModeNearest);
       isPictureCurrent = false;
     }
     return *picture;
   }
 
-  // A window that can be shown a part at a time keeps the picture itself, and Draw draws straight into it.
+  // A window that can be shown a part at a time keeps what it was shown, and is given only the parts that change.
   bool IsOnWindow() {
     if (!isOnWindow) isOnWindow = GraphicsDevice::Get().isShown && GraphicsDevice::CanShowParts();
     return *isOnWindow;
   }
 
-  // Null for the window.
   Texture* Target() {
-    if (!IsOnWindow()) return &Picture();
-    if (std::exchange(windowSize, Screen::Size()) != Screen::Size()) isPictureCurrent = false;
-    return nullptr;
+    Texture& lPicture = Picture();
+    if (IsOnWindow() && std::exchange(windowSize, Screen::Size()) != Screen::Size()) isAllUnshown = true;
+    return &lPicture;
+  }
+
+  // The parts that changed, from the start kept when the list still begins as it did then. When it has begun alike
+  // for longer than the start holds, for two frames running, the start is made anew.
+  void DrawParts(const DrawList& aList) {
+    Texture& lTarget = Picture();
+    const size_t lSameAsShown = aList.SameStart(shown);
+    const bool lStartHolds =
+        start && start->Size() == lTarget.Size() && startCommands > 0 && aList.SameStart(startList) >= startCommands;
+    if (lSameAsShown > startCommands && lSameAsShown == lastSameAsShown) {
+      if (!start || start->Size() != lTarget.Size()) start = std::make_unique<Texture>(lTarget.Size());
+      aList.SubmitStart(*start, lSameAsShown);
+      startList.CopyFrom(aList);
+      startCommands = lSameAsShown;
+    } else if (!lStartHolds) {
+      startCommands = 0;
+    }
+    lastSameAsShown = lSameAsShown;
+    if (startCommands > 0) return aList.SubmitOver(&lTarget, changes, *start, startCommands);
+    aList.Submit(&lTarget, changes);
   }
 
   Event<> onResize;
   Compositor compositor;
-  // What the player sees, and the list that it was drawn from. Unless it is the window's own, the window is shown a
-  // copy of it.
+  // What the player sees, and the list that it was drawn from. The window is shown a copy of it.
   std::unique_ptr<Texture> picture;
   std::optional<bool> isOnWindow;
   Vec2Int windowSize;
@@ -51,9 +70,14 @@ struct ScreenState {
   bool isPictureCurrent = false;
   bool isPresented = false;
   std::vector<Rect> changes;
-  // Drawn in the window, but not shown yet.
+  // Drawn, but not copied into the window yet.
   std::vector<Rect> unshown;
   bool isAllUnshown = true;
+  // What the first commands of startList drew, which many lists in a row begin with.
+  std::unique_ptr<Texture> start;
+  DrawList startList;
+  size_t startCommands = 0;
+  size_t lastSameAsShown = 0;
 };
 
 ScreenState& State() { return RunState<ScreenState>(); }
@@ -89,8 +113,9 @@ bool Screen::Draw() {
     lList.Submit(lTarget);
     lState.isAllUnshown = true;
   } else {
-    lList.Submit(lTarget, lState.changes);
+    lState.DrawParts(lList);
     lState.unshown.insert(lState.unshown.end(), lState.changes.begin(), lState.changes.end());
+    if (lState.unshown.size() > kMostUnshown) lState.isAllUnshown = true;
   }
   lState.shown.CopyFrom(lList);
   lState.isPictureCurrent = true;
@@ -127,24 +152,24 @@ void Screen::Present() {
     return;
   }
   if (std::exchange(lState.isPresented, true)) return;
-  if (lState.IsOnWindow()) {
-    if (std::exchange(lState.isAllUnshown, false)) {
-      GraphicsDevice::ShowPart({0, 0, Size().x, Size().y});
-    } else {
-      for (const Rect& lPart : lState.unshown) {
-        GraphicsDevice::ShowPart({static_cast<int>(lPart.min.x), static_cast<int>(lPart.min.y),
-                                  static_cast<int>(lPart.size.x), static_cast<int>(lPart.size.y)});
-      }
-    }
-    lState.unshown.clear();
-    return;
-  }
   Texture& lPicture = lState.Picture();
   SDL_SetRenderTarget(lRenderer, nullptr);
   SDL_RenderSetClipRect(lRenderer, nullptr);
   SDL_SetTextureBlendMode(lPicture.Handle(), SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(lRenderer, lPicture.Handle(), nullptr, nullptr);
-  SDL_RenderPresent(lRenderer);
+  if (!lState.IsOnWindow()) {
+    SDL_RenderCopy(lRenderer, lPicture.Handle(), nullptr, nullptr);
+    return SDL_RenderPresent(lRenderer);
+  }
+  // The window keeps what it was given, as nothing is ever swapped in front of it.
+  if (lState.isAllUnshown) lState.unshown.assign(1, Rect{{}, Size().ToVec2()});
+  for (const Rect& lPart : lState.unshown) {
+    const SDL_Rect lPixels{static_cast<int>(lPart.min.x), static_cast<int>(lPart.min.y), static_cast<int>(lPart.size.x),
+                           static_cast<int>(lPart.size.y)};
+    SDL_RenderCopy(lRenderer, lPicture.Handle(), &lPixels, &lPixels);
+    GraphicsDevice::ShowPart(lPixels);
+  }
+  lState.unshown.clear();
+  lState.isAllUnshown = false;
 }
 
 void Screen::Expose() {

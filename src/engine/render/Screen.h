@@ -25,15 +25,14 @@ float Aspect();
 void SetSize(Vec2Int aSize);
 Event<>& OnResize();
 
-// Draws the cameras and then the screen canvases into the screen's picture, which it keeps: in a texture of its own,
-// or in the window itself where the window can be shown a part at a time. Only where the picture would change is
-// drawn again; false when nothing would, and nothing was drawn.
+// Draws the cameras and then the screen canvases into the screen's picture, which it keeps in a texture of its own.
+// Only where the picture would change is drawn again; false when nothing would, and nothing was drawn.
 bool Draw();
-// Where the last Draw drew, in pixels; the rectangles may overlap.
+// Where the last Draw drew, in pixels; the rectangles do not overlap.
 const std::vector<Rect>& LastChanges();
 // The next Draw draws the whole picture.
 void Invalidate();
-// What Draw keeps, of the screen's size, unless it keeps it in the window.
+// What Draw keeps, of the screen's size.
 const Texture& Picture();
 // What the last Draw was made of. It can be submitted again for as long as the scene is left alone.
 const DrawList& LastDrawList();

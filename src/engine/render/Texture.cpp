@@ -178,8 +178,7 @@ const Texture& Texture::ReducedFor(float aTexelsPerPixel) const {
     half->CopyFrom(*this);
     // Each of its texels is made of two by two of these, and filtering reaches one more.
     const Vec2 lTexel = Vec2{2, 2} / half->size.ToVec2();
-    half->ink = ink.IsEmpty() ? ink
-                              : Rect{ink.min - lTexel, ink.size + lTexel * 2}.Intersection({{0, 0}, {1, 1}});
+    half->ink = ink.IsEmpty() ? ink : Rect{ink.min - lTexel, ink.size + lTexel * 2}.Intersection({{0, 0}, {1, 1}});
   }
   isHalfCurrent = true;
   return half->ReducedFor(aTexelsPerPixel / 2);

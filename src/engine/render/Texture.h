@@ -58,7 +58,8 @@ class Texture {
 
   SDL_Texture* Handle() const { return handle; }
   // The part of it, in texture coordinates from 0 to 1, beyond which every texel that filtering may reach is clear, so
-  // that drawing what lies beyond changes no pixel. All of it, unless it was made from a picture; empty for a clear one.
+  // that drawing what lies beyond changes no pixel. All of it, unless it was made from a picture; empty for a clear
+  // one.
   const Rect& Ink() const { return ink; }
   // Changes whenever its pixels may have: no two textures, nor two states of one, ever share a version.
   uint64_t Version() const { return version; }
