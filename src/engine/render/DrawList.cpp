@@ -32,7 +32,7 @@ SDL_Rect PixelsOf(const Rect& aRect) {
 }
 
 // The most rectangles that a change is told in; more are joined, those that waste the fewest pixels first.
-constexpr size_t kMostChanges = 4;
+constexpr size_t kMostChanges = 8;
 // How far ahead two lists that part are searched for a place where they meet again, and how much searching a
 // comparison may do before it gives up and calls the whole target changed.
 constexpr size_t kLookAhead = 32;
