@@ -286,7 +286,14 @@ int RunIdle(std::string_view aWhat) {
   };
   Scenario lScenario;
   if (aWhat == "still") {
-    lScenario = {kLateSave, [](Playtest& aGame) { return Visit(aGame, "Store"); }, {}};
+    // The store with its game time stopped: nothing on it moves.
+    lScenario = {kLateSave,
+                 [](Playtest& aGame) {
+                   const bool lIsThere = Visit(aGame, "Store");
+                   Time::SetScale(0);
+                   return lIsThere;
+                 },
+                 {}};
   } else if (aWhat == "dialogue") {
     lScenario = {"{}", lDialogue, {}};
   } else if (aWhat == "closet") {
