@@ -1,5 +1,7 @@
 #include "engine/render/GraphicsDevice.h"
 
+#include <dlfcn.h>
+
 #include <string_view>
 
 #include "engine/base/Error.h"
@@ -61,6 +63,10 @@ void GraphicsDevice::FindPartCopy() {
   void* lDisplay = currentDisplay ? currentDisplay() : nullptr;
   const char* lList = lExtensions && lDisplay ? lExtensions(lDisplay, 0) : nullptr;
   if (!lList || std::string_view(lList).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) return;
+  queryDrawable = reinterpret_cast<decltype(queryDrawable)>(SDL_GL_GetProcAddress("glXQueryDrawable"));
+  setErrorHandler = reinterpret_cast<decltype(setErrorHandler)>(dlsym(RTLD_DEFAULT, "XSetErrorHandler"));
+  sync = reinterpret_cast<decltype(sync)>(dlsym(RTLD_DEFAULT, "XSync"));
+  if (!queryDrawable || !setErrorHandler || !sync) return;
   copySubBuffer = reinterpret_cast<decltype(copySubBuffer)>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
 }
 
@@ -69,14 +75,32 @@ bool GraphicsDevice::CanShowParts() {
   return lDevice.copySubBuffer && lDevice.currentDisplay() && lDevice.currentDrawable() != 0;
 }
 
-void GraphicsDevice::ShowPart(const SDL_Rect& aPart) {
-  const GraphicsDevice& lDevice = Get();
+bool GraphicsDevice::ShowParts(std::span<const SDL_Rect> aParts) {
+  constexpr int kWidth = 0x801D, kHeight = 0x801E;
+  GraphicsDevice& lDevice = Get();
   SDL_RenderFlush(lDevice.renderer);
-  int lHeight = 0;
-  SDL_GL_GetDrawableSize(lDevice.window, nullptr, &lHeight);
-  // Its rows count from the bottom.
-  lDevice.copySubBuffer(lDevice.currentDisplay(), lDevice.currentDrawable(), aPart.x, lHeight - aPart.y - aPart.h,
-                        aPart.w, aPart.h);
+  void* lDisplay = lDevice.currentDisplay();
+  const unsigned long lDrawable = lDevice.currentDrawable();
+  unsigned lWidth = 0, lHeight = 0;
+  lDevice.queryDrawable(lDisplay, lDrawable, kWidth, &lWidth);
+  lDevice.queryDrawable(lDisplay, lDrawable, kHeight, &lHeight);
+  const SDL_Rect lWhole{0, 0, static_cast<int>(lWidth), static_cast<int>(lHeight)};
+
+  // A refusal would otherwise end the process. Waiting for the answers makes sure that it is heard here.
+  lDevice.isPartRefused = false;
+  const ErrorHandler lBefore = lDevice.setErrorHandler([](void*, void*) {
+    Instance().isPartRefused = true;
+    return 0;
+  });
+  for (const SDL_Rect& lWanted : aParts) {
+    SDL_Rect lPart;
+    if (!SDL_IntersectRect(&lWanted, &lWhole, &lPart)) continue;
+    // Its rows count from the bottom.
+    lDevice.copySubBuffer(lDisplay, lDrawable, lPart.x, lWhole.h - lPart.y - lPart.h, lPart.w, lPart.h);
+  }
+  lDevice.sync(lDisplay, 0);
+  lDevice.setErrorHandler(lBefore);
+  return !lDevice.isPartRefused;
 }
 
 void GraphicsDevice::DestroyTarget(SDL_Texture* aTexture) {

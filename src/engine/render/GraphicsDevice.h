@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <span>
 #include <string>
 
 #include "engine/render/DrawList.h"
@@ -22,8 +23,9 @@ class GraphicsDevice {
   // Whether the window can be shown a part at a time from what has been drawn in it, which then keeps its picture
   // from one frame to the next, instead of by presenting all of it.
   static bool CanShowParts();
-  // Shows that part of what was drawn in the window, in its pixels from the top left. Only where CanShowParts.
-  static void ShowPart(const SDL_Rect& aPart);
+  // Shows those parts of what was drawn in the window, in its pixels from the top left. Only where CanShowParts. False
+  // when the window refused, as it does for a part beyond its size while it is being resized: then show it all.
+  static bool ShowParts(std::span<const SDL_Rect> aParts);
 
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -40,6 +42,12 @@ class GraphicsDevice {
   void* (*currentDisplay)() = nullptr;
   unsigned long (*currentDrawable)() = nullptr;
   void (*copySubBuffer)(void* aDisplay, unsigned long aDrawable, int x, int y, int aWidth, int aHeight) = nullptr;
+  int (*queryDrawable)(void* aDisplay, unsigned long aDrawable, int aAttribute, unsigned* aValue) = nullptr;
+  // Of X11 itself, to hear of a refusal instead of being ended by it.
+  using ErrorHandler = int (*)(void* aDisplay, void* aError);
+  ErrorHandler (*setErrorHandler)(ErrorHandler aHandler) = nullptr;
+  int (*sync)(void* aDisplay, int aDiscard) = nullptr;
+  bool isPartRefused = false;
 };
 
 [[noreturn]] void ThrowSdlError(const char* aWhat);

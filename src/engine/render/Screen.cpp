@@ -34,11 +34,7 @@ struct ScreenState {
     return *isOnWindow;
   }
 
-  Texture* Target() {
-    Texture& lPicture = Picture();
-    if (IsOnWindow() && std::exchange(windowSize, Screen::Size()) != Screen::Size()) isAllUnshown = true;
-    return &lPicture;
-  }
+  Texture* Target() { return &Picture(); }
 
   // The parts that changed, from the start kept when the list still begins as it did then. When it has begun alike
   // for longer than the start holds, for two frames running, the start is made anew.
@@ -65,7 +61,8 @@ struct ScreenState {
   // What the player sees, and the list that it was drawn from. The window is shown a copy of it.
   std::unique_ptr<Texture> picture;
   std::optional<bool> isOnWindow;
-  Vec2Int windowSize;
+  Vec2Int presentedSize;
+  std::vector<SDL_Rect> parts;
   DrawList shown;
   bool isPictureCurrent = false;
   bool isPresented = false;
@@ -156,17 +153,23 @@ void Screen::Present() {
   SDL_SetRenderTarget(lRenderer, nullptr);
   SDL_RenderSetClipRect(lRenderer, nullptr);
   SDL_SetTextureBlendMode(lPicture.Handle(), SDL_BLENDMODE_NONE);
-  if (!lState.IsOnWindow()) {
-    SDL_RenderCopy(lRenderer, lPicture.Handle(), nullptr, nullptr);
-    return SDL_RenderPresent(lRenderer);
+  // The window is shown all of it by presenting, as it is the first time, after a change of size, or whenever the
+  // window has not caught up with the screen's size yet. Otherwise it keeps what it was shown, as nothing else is ever
+  // presented to it, and only the parts that changed are copied into it: what lies behind is not asked to be whole.
+  const bool lIsSteady = !lState.isAllUnshown && lState.presentedSize == Size() && WindowSizeInPixels() == Size();
+  if (lState.IsOnWindow() && lIsSteady) {
+    lState.parts.clear();
+    for (const Rect& lPart : lState.unshown) {
+      lState.parts.push_back({static_cast<int>(lPart.min.x), static_cast<int>(lPart.min.y),
+                              static_cast<int>(lPart.size.x), static_cast<int>(lPart.size.y)});
+      SDL_RenderCopy(lRenderer, lPicture.Handle(), &lState.parts.back(), &lState.parts.back());
+    }
+    lState.isAllUnshown = !GraphicsDevice::ShowParts(lState.parts);
   }
-  // The window keeps what it was given, as nothing is ever swapped in front of it.
-  if (lState.isAllUnshown) lState.unshown.assign(1, Rect{{}, Size().ToVec2()});
-  for (const Rect& lPart : lState.unshown) {
-    const SDL_Rect lPixels{static_cast<int>(lPart.min.x), static_cast<int>(lPart.min.y), static_cast<int>(lPart.size.x),
-                           static_cast<int>(lPart.size.y)};
-    SDL_RenderCopy(lRenderer, lPicture.Handle(), &lPixels, &lPixels);
-    GraphicsDevice::ShowPart(lPixels);
+  if (!lState.IsOnWindow() || !lIsSteady || lState.isAllUnshown) {
+    SDL_RenderCopy(lRenderer, lPicture.Handle(), nullptr, nullptr);
+    SDL_RenderPresent(lRenderer);
+    lState.presentedSize = Size();
   }
   lState.unshown.clear();
   lState.isAllUnshown = false;
