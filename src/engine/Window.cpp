@@ -63,19 +63,23 @@ Window::Window(const std::string& aTitle, Vec2Int aSize) {
 
 void Window::Run(Runtime& aRuntime) {
   frameStart = Seconds();
-  while (!App::IsQuitRequested()) {
-    if (aRuntime.IsPaused()) SDL_WaitEvent(nullptr);
-    for (SDL_Event lEvent; SDL_PollEvent(&lEvent);) Handle(lEvent, aRuntime);
-    if (aRuntime.IsPaused()) continue;
-
-    const double lLastStart = std::exchange(frameStart, Seconds());
-    Screen::SetSize(Screen::WindowSizeInPixels());
-    aRuntime.Step(static_cast<float>(std::min(frameStart - lLastStart, kLongestFrame)));
-    Screen::Draw();
-    Screen::Present();
-    AwaitNextFrame();
-  }
+  while (!App::IsQuitRequested()) RunFrame(aRuntime);
   aRuntime.Quit();
+}
+
+void Window::RunFrame(Runtime& aRuntime) {
+  if (frameStart == 0) frameStart = Seconds();
+  if (aRuntime.IsPaused()) SDL_WaitEvent(nullptr);
+  for (SDL_Event lEvent; SDL_PollEvent(&lEvent);) Handle(lEvent, aRuntime);
+  if (aRuntime.IsPaused()) return;
+
+  const double lLastStart = std::exchange(frameStart, Seconds());
+  Screen::SetSize(Screen::WindowSizeInPixels());
+  aRuntime.Step(static_cast<float>(std::min(frameStart - lLastStart, kLongestFrame)));
+  // A frame that changes nothing is neither drawn nor shown.
+  Screen::Draw();
+  Screen::Present();
+  AwaitNextFrame();
 }
 
 void Window::Handle(const SDL_Event& aEvent, Runtime& aRuntime) {
@@ -109,10 +113,13 @@ void Window::HandleWindow(const SDL_Event& aEvent, Runtime& aRuntime) {
   if (lChange == SDL_WINDOWEVENT_FOCUS_LOST) {
     fingers.clear();
     Input::FeedCancel();
+  } else if (lChange == SDL_WINDOWEVENT_EXPOSED) {
+    Screen::Expose();
   } else if (lChange == SDL_WINDOWEVENT_MINIMIZED) {
     aRuntime.Pause();
   } else if (aRuntime.IsPaused() && (lChange == SDL_WINDOWEVENT_RESTORED || lChange == SDL_WINDOWEVENT_MAXIMIZED)) {
     aRuntime.Resume();
+    Screen::Expose();
     frameStart = Seconds();
   }
 }

@@ -23,6 +23,9 @@ class Window {
 
   // Returns once the quit hooks have run.
   void Run(Runtime& aRuntime);
+  // One turn of Run's loop: the desktop's events, a step, the screen where it changed, and a rest until the next frame
+  // is due. While paused it sleeps until an event comes.
+  void RunFrame(Runtime& aRuntime);
 
  private:
   void Handle(const SDL_Event& aEvent, Runtime& aRuntime);

@@ -74,32 +74,10 @@ struct ColdRun {
   double residentMb = 0;
 };
 
-// Runs this program again as "--cold WHAT" and waits for the line it prints once it is ready.
 std::optional<ColdRun> Spawn(const char* aWhat) {
-  int lPipe[2];
-  if (pipe(lPipe) != 0) return std::nullopt;
-  posix_spawn_file_actions_t lActions;
-  posix_spawn_file_actions_init(&lActions);
-  posix_spawn_file_actions_adddup2(&lActions, lPipe[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&lActions, lPipe[0]);
-  posix_spawn_file_actions_addopen(&lActions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  std::string lProgram = "/proc/self/exe", lFlag = "--cold", lWhat = aWhat;
-  char* lArguments[] = {lProgram.data(), lFlag.data(), lWhat.data(), nullptr};
-
-  const auto lStart = std::chrono::steady_clock::now();
-  pid_t lChild = 0;
-  const int lSpawned = posix_spawn(&lChild, lProgram.c_str(), &lActions, nullptr, lArguments, environ);
-  posix_spawn_file_actions_destroy(&lActions);
-  close(lPipe[1]);
-  std::string lLine;
-  char lByte = 0;
-  while (lSpawned == 0 && read(lPipe[0], &lByte, 1) == 1 && lByte != '\n') lLine += lByte;
-  const auto lReady = std::chrono::steady_clock::now();
-  close(lPipe[0]);
-  if (lSpawned != 0) return std::nullopt;
-  waitpid(lChild, nullptr, 0);
-  if (lLine.empty()) return std::nullopt;
-  return ColdRun{std::chrono::duration<double>(lReady - lStart).count(), std::stod(lLine) / kMegabyte};
+  const std::optional<ChildReport> lReport = SpawnSelf("--cold", aWhat);
+  if (!lReport) return std::nullopt;
+  return ColdRun{lReport->seconds, std::stod(lReport->line) / kMegabyte};
 }
 
 void ColdStart(benchmark::State& aState, const char* aWhat) {
@@ -118,6 +96,33 @@ BENCHMARK_CAPTURE(ColdStart, GameToTitle, "title")->UseManualTime()->Iterations(
 BENCHMARK_CAPTURE(ColdStart, GameTour, "tour")->UseManualTime()->Iterations(1);
 
 }  // namespace
+
+std::optional<ChildReport> SpawnSelf(const char* aFlag, const char* aWhat) {
+  int lPipe[2];
+  if (pipe(lPipe) != 0) return std::nullopt;
+  posix_spawn_file_actions_t lActions;
+  posix_spawn_file_actions_init(&lActions);
+  posix_spawn_file_actions_adddup2(&lActions, lPipe[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&lActions, lPipe[0]);
+  posix_spawn_file_actions_addopen(&lActions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  std::string lProgram = "/proc/self/exe", lFlag = aFlag, lWhat = aWhat;
+  char* lArguments[] = {lProgram.data(), lFlag.data(), lWhat.data(), nullptr};
+
+  const auto lStart = std::chrono::steady_clock::now();
+  pid_t lChild = 0;
+  const int lSpawned = posix_spawn(&lChild, lProgram.c_str(), &lActions, nullptr, lArguments, environ);
+  posix_spawn_file_actions_destroy(&lActions);
+  close(lPipe[1]);
+  std::string lLine;
+  char lByte = 0;
+  while (lSpawned == 0 && read(lPipe[0], &lByte, 1) == 1 && lByte != '\n') lLine += lByte;
+  const auto lReady = std::chrono::steady_clock::now();
+  close(lPipe[0]);
+  if (lSpawned != 0) return std::nullopt;
+  waitpid(lChild, nullptr, 0);
+  if (lLine.empty()) return std::nullopt;
+  return ChildReport{std::chrono::duration<double>(lReady - lStart).count(), lLine};
+}
 
 int RunColdStart(std::string_view aWhat) {
   constexpr std::pair<std::string_view, void (*)()> kChildren[] = {

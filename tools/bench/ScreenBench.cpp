@@ -55,6 +55,7 @@ void FrameOf(benchmark::State& aState, const char* aScene) {
   for (int i = 0; i < kDrawnFrames; ++i) {
     lWhole += SecondsFor([&] {
       lGame.Frames(1);
+      Screen::Invalidate();
       Screen::Draw();
     });
     lReplay += SecondsFor(Screen::Replay);

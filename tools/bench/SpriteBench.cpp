@@ -71,6 +71,7 @@ void SpritesWholeFrame(benchmark::State& aState) {
     const int64_t lBefore = AllocationCount();
     const double lSeconds = SecondsFor([&] {
       lDriver.Frames(1);
+      Screen::Invalidate();
       Screen::Draw();
     });
     lAllocations += AllocationCount() - lBefore;

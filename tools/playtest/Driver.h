@@ -51,6 +51,8 @@ class Driver : public Owner {
   void Kill();
   bool HasQuit() const { return hasQuit; }
   int64_t FrameCount() const { return frames; }
+  // For whoever steps it in real time instead, such as a window.
+  Runtime& GetRuntime() { return *runtime; }
 
   void Tap(Vec2 aPoint);
   // By object name or path. Exactly one tappable control must have it.

@@ -77,8 +77,22 @@ bool Camera::Sees(SortingLayer aLayer) const {
 void Camera::Render() {
   if (!target) throw Error("The camera has no target to draw into");
   struct TargetCompositor : Compositor {};
+  struct Changes {
+    std::vector<Rect> rects;
+  };
   const std::shared_ptr<Texture> lTarget = target;
-  RunState<TargetCompositor>().ComposeTarget(*this).Submit(lTarget.get());
+  const DrawList& lList = RunState<TargetCompositor>().ComposeTarget(*this);
+  std::vector<Rect>& lChanges = RunState<Changes>().rects;
+  const bool lHoldsDrawn = drawnTarget == lTarget.get() && drawnVersion == lTarget->Version();
+  if (lHoldsDrawn) {
+    lList.ChangesSince(drawn, lChanges);
+    if (!lChanges.empty()) lList.Submit(lTarget.get(), lChanges);
+  } else {
+    lList.Submit(lTarget.get());
+  }
+  if (!lHoldsDrawn || !lChanges.empty()) drawn.CopyFrom(lList);
+  drawnTarget = lTarget.get();
+  drawnVersion = lTarget->Version();
   onRendered.Raise();
 }
 

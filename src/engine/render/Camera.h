@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 
 namespace zyla {
@@ -35,7 +36,8 @@ class Camera : public Component {
   Vec2 ScreenToWorld(Vec2 aPoint) const { return WorldToPixels().Inverse().Apply(aPoint); }
   Vec2 WorldToViewport(Vec2 aPoint) const { return WorldToScreen(aPoint) / PixelSize(); }
 
-  // Draws into the target now, enabled or not, and raises onRendered. Throws without a target.
+  // Draws into the target now, enabled or not, and raises onRendered. Throws without a target. Of a target that it
+  // drew last and that nothing else has drawn into since, it draws again only where the picture changes.
   void Render();
 
   float orthographicSize = 360;  // half the height of its view
@@ -56,6 +58,11 @@ class Camera : public Component {
   void OnCreate() override;
   bool IsManager() const override { return true; }
   bool IsOnScreen() const;
+
+  // What its target holds, to draw only what changes.
+  DrawList drawn;
+  const Texture* drawnTarget = nullptr;
+  uint64_t drawnVersion = 0;
 };
 
 }  // namespace zyla

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <span>
 
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Texture.h"
@@ -29,17 +31,90 @@ SDL_Rect PixelsOf(const Rect& aRect) {
           static_cast<int>(std::ceil(aRect.Max().y)) - lTop};
 }
 
+// The most rectangles that a change is told in; more are joined, those that waste the fewest pixels first.
+constexpr size_t kMostChanges = 8;
+// How far ahead two lists that part are searched for a place where they meet again, and how much searching a
+// comparison may do before it gives up and calls the whole target changed.
+constexpr size_t kLookAhead = 32;
+constexpr int64_t kMostComparisons = 400000;
+// A quad of at least this many pixels, of which its ink covers no more than this share, is drawn by itself.
+constexpr float kLeastTrimmedArea = 4096;
+constexpr float kMostTrimmedShare = 0.6F;
+// A change that covers more of the target than this is drawn whole, in one pass.
+constexpr float kMostChangedShare = 0.6F;
+
+Rect RectOf(const SDL_Rect& aPixels) {
+  return {Vec2Int{aPixels.x, aPixels.y}.ToVec2(), Vec2Int{aPixels.w, aPixels.h}.ToVec2()};
+}
+
+float AreaOf(const Rect& aRect) { return aRect.IsEmpty() ? 0 : aRect.size.x * aRect.size.y; }
+
+Rect Union(const Rect& a, const Rect& b) { return Between(Least(a.min, b.min), Most(a.Max(), b.Max())); }
+
 void DrawInto(Texture* aTarget) {
   if (aTarget) return aTarget->BeginDrawing();
   SDL_SetRenderTarget(GraphicsDevice::Renderer(), nullptr);
   SDL_RenderSetClipRect(GraphicsDevice::Renderer(), nullptr);
 }
 
-void ClearTo(Color aColor) {
+// Replaces the pixels of the target, or of aOnly when there is one.
+void ClearTo(Color aColor, const SDL_Rect* aOnly) {
+  SDL_Renderer* lRenderer = GraphicsDevice::Renderer();
   const auto lByte = [](float aChannel) { return static_cast<Uint8>(std::lround(Clamp01(aChannel) * 255)); };
-  SDL_SetRenderDrawColor(GraphicsDevice::Renderer(), lByte(aColor.r * aColor.a), lByte(aColor.g * aColor.a),
-                         lByte(aColor.b * aColor.a), lByte(aColor.a));
-  SDL_RenderClear(GraphicsDevice::Renderer());
+  SDL_SetRenderDrawColor(lRenderer, lByte(aColor.r * aColor.a), lByte(aColor.g * aColor.a), lByte(aColor.b * aColor.a),
+                         lByte(aColor.a));
+  if (!aOnly) return static_cast<void>(SDL_RenderClear(lRenderer));
+  // Clearing ignores the clip; a plain fill writes the same bytes.
+  SDL_SetRenderDrawBlendMode(lRenderer, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(lRenderer, aOnly);
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+  return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+}
+
+// Adds the pixels that a step touches, and a pixel round them, to the rectangles of a change.
+void AddChange(std::vector<Rect>& aChanges, const Rect& aBounds, Vec2Int aSize) {
+  SDL_Rect lPixels = PixelsOf(aBounds);
+  lPixels = {lPixels.x - 1, lPixels.y - 1, lPixels.w + 2, lPixels.h + 2};
+  const Rect lChange = RectOf(lPixels).Intersection({{}, aSize.ToVec2()});
+  if (lChange.IsEmpty()) return;
+  for (Rect& lOld : aChanges) {
+    if (lOld.Intersection(lChange).IsEmpty()) continue;
+    lOld = Union(lOld, lChange);
+    return;
+  }
+  aChanges.push_back(lChange);
+  if (aChanges.size() <= kMostChanges) return;
+
+  size_t lBestA = 0, lBestB = 1;
+  float lLeastWaste = INFINITY;
+  for (size_t a = 0; a < aChanges.size(); ++a) {
+    for (size_t b = a + 1; b < aChanges.size(); ++b) {
+      const float lWaste = AreaOf(Union(aChanges[a], aChanges[b])) - AreaOf(aChanges[a]) - AreaOf(aChanges[b]);
+      if (lWaste >= lLeastWaste) continue;
+      lLeastWaste = lWaste;
+      lBestA = a;
+      lBestB = b;
+    }
+  }
+  aChanges[lBestA] = Union(aChanges[lBestA], aChanges[lBestB]);
+  aChanges.erase(aChanges.begin() + static_cast<ptrdiff_t>(lBestB));
+}
+
+// Joins the rectangles that overlap, until none do.
+void KeepApart(std::vector<Rect>& aChanges) {
+  for (bool lIsJoined = true; lIsJoined;) {
+    lIsJoined = false;
+    for (size_t a = 0; a < aChanges.size() && !lIsJoined; ++a) {
+      for (size_t b = a + 1; b < aChanges.size() && !lIsJoined; ++b) {
+        if (!Overlaps(aChanges[a], aChanges[b])) continue;
+        aChanges[a] = Union(aChanges[a], aChanges[b]);
+        aChanges.erase(aChanges.begin() + static_cast<ptrdiff_t>(b));
+        lIsJoined = true;
+      }
+    }
+  }
 }
 
 void ClearArea(const SDL_Rect& aArea) {
@@ -62,6 +137,7 @@ void DrawList::Begin(Vec2Int aSize, Color aBackground) {
   clip = {{}, aSize.ToVec2()};
   blend = Blend::Over;
   quads.clear();
+  inks.clear();
   commands.clear();
   openLayers.clear();
 }
@@ -73,16 +149,20 @@ bool DrawList::IsVisible(const Rect& aBounds) const {
   return lOverlap.x > 0 && lOverlap.y > 0;
 }
 
-void DrawList::Add(const Texture* aTexture, const Quad& aQuad) {
+void DrawList::Add(const Texture* aTexture, const Quad& aQuad, std::optional<Rect> aInk) {
   const Rect lBounds = BoundsOf(aQuad);
-  if (!IsVisible(lBounds)) return;
-  if (!openLayers.empty() && blend == Blend::Over) Cover(lBounds.Intersection(clip));
+  // What keeps only what it covers rubs out the rest, clear texels too.
+  const Rect lInk = aInk && blend != Blend::Keep ? aInk->Intersection(lBounds) : lBounds;
+  if (!IsVisible(lInk)) return;
+  if (!openLayers.empty() && blend == Blend::Over) Cover(lInk.Intersection(clip));
 
   const Command* lLast = commands.empty() ? nullptr : &commands.back();
+  const uint64_t lVersion = aTexture ? aTexture->Version() : 0;
   const bool lContinues = lLast && lLast->kind == Command::Kind::Quads && lLast->texture == aTexture &&
-                          lLast->blend == blend && lLast->area == clip;
-  if (!lContinues) commands.push_back({Command::Kind::Quads, blend, clip, aTexture, QuadCount(), 0});
+                          lLast->version == lVersion && lLast->blend == blend && lLast->area == clip;
+  if (!lContinues) commands.push_back({Command::Kind::Quads, blend, clip, aTexture, lVersion, QuadCount(), 0});
   quads.push_back(aQuad);
+  inks.push_back(lInk);
 
   const int lIndex = commands.back().count++;
   if (indices.size() > lIndex * kQuadIndices.size()) return;
@@ -96,7 +176,7 @@ void DrawList::Cover(const Rect& aBounds) {
 
 void DrawList::PushLayer() {
   openLayers.push_back(commands.size());
-  commands.push_back({Command::Kind::PushLayer, Blend::Over, {}, nullptr, QuadCount(), 0});
+  commands.push_back({Command::Kind::PushLayer, Blend::Over, {}, nullptr, 0, QuadCount(), 0});
 }
 
 void DrawList::PopLayer(Blend aBlend) {
@@ -108,10 +188,11 @@ void DrawList::PopLayer(Blend aBlend) {
   const Rect lArea = commands[lStart].area;
   if (lArea.IsEmpty()) {
     quads.resize(commands[lStart].first);
+    inks.resize(commands[lStart].first);
     commands.resize(lStart);
     return;
   }
-  commands.push_back({Command::Kind::PopLayer, aBlend, lArea, nullptr, 0, 0});
+  commands.push_back({Command::Kind::PopLayer, aBlend, lArea, nullptr, 0, 0, 0});
   if (!openLayers.empty() && aBlend == Blend::Over) Cover(lArea);
 }
 
@@ -124,39 +205,240 @@ Texture& DrawList::Sheet(size_t aDepth) const {
   return *lSheet;
 }
 
-void DrawList::Submit(Texture* aTarget) const {
+void DrawList::Submit(Texture* aTarget) const { Submit(aTarget, std::span<const Rect>()); }
+
+// The parts are apart, so each pixel is drawn once, and all of them in one walk of the list: a software device pays
+// dearly for each change of target.
+void DrawList::Submit(Texture* aTarget, std::span<const Rect> aParts) const {
+  SubmitRange(aTarget, aParts, 0, commands.size(), nullptr);
+}
+
+void DrawList::SubmitStart(Texture& aTarget, size_t aCommands) const {
+  SubmitRange(&aTarget, {}, 0, aCommands, nullptr);
+}
+
+void DrawList::SubmitOver(Texture* aTarget, std::span<const Rect> aParts, const Texture& aStart, size_t aFrom) const {
+  SubmitRange(aTarget, aParts, aFrom, commands.size(), &aStart);
+}
+
+size_t DrawList::SameStart(const DrawList& aBefore) const {
+  size_t lSame = 0;
+  int lDepth = 0;
+  for (size_t i = 0; i < std::min(commands.size(), aBefore.commands.size()); ++i) {
+    const Command& a = commands[i];
+    const Command& b = aBefore.commands[i];
+    const uint64_t lVersion = a.texture ? a.texture->Version() : 0;
+    const bool lIsAlike =
+        a.kind == b.kind && a.blend == b.blend && a.area == b.area && a.texture == b.texture && lVersion == b.version &&
+        a.count == b.count && a.first == b.first &&
+        std::equal(quads.begin() + a.first, quads.begin() + a.first + a.count, aBefore.quads.begin() + b.first,
+                   [](const Quad& x, const Quad& y) { return std::memcmp(&x, &y, sizeof x) == 0; }) &&
+        std::equal(inks.begin() + a.first, inks.begin() + a.first + a.count, aBefore.inks.begin() + b.first);
+    if (!lIsAlike) break;
+    lDepth += a.kind == Command::Kind::PushLayer ? 1 : (a.kind == Command::Kind::PopLayer ? -1 : 0);
+    if (lDepth == 0) lSame = i + 1;
+  }
+  return lSame;
+}
+
+void DrawList::SubmitRange(Texture* aTarget, std::span<const Rect> aParts, size_t aFrom, size_t aEnd,
+                           const Texture* aStart) const {
+  SDL_Renderer* lRenderer = GraphicsDevice::Renderer();
+  const bool lIsWhole = aParts.empty();
+  const auto lEachPart = [&](const auto& aDraw) {
+    if (lIsWhole) return aDraw(nullptr);
+    for (const Rect& lPart : aParts) {
+      const SDL_Rect lPixels = PixelsOf(lPart);
+      SDL_RenderSetClipRect(lRenderer, &lPixels);
+      aDraw(&lPart);
+    }
+  };
+  const auto lTouches = [&](const Rect& aArea) {
+    return lIsWhole || std::ranges::any_of(aParts, [&](const Rect& aPart) { return Overlaps(aArea, aPart); });
+  };
+
   DrawInto(aTarget);
-  ClearTo(background);
+  if (aStart) SDL_SetTextureBlendMode(aStart->Handle(), SDL_BLENDMODE_NONE);
+  lEachPart([&](const Rect* aPart) {
+    const SDL_Rect lPixels = aPart ? PixelsOf(*aPart) : SDL_Rect{};
+    if (aStart)
+      return static_cast<void>(
+          SDL_RenderCopy(lRenderer, aStart->Handle(), aPart ? &lPixels : nullptr, aPart ? &lPixels : nullptr));
+    ClearTo(background, aPart ? &lPixels : nullptr);
+  });
   size_t lDepth = 0;
-  for (const Command& lCommand : commands) {
-    if (lCommand.kind == Command::Kind::Quads) {
-      SubmitQuads(lCommand);
-    } else if (lCommand.kind == Command::Kind::PushLayer) {
+  const auto lEnd = commands.begin() + static_cast<ptrdiff_t>(aEnd);
+  for (auto lCommand = commands.begin() + static_cast<ptrdiff_t>(aFrom); lCommand != lEnd; ++lCommand) {
+    if (lCommand->kind == Command::Kind::Quads) {
+      if (lTouches(lCommand->area)) lEachPart([&](const Rect* aPart) { SubmitQuads(*lCommand, aPart); });
+    } else if (lCommand->kind == Command::Kind::PushLayer && !lTouches(lCommand->area)) {
+      // What is drawn in it stays in it, and none of it is laid down in the parts drawn.
+      for (int lOpen = 1; lOpen > 0;) {
+        ++lCommand;
+        lOpen += lCommand->kind == Command::Kind::PushLayer ? 1 : (lCommand->kind == Command::Kind::PopLayer ? -1 : 0);
+      }
+    } else if (lCommand->kind == Command::Kind::PushLayer) {
       DrawInto(&Sheet(lDepth++));
-      ClearArea(PixelsOf(lCommand.area));
+      lEachPart([&](const Rect*) { ClearArea(PixelsOf(lCommand->area)); });
     } else {
       --lDepth;
       DrawInto(lDepth == 0 ? aTarget : &Sheet(lDepth - 1));
-      LayDown(Sheet(lDepth), PixelsOf(lCommand.area), lCommand.blend);
+      lEachPart([&](const Rect*) { LayDown(Sheet(lDepth), PixelsOf(lCommand->area), lCommand->blend); });
     }
   }
-  SDL_RenderFlush(GraphicsDevice::Renderer());
+  SDL_RenderFlush(lRenderer);
 }
 
-void DrawList::SubmitQuads(const Command& aCommand) const {
+void DrawList::SubmitQuads(const Command& aCommand, const Rect* aOnly) const {
+  SDL_Rect lClip = PixelsOf(aCommand.area);
+  const Quad* lQuads = &quads[aCommand.first];
+  const Rect* lInks = &inks[aCommand.first];
+  int lCount = aCommand.count;
+  if (aOnly) {
+    const SDL_Rect lOnly = PixelsOf(*aOnly);
+    if (!SDL_IntersectRect(&lClip, &lOnly, &lClip)) return;
+    // What lies wholly outside is left out; it would touch none of the pixels drawn.
+    picked.clear();
+    pickedInks.clear();
+    for (int i = 0; i < aCommand.count; ++i) {
+      if (!Overlaps(lInks[i], *aOnly)) continue;
+      picked.push_back(lQuads[i]);
+      pickedInks.push_back(lInks[i]);
+    }
+    if (picked.empty()) return;
+    lQuads = picked.data();
+    lInks = pickedInks.data();
+    lCount = static_cast<int>(picked.size());
+  }
+
   SDL_Renderer* lRenderer = GraphicsDevice::Renderer();
-  SDL_Texture* lTexture = aCommand.texture ? aCommand.texture->Handle() : nullptr;
-  if (lTexture) {
-    SDL_SetTextureBlendMode(lTexture, GraphicsDevice::BlendMode(aCommand.blend));
+  if (aCommand.texture) {
+    SDL_SetTextureBlendMode(aCommand.texture->Handle(), GraphicsDevice::BlendMode(aCommand.blend));
   } else {
     SDL_SetRenderDrawBlendMode(lRenderer, GraphicsDevice::BlendMode(aCommand.blend));
   }
-  const SDL_Rect lClip = PixelsOf(aCommand.area);
-  SDL_RenderSetClipRect(lRenderer, aCommand.area.size == size.ToVec2() ? nullptr : &lClip);
+  DrawQuads(aCommand.texture, lClip, lQuads, lInks, lCount);
+}
 
-  static_assert(sizeof(Quad) == 4 * sizeof(SDL_Vertex));
-  SDL_RenderGeometry(lRenderer, lTexture, reinterpret_cast<const SDL_Vertex*>(&quads[aCommand.first]),
-                     aCommand.count * 4, indices.data(), aCommand.count * static_cast<int>(kQuadIndices.size()));
+// A large quad that is mostly clear is drawn by itself, clipped to its ink: beyond it, it would change no pixel, and a
+// software device would still work through each one. The rest go together.
+void DrawList::DrawQuads(const Texture* aTexture, const SDL_Rect& aClip, const Quad* aQuads, const Rect* aInks,
+                         int aCount) const {
+  SDL_Renderer* lRenderer = GraphicsDevice::Renderer();
+  SDL_Texture* lTexture = aTexture ? aTexture->Handle() : nullptr;
+  const auto lDraw = [&](const SDL_Rect& aArea, int aFirst, int aEnd) {
+    if (aEnd <= aFirst) return;
+    SDL_RenderSetClipRect(lRenderer, &aArea);
+    static_assert(sizeof(Quad) == 4 * sizeof(SDL_Vertex));
+    SDL_RenderGeometry(lRenderer, lTexture, reinterpret_cast<const SDL_Vertex*>(aQuads + aFirst), (aEnd - aFirst) * 4,
+                       indices.data(), (aEnd - aFirst) * static_cast<int>(kQuadIndices.size()));
+  };
+  int lFirst = 0;
+  for (int i = 0; i < aCount; ++i) {
+    const float lWhole = AreaOf(BoundsOf(aQuads[i]));
+    if (lWhole < kLeastTrimmedArea || AreaOf(aInks[i]) > kMostTrimmedShare * lWhole) continue;
+    lDraw(aClip, lFirst, i);
+    SDL_Rect lInk = PixelsOf(aInks[i]);
+    lInk = {lInk.x - 1, lInk.y - 1, lInk.w + 2, lInk.h + 2};
+    if (SDL_IntersectRect(&lInk, &aClip, &lInk)) lDraw(lInk, i, i + 1);
+    lFirst = i + 1;
+  }
+  lDraw(aClip, lFirst, aCount);
+}
+
+bool DrawList::Step::operator==(const Step& aOther) const {
+  const Command& a = *command;
+  const Command& b = *aOther.command;
+  if (depth != aOther.depth || a.kind != b.kind || a.blend != b.blend || !(a.area == b.area) ||
+      a.texture != b.texture || version != aOther.version) {
+    return false;
+  }
+  // Bytes, not numbers: a minus zero counts as a change, which is only a little more to draw.
+  return !quad || (std::memcmp(quad, aOther.quad, sizeof(Quad)) == 0 && *ink == *aOther.ink);
+}
+
+Rect DrawList::Step::Bounds() const { return quad ? ink->Intersection(command->area) : command->area; }
+
+void DrawList::ListSteps(bool aIsLive) const {
+  steps.clear();
+  int lDepth = 0;
+  for (const Command& lCommand : commands) {
+    if (lCommand.kind == Command::Kind::Quads) {
+      const uint64_t lVersion = aIsLive && lCommand.texture ? lCommand.texture->Version() : lCommand.version;
+      for (int i = lCommand.first; i < lCommand.first + lCommand.count; ++i)
+        steps.push_back({&lCommand, &quads[i], &inks[i], lVersion, lDepth});
+    } else if (lCommand.kind == Command::Kind::PushLayer) {
+      steps.push_back({&lCommand, nullptr, nullptr, 0, lDepth++});
+    } else {
+      steps.push_back({&lCommand, nullptr, nullptr, 0, --lDepth});
+    }
+  }
+}
+
+// Textures are compared by what they hold now, as this list is about to be drawn, against what they held when the
+// earlier list was copied, just after it was drawn. Steps that both lists take alike, in the same order, draw the same
+// on every pixel that no other step touches, so only the others' pixels can differ. Where the lists part, the nearest
+// place where they meet again is taken, which finds what moved, came or went; any such pairing would be sound.
+void DrawList::ChangesSince(const DrawList& aBefore, std::vector<Rect>& aChanges) const {
+  aChanges.clear();
+  const Rect lWhole{{}, size.ToVec2()};
+  if (size != aBefore.size || !(background == aBefore.background)) return aChanges.push_back(lWhole);
+  ListSteps(true);
+  aBefore.ListSteps(false);
+  const std::vector<Step>& lNew = steps;
+  const std::vector<Step>& lOld = aBefore.steps;
+  const auto lChange = [&](const std::vector<Step>& aSteps, size_t aFrom, size_t aTo) {
+    for (size_t i = aFrom; i < aTo; ++i) AddChange(aChanges, aSteps[i].Bounds(), size);
+  };
+
+  size_t i = 0, j = 0;
+  int64_t lBudget = kMostComparisons;
+  while (i < lNew.size() && j < lOld.size()) {
+    if (lNew[i] == lOld[j]) {
+      ++i;
+      ++j;
+      continue;
+    }
+    size_t lSkipNew = std::min(kLookAhead, lNew.size() - i), lSkipOld = std::min(kLookAhead, lOld.size() - j);
+    bool lIsFound = false;
+    for (size_t k = 1; k <= 2 * kLookAhead && !lIsFound; ++k) {
+      for (size_t a = k > kLookAhead ? k - kLookAhead : 0; a <= std::min(k, kLookAhead); ++a) {
+        const size_t b = k - a;
+        if (i + a >= lNew.size() || j + b >= lOld.size() || !(lNew[i + a] == lOld[j + b])) continue;
+        lSkipNew = a;
+        lSkipOld = b;
+        lIsFound = true;
+        break;
+      }
+      lBudget -= static_cast<int64_t>(k);
+    }
+    if (lBudget < 0) return aChanges.assign(1, lWhole);
+    lChange(lNew, i, i + lSkipNew);
+    lChange(lOld, j, j + lSkipOld);
+    i += lSkipNew;
+    j += lSkipOld;
+  }
+  lChange(lNew, i, lNew.size());
+  lChange(lOld, j, lOld.size());
+
+  KeepApart(aChanges);
+  float lChanged = 0;
+  for (const Rect& lRect : aChanges) lChanged += AreaOf(lRect);
+  if (lChanged > kMostChangedShare * AreaOf(lWhole)) aChanges.assign(1, lWhole);
+}
+
+void DrawList::CopyFrom(const DrawList& aOther) {
+  size = aOther.size;
+  background = aOther.background;
+  clip = aOther.clip;
+  blend = aOther.blend;
+  quads = aOther.quads;
+  inks = aOther.inks;
+  commands = aOther.commands;
+  openLayers = aOther.openLayers;
+  for (Command& lCommand : commands) {
+    if (lCommand.texture) lCommand.version = lCommand.texture->Version();
+  }
 }
 
 }  // namespace zyla

@@ -5,9 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/base/Math.h"
+
+struct SDL_Rect;
 
 namespace zyla {
 
@@ -27,8 +31,9 @@ class DrawList {
  public:
   void Begin(Vec2Int aSize, Color aBackground);
 
-  // Without a texture the quad is plain colour. The texture must outlive the last Submit.
-  void Add(const Texture* aTexture, const Quad& aQuad);
+  // Without a texture the quad is plain colour. The texture must outlive the last Submit. aInk, in the target's
+  // pixels, is where it may change any: the texture is clear beyond.
+  void Add(const Texture* aTexture, const Quad& aQuad, std::optional<Rect> aInk = std::nullopt);
 
   const Rect& Clip() const { return clip; }
   void SetClip(const Rect& aClip);
@@ -41,6 +46,25 @@ class DrawList {
 
   // A null target is the window.
   void Submit(Texture* aTarget) const;
+  // Only those parts, rectangles of whole pixels that do not overlap; the rest of the target stays as it was. Inside
+  // them, the pixels are those of a whole submit. None is the whole target.
+  void Submit(Texture* aTarget, std::span<const Rect> aParts) const;
+
+  // How many commands from the start this list has alike with aBefore, a copy, up to where no layer is open.
+  size_t SameStart(const DrawList& aBefore) const;
+  // Those first commands alone, over the whole target: what any submit of a list that starts alike has drawn after
+  // them, to start from.
+  void SubmitStart(Texture& aTarget, size_t aCommands) const;
+  // Like Submit of the parts, but from the pixels of aStart, which SubmitStart made of this list's first aFrom
+  // commands, with the rest.
+  void SubmitOver(Texture* aTarget, std::span<const Rect> aParts, const Texture& aStart, size_t aFrom) const;
+
+  // Where this list draws other pixels than aBefore does, as a few rectangles of whole pixels that do not overlap. None
+  // when both draw the same picture; the whole target when their sizes or backgrounds differ.
+  void ChangesSince(const DrawList& aBefore, std::vector<Rect>& aChanges) const;
+  // Becomes a copy of aOther, to compare later lists with, just after aOther was drawn and while its textures live.
+  // Its layers' sheets are not shared.
+  void CopyFrom(const DrawList& aOther);
 
   int DrawCalls() const;
   int QuadCount() const { return static_cast<int>(quads.size()); }
@@ -53,12 +77,30 @@ class DrawList {
     Blend blend;
     Rect area;  // the clip of quads; the part of a layer that is used
     const Texture* texture;
+    uint64_t version;  // of the texture, when the command began
     int first;
     int count;
   };
 
+  // One quad or one layer's start or end, at the depth of layers that it is drawn in.
+  struct Step {
+    const Command* command;
+    const Quad* quad;
+    const Rect* ink;
+    uint64_t version;  // of the texture
+    int depth;
+
+    bool operator==(const Step& aOther) const;
+    Rect Bounds() const;
+  };
+
   void Cover(const Rect& aBounds);
-  void SubmitQuads(const Command& aCommand) const;
+  void SubmitRange(Texture* aTarget, std::span<const Rect> aParts, size_t aFrom, size_t aEnd,
+                   const Texture* aStart) const;
+  void SubmitQuads(const Command& aCommand, const Rect* aOnly) const;
+  void DrawQuads(const Texture* aTexture, const SDL_Rect& aClip, const Quad* aQuads, const Rect* aInks,
+                 int aCount) const;
+  void ListSteps(bool aIsLive) const;
   Texture& Sheet(size_t aDepth) const;
 
   Vec2Int size;
@@ -66,10 +108,14 @@ class DrawList {
   Rect clip;
   Blend blend = Blend::Over;
   std::vector<Quad> quads;
+  std::vector<Rect> inks;    // of each quad, inside its bounds
   std::vector<int> indices;  // of as many quads as the longest command has
   std::vector<Command> commands;
   std::vector<size_t> openLayers;
   mutable std::vector<std::shared_ptr<Texture>> sheets;
+  mutable std::vector<Step> steps;   // for comparing
+  mutable std::vector<Quad> picked;  // those of a command that a partial submit draws
+  mutable std::vector<Rect> pickedInks;
 };
 
 }  // namespace zyla

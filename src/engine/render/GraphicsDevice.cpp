@@ -1,5 +1,7 @@
 #include "engine/render/GraphicsDevice.h"
 
+#include <dlfcn.h>
+
 #include <string_view>
 
 #include "engine/base/Error.h"
@@ -48,6 +50,57 @@ void GraphicsDevice::Open(const std::string& aTitle, Vec2Int aSize, Uint32 aFlag
   const bool lIsOpenGl = SDL_GetRendererInfo(renderer, &lInfo) == 0 && lInfo.name &&
                          (std::string_view(lInfo.name) == "opengl" || std::string_view(lInfo.name) == "opengles2");
   if (lIsOpenGl) attachTexture = reinterpret_cast<AttachTexture>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+  if (lIsOpenGl && isShown) FindPartCopy();
+}
+
+void GraphicsDevice::FindPartCopy() {
+  const char* lDriver = SDL_GetCurrentVideoDriver();
+  if (!lDriver || std::string_view(lDriver) != "x11") return;
+  using Extensions = const char* (*)(void* aDisplay, int aScreen);
+  const auto lExtensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+  currentDisplay = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+  currentDrawable = reinterpret_cast<unsigned long (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+  void* lDisplay = currentDisplay ? currentDisplay() : nullptr;
+  const char* lList = lExtensions && lDisplay ? lExtensions(lDisplay, 0) : nullptr;
+  if (!lList || std::string_view(lList).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) return;
+  queryDrawable = reinterpret_cast<decltype(queryDrawable)>(SDL_GL_GetProcAddress("glXQueryDrawable"));
+  setErrorHandler = reinterpret_cast<decltype(setErrorHandler)>(dlsym(RTLD_DEFAULT, "XSetErrorHandler"));
+  sync = reinterpret_cast<decltype(sync)>(dlsym(RTLD_DEFAULT, "XSync"));
+  if (!queryDrawable || !setErrorHandler || !sync) return;
+  copySubBuffer = reinterpret_cast<decltype(copySubBuffer)>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+}
+
+bool GraphicsDevice::CanShowParts() {
+  const GraphicsDevice& lDevice = Get();
+  return lDevice.copySubBuffer && lDevice.currentDisplay() && lDevice.currentDrawable() != 0;
+}
+
+bool GraphicsDevice::ShowParts(std::span<const SDL_Rect> aParts) {
+  constexpr int kWidth = 0x801D, kHeight = 0x801E;
+  GraphicsDevice& lDevice = Get();
+  SDL_RenderFlush(lDevice.renderer);
+  void* lDisplay = lDevice.currentDisplay();
+  const unsigned long lDrawable = lDevice.currentDrawable();
+  unsigned lWidth = 0, lHeight = 0;
+  lDevice.queryDrawable(lDisplay, lDrawable, kWidth, &lWidth);
+  lDevice.queryDrawable(lDisplay, lDrawable, kHeight, &lHeight);
+  const SDL_Rect lWhole{0, 0, static_cast<int>(lWidth), static_cast<int>(lHeight)};
+
+  // A refusal would otherwise end the process. Waiting for the answers makes sure that it is heard here.
+  lDevice.isPartRefused = false;
+  const ErrorHandler lBefore = lDevice.setErrorHandler([](void*, void*) {
+    Instance().isPartRefused = true;
+    return 0;
+  });
+  for (const SDL_Rect& lWanted : aParts) {
+    SDL_Rect lPart;
+    if (!SDL_IntersectRect(&lWanted, &lWhole, &lPart)) continue;
+    // Its rows count from the bottom.
+    lDevice.copySubBuffer(lDisplay, lDrawable, lPart.x, lWhole.h - lPart.y - lPart.h, lPart.w, lPart.h);
+  }
+  lDevice.sync(lDisplay, 0);
+  lDevice.setErrorHandler(lBefore);
+  return !lDevice.isPartRefused;
 }
 
 void GraphicsDevice::DestroyTarget(SDL_Texture* aTexture) {

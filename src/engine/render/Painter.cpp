@@ -21,6 +21,23 @@ std::array<uint8_t, 4> Premultiplied(Color aColor, bool aAdditive) {
 // The device refuses a whole batch for one texture coordinate that is a hair out of range.
 Vec2 InsideTexture(Vec2 aUv) { return {Clamp01(aUv.x), Clamp01(aUv.y)}; }
 
+// Where the texture's ink falls on the target, for a rectangle that shows it from aFrom to aTo.
+std::optional<Rect> InkOn(const Painter& aPainter, const Rect& aInk, const Rect& aRect, Vec2 aFrom, Vec2 aTo) {
+  if (aInk.IsEmpty()) return Rect{};
+  const Vec2 lSpan = aTo - aFrom;
+  if (lSpan.x == 0 || lSpan.y == 0) return std::nullopt;
+  // The ink's edges as shares of the rectangle, along each axis, whichever way the texture runs.
+  const auto lShares = [](float aInkFrom, float aInkTo, float aFrom, float aSpan) {
+    const float a = Clamp01((aInkFrom - aFrom) / aSpan), b = Clamp01((aInkTo - aFrom) / aSpan);
+    return std::pair{std::min(a, b), std::max(a, b)};
+  };
+  const auto [lLeft, lRight] = lShares(aInk.min.x, aInk.Max().x, aFrom.x, lSpan.x);
+  const auto [lTop, lBottom] = lShares(aInk.min.y, aInk.Max().y, aFrom.y, lSpan.y);
+  if (lRight <= lLeft || lBottom <= lTop) return Rect{};
+  const Rect lPart{aRect.min + Vec2{lLeft, lTop} * aRect.size, Vec2{lRight - lLeft, lBottom - lTop} * aRect.size};
+  return aPainter.matrix.Bounds(lPart);
+}
+
 void AddRectangle(const Painter& aPainter, const Texture* aTexture, const Rect& aRect, const Rect& aUv, Color aColor) {
   const auto lColor = Premultiplied(aColor * aPainter.tint, aPainter.additive);
   if (lColor == decltype(lColor){}) return;
@@ -29,10 +46,12 @@ void AddRectangle(const Painter& aPainter, const Texture* aTexture, const Rect& 
   const Vec2 lTo = InsideTexture(aUv.Max());
   // Each corner is mapped by itself, so that rectangles which share an edge leave no crack.
   const Vec2 lFar = aRect.Max();
-  aPainter.list->Add(aTexture, {{{lCorner, lColor, lFrom},
-                                 {aPainter.matrix.Apply({lFar.x, aRect.min.y}), lColor, {lTo.x, lFrom.y}},
-                                 {aPainter.matrix.Apply(lFar), lColor, lTo},
-                                 {aPainter.matrix.Apply({aRect.min.x, lFar.y}), lColor, {lFrom.x, lTo.y}}}});
+  aPainter.list->Add(aTexture,
+                     {{{lCorner, lColor, lFrom},
+                       {aPainter.matrix.Apply({lFar.x, aRect.min.y}), lColor, {lTo.x, lFrom.y}},
+                       {aPainter.matrix.Apply(lFar), lColor, lTo},
+                       {aPainter.matrix.Apply({aRect.min.x, lFar.y}), lColor, {lFrom.x, lTo.y}}}},
+                     aTexture ? InkOn(aPainter, aTexture->Ink(), aRect, lFrom, lTo) : std::nullopt);
 }
 
 std::array<Vec2, 4> Cuts(const Rect& aRect, const Edges& aBorders, Vec2 aScale) {

@@ -1,6 +1,8 @@
 #include "engine/render/Screen.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "engine/base/RunState.h"
 #include "engine/platform/Environment.h"
@@ -13,17 +15,66 @@
 namespace zyla {
 namespace {
 
+// Parts drawn since the window was last shown any, before it is shown all instead.
+constexpr size_t kMostUnshown = 16;
+
 struct ScreenState {
-  // Null when there is a window to draw in.
-  Texture* Target() {
-    if (GraphicsDevice::Get().isShown) return nullptr;
-    if (!picture || picture->Size() != Screen::Size()) picture = std::make_unique<Texture>(Screen::Size());
-    return picture.get();
+  // Draws into a texture of its own, which holds nothing drawn when it is new.
+  Texture& Picture() {
+    if (!picture || picture->Size() != Screen::Size()) {
+      picture = std::make_unique<Texture>(Screen::Size());
+      isPictureCurrent = false;
+    }
+    return *picture;
+  }
+
+  // A window that can be shown a part at a time keeps what it was shown, and is given only the parts that change.
+  bool IsOnWindow() {
+    if (!isOnWindow) isOnWindow = GraphicsDevice::Get().isShown && GraphicsDevice::CanShowParts();
+    return *isOnWindow;
+  }
+
+  Texture* Target() { return &Picture(); }
+
+  // The parts that changed, from the start kept when the list still begins as it did then. When it has begun alike
+  // for longer than the start holds, for two frames running, the start is made anew.
+  void DrawParts(const DrawList& aList) {
+    Texture& lTarget = Picture();
+    const size_t lSameAsShown = aList.SameStart(shown);
+    const bool lStartHolds =
+        start && start->Size() == lTarget.Size() && startCommands > 0 && aList.SameStart(startList) >= startCommands;
+    if (lSameAsShown > startCommands && lSameAsShown == lastSameAsShown) {
+      if (!start || start->Size() != lTarget.Size()) start = std::make_unique<Texture>(lTarget.Size());
+      aList.SubmitStart(*start, lSameAsShown);
+      startList.CopyFrom(aList);
+      startCommands = lSameAsShown;
+    } else if (!lStartHolds) {
+      startCommands = 0;
+    }
+    lastSameAsShown = lSameAsShown;
+    if (startCommands > 0) return aList.SubmitOver(&lTarget, changes, *start, startCommands);
+    aList.Submit(&lTarget, changes);
   }
 
   Event<> onResize;
   Compositor compositor;
+  // What the player sees, and the list that it was drawn from. The window is shown a copy of it.
   std::unique_ptr<Texture> picture;
+  std::optional<bool> isOnWindow;
+  Vec2Int presentedSize;
+  std::vector<SDL_Rect> parts;
+  DrawList shown;
+  bool isPictureCurrent = false;
+  bool isPresented = false;
+  std::vector<Rect> changes;
+  // Drawn, but not copied into the window yet.
+  std::vector<Rect> unshown;
+  bool isAllUnshown = true;
+  // What the first commands of startList drew, which many lists in a row begin with.
+  std::unique_ptr<Texture> start;
+  DrawList startList;
+  size_t startCommands = 0;
+  size_t lastSameAsShown = 0;
 };
 
 ScreenState& State() { return RunState<ScreenState>(); }
@@ -44,25 +95,89 @@ void Screen::SetSize(Vec2Int aSize) {
 
 Event<>& Screen::OnResize() { return State().onResize; }
 
-void Screen::Draw() {
-  State().compositor.ComposeScreen();
-  Replay();
+bool Screen::Draw() {
+  ScreenState& lState = State();
+  const DrawList& lList = lState.compositor.ComposeScreen();
+  Texture* lTarget = lState.Target();
+  if (lState.isPictureCurrent) {
+    lList.ChangesSince(lState.shown, lState.changes);
+  } else {
+    lState.changes.assign(1, Rect{{}, Size().ToVec2()});
+  }
+  if (lState.changes.empty()) return false;
+
+  if (!lState.isPictureCurrent) {
+    lList.Submit(lTarget);
+    lState.isAllUnshown = true;
+  } else {
+    lState.DrawParts(lList);
+    lState.unshown.insert(lState.unshown.end(), lState.changes.begin(), lState.changes.end());
+    if (lState.unshown.size() > kMostUnshown) lState.isAllUnshown = true;
+  }
+  lState.shown.CopyFrom(lList);
+  lState.isPictureCurrent = true;
+  lState.isPresented = false;
+  return true;
 }
+
+const std::vector<Rect>& Screen::LastChanges() { return State().changes; }
+
+void Screen::Invalidate() { State().isPictureCurrent = false; }
+
+const Texture& Screen::Picture() { return State().Picture(); }
 
 const DrawList& Screen::LastDrawList() { return State().compositor.List(); }
 
-void Screen::Replay() { LastDrawList().Submit(State().Target()); }
+void Screen::Replay() {
+  ScreenState& lState = State();
+  LastDrawList().Submit(lState.Target());
+  lState.shown.CopyFrom(LastDrawList());
+  lState.isPictureCurrent = true;
+  lState.isPresented = false;
+  lState.isAllUnshown = true;
+}
 
 void Screen::Present() {
+  ScreenState& lState = State();
   SDL_Renderer* lRenderer = GraphicsDevice::Renderer();
-  Texture* lPicture = State().Target();
-  SDL_SetRenderTarget(lRenderer, lPicture ? lPicture->Handle() : nullptr);
-  if (!lPicture) return SDL_RenderPresent(lRenderer);
+  if (!GraphicsDevice::Get().isShown) {
+    // Reading one pixel makes the device finish them all.
+    SDL_SetRenderTarget(lRenderer, lState.Picture().Handle());
+    const SDL_Rect lCorner{0, 0, 1, 1};
+    Uint32 lPixel = 0;
+    SDL_RenderReadPixels(lRenderer, &lCorner, SDL_PIXELFORMAT_RGBA32, &lPixel, sizeof lPixel);
+    return;
+  }
+  if (std::exchange(lState.isPresented, true)) return;
+  Texture& lPicture = lState.Picture();
+  SDL_SetRenderTarget(lRenderer, nullptr);
+  SDL_RenderSetClipRect(lRenderer, nullptr);
+  SDL_SetTextureBlendMode(lPicture.Handle(), SDL_BLENDMODE_NONE);
+  // The window is shown all of it by presenting, as it is the first time, after a change of size, or whenever the
+  // window has not caught up with the screen's size yet. Otherwise it keeps what it was shown, as nothing else is ever
+  // presented to it, and only the parts that changed are copied into it: what lies behind is not asked to be whole.
+  const bool lIsSteady = !lState.isAllUnshown && lState.presentedSize == Size() && WindowSizeInPixels() == Size();
+  if (lState.IsOnWindow() && lIsSteady) {
+    lState.parts.clear();
+    for (const Rect& lPart : lState.unshown) {
+      lState.parts.push_back({static_cast<int>(lPart.min.x), static_cast<int>(lPart.min.y),
+                              static_cast<int>(lPart.size.x), static_cast<int>(lPart.size.y)});
+      SDL_RenderCopy(lRenderer, lPicture.Handle(), &lState.parts.back(), &lState.parts.back());
+    }
+    lState.isAllUnshown = !GraphicsDevice::ShowParts(lState.parts);
+  }
+  if (!lState.IsOnWindow() || !lIsSteady || lState.isAllUnshown) {
+    SDL_RenderCopy(lRenderer, lPicture.Handle(), nullptr, nullptr);
+    SDL_RenderPresent(lRenderer);
+    lState.presentedSize = Size();
+  }
+  lState.unshown.clear();
+  lState.isAllUnshown = false;
+}
 
-  // Reading one pixel makes the device finish them all.
-  const SDL_Rect lCorner{0, 0, 1, 1};
-  Uint32 lPixel = 0;
-  SDL_RenderReadPixels(lRenderer, &lCorner, SDL_PIXELFORMAT_RGBA32, &lPixel, sizeof lPixel);
+void Screen::Expose() {
+  State().isPresented = false;
+  State().isAllUnshown = true;
 }
 
 std::shared_ptr<Texture> Screen::Capture() {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
@@ -24,14 +25,24 @@ float Aspect();
 void SetSize(Vec2Int aSize);
 Event<>& OnResize();
 
-// Draws the cameras and then the screen canvases.
-void Draw();
+// Draws the cameras and then the screen canvases into the screen's picture, which it keeps in a texture of its own.
+// Only where the picture would change is drawn again; false when nothing would, and nothing was drawn.
+bool Draw();
+// Where the last Draw drew, in pixels; the rectangles do not overlap.
+const std::vector<Rect>& LastChanges();
+// The next Draw draws the whole picture.
+void Invalidate();
+// What Draw keeps, of the screen's size.
+const Texture& Picture();
 // What the last Draw was made of. It can be submitted again for as long as the scene is left alone.
 const DrawList& LastDrawList();
-// Submits that list again, with none of the work of building it.
+// Submits that list again, whole, with none of the work of building it.
 void Replay();
-// Shows what was drawn in the window. Without one, waits until the device has finished it.
+// Shows the picture in the window, or only its parts that are new, unless it shows it all already. Without a window,
+// waits until the device has finished it.
 void Present();
+// The window lost what it showed: the next Present shows the picture again.
+void Expose();
 
 // Each draws the screen afresh.
 std::shared_ptr<Texture> Capture();

@@ -38,6 +38,31 @@ SDL_Texture* CreateTexture(Vec2Int aSize) {
   return lTexture;
 }
 
+// The texels that are not clear, a texel wider all round for filtering, in texture coordinates.
+Rect InkOf(const Bitmap& aBitmap) {
+  Vec2Int lMin = aBitmap.size, lMax{-1, -1};
+  for (int y = 0; y < aBitmap.size.y; ++y) {
+    const uint8_t* lRow = aBitmap.bytes.data() + static_cast<size_t>(y) * aBitmap.size.x * 4;
+    for (int x = 0; x < aBitmap.size.x; ++x) {
+      if (lRow[x * 4 + 3] == 0) continue;
+      lMin = {std::min(lMin.x, x), std::min(lMin.y, y)};
+      lMax = {std::max(lMax.x, x), std::max(lMax.y, y)};
+    }
+  }
+  if (lMax.x < 0) return {};
+  const Vec2 lFrom{static_cast<float>(std::max(lMin.x - 1, 0)), static_cast<float>(std::max(lMin.y - 1, 0))};
+  const Vec2 lTo{static_cast<float>(std::min(lMax.x + 2, aBitmap.size.x)),
+                 static_cast<float>(std::min(lMax.y + 2, aBitmap.size.y))};
+  const Vec2 lSize = aBitmap.size.ToVec2();
+  return {lFrom / lSize, (lTo - lFrom) / lSize};
+}
+
+// Shared by every texture of the process, which may outlive a run.
+uint64_t NextVersion() {
+  static uint64_t sLast = 0;
+  return ++sLast;
+}
+
 // A stream that appends to a string.
 SDL_RWops StreamInto(std::string& aBytes) {
   SDL_RWops lStream{};
@@ -58,7 +83,11 @@ Color Bitmap::At(int x, int y) const {
 
 Texture::Texture(Vec2Int aSize) : size(aSize), handle(CreateTexture(aSize)) { Clear(); }
 
-Texture::Texture(Bitmap aBitmap) : size(aBitmap.size), handle(CreateTexture(size)) { Write({}, std::move(aBitmap)); }
+Texture::Texture(Bitmap aBitmap) : size(aBitmap.size), handle(CreateTexture(size)) {
+  const Rect lInk = InkOf(aBitmap);
+  Write({}, std::move(aBitmap));
+  ink = lInk;
+}
 
 Texture::~Texture() {
   if (isDrawnInto) {
@@ -113,14 +142,20 @@ void Texture::Write(Vec2Int aCorner, Bitmap aBitmap) {
   const SDL_Rect lArea{aCorner.x, aCorner.y, aBitmap.size.x, aBitmap.size.y};
   SDL_RenderFlush(GraphicsDevice::Renderer());
   SDL_UpdateTexture(handle, &lArea, aBitmap.bytes.data(), aBitmap.size.x * 4);
+  Touch();
+}
+
+void Texture::Touch() {
   isHalfCurrent = false;
+  ink = {{0, 0}, {1, 1}};
+  version = NextVersion();
 }
 
 void Texture::BeginDrawing() {
   isDrawnInto = true;
   SDL_SetRenderTarget(GraphicsDevice::Renderer(), handle);
   SDL_RenderSetClipRect(GraphicsDevice::Renderer(), nullptr);
-  isHalfCurrent = false;
+  Touch();
 }
 
 void Texture::Clear() {
@@ -154,7 +189,12 @@ bool Texture::IsReducedFor(float aTexelsPerPixel) const {
 const Texture& Texture::ReducedFor(float aTexelsPerPixel) const {
   if (!IsReducedFor(aTexelsPerPixel)) return *this;
   if (!half) half = std::make_unique<Texture>(Vec2Int{(size.x + 1) / 2, (size.y + 1) / 2});
-  if (!isHalfCurrent) half->CopyFrom(*this);
+  if (!isHalfCurrent) {
+    half->CopyFrom(*this);
+    // Each of its texels is made of two by two of these, and filtering reaches one more.
+    const Vec2 lTexel = Vec2{2, 2} / half->size.ToVec2();
+    half->ink = ink.IsEmpty() ? ink : Rect{ink.min - lTexel, ink.size + lTexel * 2}.Intersection({{0, 0}, {1, 1}});
+  }
   isHalfCurrent = true;
   return half->ReducedFor(aTexelsPerPixel / 2);
 }

@@ -59,14 +59,23 @@ class Texture {
   Reduction TakeReduced(float aTexelsPerPixel);
 
   SDL_Texture* Handle() const { return handle; }
+  // The part of it, in texture coordinates from 0 to 1, beyond which every texel that filtering may reach is clear, so
+  // that drawing what lies beyond changes no pixel. All of it, unless it was made from a picture; empty for a clear
+  // one.
+  const Rect& Ink() const { return ink; }
+  // Changes whenever its pixels may have: no two textures, nor two states of one, ever share a version.
+  uint64_t Version() const { return version; }
   // Sends what the device draws from now on into this texture.
   void BeginDrawing();
 
  private:
   bool IsReducedFor(float aTexelsPerPixel) const;
+  void Touch();
 
   Vec2Int size;
   SDL_Texture* handle;
+  uint64_t version = 0;
+  Rect ink{{0, 0}, {1, 1}};
   mutable std::unique_ptr<Texture> half;
   mutable bool isHalfCurrent = false;
   // Bound as the renderer's target at some time, to draw or to read.

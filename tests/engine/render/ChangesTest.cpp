@@ -1,0 +1,145 @@
+// The screen is drawn again only where it changes, and what it shows is always what drawing it whole would show.
+
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Text.h"
+#include "engine/render/Texture.h"
+#include "support/EngineTest.h"
+
+namespace zyla {
+namespace {
+
+class Changes : public EngineTest {
+ protected:
+  Changes() { environment.screenSize = {320, 240}; }
+
+  static Vec2 At(std::string_view aName) { return Scenes::Find(aName)->Position(); }
+  static void Move(std::string_view aName, Vec2 aPosition) { Scenes::Find(aName)->SetPosition(aPosition); }
+
+  // The pixels that differ between two pictures of one size.
+  static int Differences(const Bitmap& a, const Bitmap& b) {
+    int lCount = 0;
+    for (size_t i = 0; i < a.bytes.size(); i += 4) {
+      lCount += std::equal(a.bytes.begin() + i, a.bytes.begin() + i + 4, b.bytes.begin() + i) ? 0 : 1;
+    }
+    return lCount;
+  }
+
+  static bool IsWhole(const std::vector<Rect>& aChanges) {
+    return aChanges.size() == 1 && aChanges[0].size == Screen::Size().ToVec2();
+  }
+};
+
+// Everything that can change between frames does, a little at a time, while the picture that is kept and drawn
+// in parts is checked against one drawn whole.
+TEST_F(Changes, APictureDrawnInPartsIsTheOneDrawnWhole) {
+  const auto lPhoto = std::make_shared<Texture>(Vec2Int{64, 64});
+  Make(R"(<Object name="World"><Camera name="Camera" orthographicSize="120"/>
+      <Camera name="Photo" offscreen="true" at="2000 0" orthographicSize="40"/>
+      <Camera name="Check" offscreen="true" at="2000 0" orthographicSize="40"/>
+      <SpriteRenderer name="Posing" sprite="ui/circle" at="2000 0" color="#FF8000"/>
+      <SpriteRenderer name="Far" sprite="ui/ring" at="-120 -80" color="#2040FF"/>
+      <SpriteRenderer name="Mover" sprite="ui/circle" color="#00FF00" sortingLayer="Characters"/>
+      <TrailRenderer name="Comet" width="12" time="0.3" color="#FFFF00"/>
+      <SortingGroup name="Character" order="2" tint="#FFFFFFC0">
+        <SpriteRenderer name="Body" sprite="ui/circle" color="#FF00FF"/>
+        <SpriteRenderer name="Arm" sprite="ui/ring" at="20 0" order="1"/>
+      </SortingGroup>
+      <SpriteMask name="Window" size="60 60" at="60 40"/>
+      <SpriteRenderer name="Inside" sprite="ui/circle" at="60 40" color="#00FFFF" maskInteraction="VisibleInsideMask"/>
+      <SpriteRenderer name="Outside" sprite="ui/ring" at="60 40" color="#FF0000" maskInteraction="VisibleOutsideMask"/>
+      <ParticleSystem name="Sparkle" rate="40" loop="true" lifetime="0.3 0.6" speed="40 90" startSize="4 9"
+                      at="-80 60" colors="pink, gold"/>
+    </Object>)");
+  Make(R"(<Canvas name="Canvas" scaling="None">
+      <Image name="Strip" size="320 30" at="0 -100" color="#303030"/>
+      <Image name="Scroll" size="100 60" at="-90 -50"><Mask/>
+        <Image name="Content" size="100 200" color="#80FF80"><Image name="Row" size="90 20" color="#204020"/></Image>
+      </Image>
+      <Image name="Hole" sprite="ui/circle" size="60 60" at="90 -50"><Mask shaped="true"/>
+        <Image name="Slider" size="40 80" color="#FF4040"/>
+      </Image>
+      <Image name="Cutout" sprite="ui/circle" size="50 50" at="0 -60"><Mask shaped="true" inverse="true"/>
+        <Image name="Sheet" size="70 70" color="#4040FF"/>
+      </Image>
+      <Image name="Turned" size="40 40" at="-40 80" rotation="30"><Mask/><Image name="Tile" size="60 20"/></Image>
+      <Object name="Fading"><Group/><Image name="Badge" sprite="ui/ring" size="30 30" at="130 90"/></Object>
+      <Image name="Blinker" size="8 24" at="-140 100" color="#FFFFFF"/>
+      <Text name="Timer" text="0" fontSize="20" size="100 30" at="100 100" outline="2"/>
+      <Image name="Print" size="64 64" at="130 20"/>
+    </Canvas>)");
+  const auto lCamera = [](std::string_view aName) { return Scenes::Find(aName)->Get<Camera>(); };
+  lCamera("Photo")->target = lPhoto;
+  Scenes::Find("Print")->Get<Image>()->sprite = Sprite::FromTexture(lPhoto);
+  const Ref<Text> lTimer = Scenes::Find("Timer")->Get<Text>();
+  const Ref<Object> lBlinker = Scenes::Find("Blinker");
+
+  int lPartial = 0;
+  for (int i = 0; i < 150; ++i) {
+    const float t = static_cast<float>(i);
+    // A few things move on every frame, the rest now and then, each at its own pace.
+    Move("Mover", {-150 + 2.5F * t, 10 * std::sin(t / 5)});
+    Move("Comet", {-100 + 2 * t, -30});
+    Move("Content", {0, 70 - t});
+    const auto lNow = [i](int aEvery, int aPhase) { return i % aEvery == aPhase; };
+    if (lNow(3, 0)) Scenes::Find("Character")->SetRotation(t * 3);
+    if (lNow(9, 1)) Scenes::Find("Character")->Get<SortingGroup>()->order = i % 18 == 1 ? 2 : -1;
+    if (lNow(4, 1)) Move("Window", {60 + 20 * std::sin(t / 7), 40});
+    if (lNow(5, 2)) Move("Slider", {30 * std::sin(t / 4), 0});
+    if (lNow(6, 3)) Move("Sheet", {10 * std::cos(t / 6), 0});
+    if (lNow(7, 4)) Move("Tile", {20 * std::sin(t / 3), 0});
+    if (lNow(2, 1)) Scenes::Find("Fading")->Get<Group>()->alpha = 0.5F + 0.5F * std::cos(t / 10);
+    if (lNow(15, 0)) lBlinker->SetActive(i % 30 < 15);
+    if (lNow(12, 5)) lTimer->text = std::to_string(i / 12 * 7);
+    if (lNow(40, 20)) Scenes::Find("Far")->SetSiblingIndex(i % 80 == 20 ? 0 : 8);
+    if (i == 60) Scenes::Find("Sparkle")->Get<ParticleSystem>()->Stop();
+    if (lNow(8, 6)) Move("Posing", {2000 + 15 * std::sin(t / 8), 0});
+    lCamera("Check")->target = std::make_shared<Texture>(Vec2Int{64, 64});
+
+    Frames(1);
+    ASSERT_EQ(Differences(lPhoto->Read(), lCamera("Check")->target->Read()), 0) << "the target at frame " << i;
+    Screen::Draw();
+    if (!IsWhole(Screen::LastChanges())) ++lPartial;
+    ASSERT_EQ(Differences(Screen::Picture().Read(), Screen::Capture()->Read()), 0) << "the screen at frame " << i;
+  }
+  EXPECT_GT(lPartial, 75);
+}
+
+TEST_F(Changes, AStillPictureIsNotDrawnAgainAndAChangeDrawsLittle) {
+  Make(R"(<Canvas name="Canvas" scaling="None">
+      <Image name="Back" anchor="fill" color="#202020"/>
+      <Image name="Arrow" sprite="ui/circle" size="20 20" color="#FF0000"/>
+      <Text name="Caption" text="Tap to go on" size="200 40" at="0 80"/>
+    </Canvas>)");
+  Frames(1);
+  EXPECT_TRUE(Screen::Draw());
+  EXPECT_TRUE(IsWhole(Screen::LastChanges()));
+  Frames(3);
+  EXPECT_FALSE(Screen::Draw());
+  EXPECT_TRUE(Screen::LastChanges().empty());
+
+  Move("Arrow", {0, 3});
+  Frames(1);
+  EXPECT_TRUE(Screen::Draw());
+  ASSERT_EQ(Screen::LastChanges().size(), 1U);
+  EXPECT_LE(Screen::LastChanges()[0].size.x * Screen::LastChanges()[0].size.y, 24 * 27);
+  EXPECT_EQ(Differences(Screen::Picture().Read(), Screen::Capture()->Read()), 0);
+
+  // A new size, or a picture that may have been lost, is drawn whole.
+  Screen::SetSize({300, 240});
+  Frames(1);
+  EXPECT_TRUE(Screen::Draw());
+  EXPECT_TRUE(IsWhole(Screen::LastChanges()));
+  Screen::Invalidate();
+  EXPECT_TRUE(Screen::Draw());
+  EXPECT_TRUE(IsWhole(Screen::LastChanges()));
+  EXPECT_FALSE(Screen::Draw());
+}
+
+}  // namespace
+}  // namespace zyla
