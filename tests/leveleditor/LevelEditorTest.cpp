@@ -23,7 +23,7 @@ using testing::IsEmpty;
 
 constexpr const char* kEverything = R"(// Has one of everything.
 moves 22
-goals paper 6, shoe 1, heart 4
+goals paper 1, shoe 1, heart 4
 colors gem 2, heart, star
 seeds 11, -12
 boosters lipstick, camera

@@ -8,7 +8,7 @@ namespace {
 using testing::ElementsAre;
 
 constexpr const char* kLevel = R"(moves 12
-goals shoe 1, paper 2
+goals shoe 1, paper 1
 colors heart, gem 3
 seeds 4, -5
 boosters all
@@ -59,6 +59,8 @@ TEST(LevelFileTest, RefusesAMalformedLevelWithLineAndReason) {
       {"goals heart 1, star 1, bag 1, gem 1\ncolors heart, star, bag, gem\ntiles\n.", 1, "at most 3 goals"},
       {"colors heart\ngoals shoe 2, paper 4\ntiles\n. S", 2, "no \"paper\""},
       {"colors heart\ngoals gem 9\ntiles\n.", 2, "no \"gem\""},
+      {"colors heart\ngoals paper 3\ntiles\n. .\nlayers\n2 1", 2, "asks for 3 paper, but only 2 cells start with it"},
+      {"colors heart\ngoals shoebox 2\ntiles\n. .\ncovers\n3 .", 2, "asks for 2 shoebox, but only 1 cells"},
       {"moves many", 1, "not a number"},
       {"lives 3", 1, "no setting"},
       {"tiles\n. .", 0, "no colours"},

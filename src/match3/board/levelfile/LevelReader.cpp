@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "engine/base/Strings.h"
@@ -195,10 +196,23 @@ class LevelReader {
     }
     if (const std::optional<std::string> lFault = level.FindFault()) Refuse("{}", *lFault);
     line = goalsLine;
-    for (const std::string& lGoal : level.goalIds) {
+    for (size_t i = 0; i < level.goalIds.size(); ++i) {
+      const std::string& lGoal = level.goalIds[i];
       if (!Holds(lGoal)) Refuse("the level holds no \"{}\", nor makes any, for its goal", lGoal);
+      // Shoeboxes and paper are never dealt: the goal counts the cells that start with them.
+      const std::optional<int> lOnBoard = CellsStartingWith(lGoal);
+      if (lOnBoard && level.goalRequirements[i] > *lOnBoard) {
+        Refuse("the goal asks for {} {}, but only {} cells start with it", level.goalRequirements[i], lGoal, *lOnBoard);
+      }
     }
     return level;
+  }
+
+  // For a piece that only the pictures place, how many cells hold it.
+  std::optional<int> CellsStartingWith(const std::string& aGoal) const {
+    if (aGoal == "shoebox") return static_cast<int>(std::ranges::count(level.modifierIds, aGoal));
+    if (aGoal == "paper") return static_cast<int>(std::ranges::count(level.gridModifierIds, aGoal));
+    return std::nullopt;
   }
 
   // Whether the goal's piece is dealt, drawn, made by matches or brought in. Fan mail is sent in for its goal.
