@@ -60,10 +60,10 @@ TEST_F(StoryFlowTest, ACutsceneFadesInFromBlackAndOutToBlackAsItIsWritten) {
   AnalyticsManager::OnEventLogged().Add(Me(), [&](const AnalyticsEvent& aEvent) {
     if (aEvent.eventName == "cutscene_end") lFadeAtEachEnd.emplace_back(lFade->StateName());
   });
-  OpenHome();
+  StartHome();
   lFade = Scenes::Find("Cutscene Fade")->Get<Animator>().Get();
   EXPECT_THAT(lFade->StateName(), testing::AnyOf("Black", "FromBlack"));
-  Game().Seconds(2);
+  Game().Settle();
   EXPECT_EQ(lFade->StateName(), "Clear");
 
   Player().PlayUntilRest();
