@@ -173,6 +173,24 @@ TEST_F(StoryFlowTest, AChatterboxLeavesTheRoomAsItWasAndPaysOnce) {
   Log::OnLine().Remove(Me());
 }
 
+// A later chapter's art and scenes come in two bundles: a change of chapter lets the old two go before it loads the
+// new.
+TEST_F(StoryFlowTest, AChangeOfChapterSwapsBothItsBundlesInOrder) {
+  State().StoryData().SetCurrentChapter("2abed860-e31f-473b-9b94-78ae60bc9406");
+  OpenAt("chapter3.sweep-the-boards");
+  ASSERT_TRUE(AssetBundleManager::Instance()->IsBundleLoaded("chapter_3_scenes"));
+  std::vector<std::string> lBundleLines;
+  Log::OnLine().Add(Me(), [&](LogLevel, const std::string& aLine) {
+    if (aLine.find("LOADED Bundle: ") != std::string::npos) lBundleLines.push_back(aLine);
+  });
+  StartModule("aac97151-c13a-446d-ba3b-d31bdd25d02e");
+  Game().Settle();
+  EXPECT_THAT(lBundleLines, ElementsAre("UNLOADED Bundle: chapter_3", "UNLOADED Bundle: chapter_3_scenes",
+                                        "LOADED Bundle: chapter_4", "LOADED Bundle: chapter_4_scenes"));
+  EXPECT_FALSE(AssetBundleManager::Instance()->IsBundleLoaded("chapter_3"));
+  Log::OnLine().Remove(Me());
+}
+
 TEST_F(StoryFlowTest, AStagingStepPlacesWhomItCanAndKeepsWhomItsModeSpares) {
   using At = MannequinTargetSettings;
   using enum MannequinClearType;
