@@ -60,15 +60,10 @@ TEST_F(StoryFlowTest, ACutsceneFadesInFromBlackAndOutToBlackAsItIsWritten) {
   AnalyticsManager::OnEventLogged().Add(Me(), [&](const AnalyticsEvent& aEvent) {
     if (aEvent.eventName == "cutscene_end") lFadeAtEachEnd.emplace_back(lFade->StateName());
   });
-  // Settling would wait for the fade to end, so the home screen is made without it.
-  Make(R"(<Object name="Home">
-            <fashion.DressUpHandler/><shell.RewardSprites/>
-            <story.World><StoryScreens ratingPromptTemplate="none"/></story.World><story.Interface/>
-          </Object>)");
-  ASSERT_TRUE(Game().WaitUntil([] { return StoryPlayer::State() == "Cutscene"; }));
+  StartHome();
   lFade = Scenes::Find("Cutscene Fade")->Get<Animator>().Get();
   EXPECT_THAT(lFade->StateName(), testing::AnyOf("Black", "FromBlack"));
-  Game().Seconds(2);
+  Game().Settle();
   EXPECT_EQ(lFade->StateName(), "Clear");
 
   Player().PlayUntilRest();
@@ -175,6 +170,24 @@ TEST_F(StoryFlowTest, AChatterboxLeavesTheRoomAsItWasAndPaysOnce) {
                                           "UNLOADED Bundle: chatterboxes", "UNLOADED Bundle: chatterboxes_scenes"));
     lBundleLines.clear();
   }
+  Log::OnLine().Remove(Me());
+}
+
+// A later chapter's art and scenes come in two bundles: a change of chapter lets the old two go before it loads the
+// new.
+TEST_F(StoryFlowTest, AChangeOfChapterSwapsBothItsBundlesInOrder) {
+  State().StoryData().SetCurrentChapter("2abed860-e31f-473b-9b94-78ae60bc9406");
+  OpenAt("chapter3.sweep-the-boards");
+  ASSERT_TRUE(AssetBundleManager::Instance()->IsBundleLoaded("chapter_3_scenes"));
+  std::vector<std::string> lBundleLines;
+  Log::OnLine().Add(Me(), [&](LogLevel, const std::string& aLine) {
+    if (aLine.find("LOADED Bundle: ") != std::string::npos) lBundleLines.push_back(aLine);
+  });
+  StartModule("aac97151-c13a-446d-ba3b-d31bdd25d02e");
+  Game().Settle();
+  EXPECT_THAT(lBundleLines, ElementsAre("UNLOADED Bundle: chapter_3", "UNLOADED Bundle: chapter_3_scenes",
+                                        "LOADED Bundle: chapter_4", "LOADED Bundle: chapter_4_scenes"));
+  EXPECT_FALSE(AssetBundleManager::Instance()->IsBundleLoaded("chapter_3"));
   Log::OnLine().Remove(Me());
 }
 

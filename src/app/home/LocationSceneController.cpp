@@ -99,7 +99,7 @@ void LocationSceneController::GiveBackKeyToAGoalGoingOn() {
 }
 
 Routine LocationSceneController::WaitForLoad(Callback<> aAction) {
-  while (LoadingController::IsBusy()) co_await NextFrame();
+  while (LoadingController::IsInTheWay()) co_await NextFrame();
   aAction();
 }
 

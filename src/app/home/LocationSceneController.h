@@ -60,6 +60,7 @@ class LocationSceneController : public Component, public IHomeScreen {
   void Listen();
   void TakeOverBackKey();
   void GiveBackKeyToAGoalGoingOn();
+  // Until the loading cover has gone, fading out included.
   Routine WaitForLoad(Callback<> aAction);
   Routine LoadAvatarBundles();
 
@@ -76,7 +77,6 @@ class LocationSceneController : public Component, public IHomeScreen {
 
   // The visit.
   void Visit();
-  Routine WaitForCoverToGo(Callback<> aAction);
   void SetOffers();
   Routine SetOffersOnceCatalogueIsBuilt();
   void KeepLevelPopupInFront();

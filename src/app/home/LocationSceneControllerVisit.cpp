@@ -6,7 +6,6 @@
 #include "fashion/show/DailyFashionShowMenuController.h"
 #include "liveops/HomeEvents.h"
 #include "match3/level/start/UIStartMatch3Popup.h"
-#include "shell/loading/LoadingController.h"
 #include "shell/panels/AndroidBackButtonController.h"
 #include "state/PersistentGameData.h"
 #include "state/backend/PlayFabManager.h"
@@ -19,12 +18,7 @@ void LocationSceneController::OnStoryIdle() {
   hasRested = true;
   isStoryIdle = true;
   if (std::exchange(isVisitWaiting, true)) return;
-  StartRoutine(WaitForCoverToGo({this, &LocationSceneController::Visit}));
-}
-
-Routine LocationSceneController::WaitForCoverToGo(Callback<> aAction) {
-  while (LoadingController::IsInTheWay()) co_await NextFrame();
-  aAction();
+  StartRoutine(WaitForLoad({this, &LocationSceneController::Visit}));
 }
 
 void LocationSceneController::Visit() {

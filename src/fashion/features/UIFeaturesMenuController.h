@@ -35,7 +35,6 @@ class UIFeaturesMenuController : public Component {
   Ref<Image> GetModeButton(FeaturesMenuMode aMenuMode) const;
   void SetModeButtonSelected(FeaturesMenuMode aMenuMode, bool aIsSelected);
 
-  FeaturesMenuMode CurrentMenuMode() const { return currentMenuMode; }
   MannequinController& Mannequin() const { return *playerMannequinControl; }
   UIFeaturesHairMenu& HairMenu() const { return *hairMenu; }
   UIFeaturesEyesMenu& EyesMenu() const { return *eyesMenu; }

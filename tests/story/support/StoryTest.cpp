@@ -16,12 +16,16 @@ void StoryTest::OnLaunch() {
 }
 
 void StoryTest::OpenHome() {
+  StartHome();
+  Game().Settle();
+}
+
+void StoryTest::StartHome() {
   Make(R"(<Object name="Home">
             <fashion.DressUpHandler/><shell.RewardSprites/>
             <story.World><StoryScreens ratingPromptTemplate="none"/></story.World><story.Interface/>
           </Object>)");
   ASSERT_TRUE(Game().WaitUntil([] { return StoryPlayer::State() != "Loading"; }));
-  Game().Settle();
 }
 
 bool StoryTest::IsComplete(const std::string& aModuleId) {

@@ -13,6 +13,8 @@ class StoryTest : public ShellTest {
 
   // Steps until the story has loaded its scene and shown its first screen.
   void OpenHome();
+  // Only until the story has loaded its scene: the loading cover and what opens under it may still be on their way.
+  void StartHome();
   static bool IsComplete(const std::string& aModuleId);
   static StoryModule Module(const std::string& aId) { return StoryDataSO::Load()->TryGetModuleById(aId); }
 

@@ -27,7 +27,6 @@ class ContinueMenuController : public Component {
   static void StampContinueAd();
 
   void Initialize(Callback<> aContinueLevel);
-  Match3AdStatus Status() const { return status; }
 
  private:
   void OnCreate() override;
