@@ -1,7 +1,7 @@
 // Builds every scene, template, animator and data asset of the packed content with the game's own types, and prints
 // each mistake with its file and line. Words that the player reads must come from a translation file, not be written
-// out in a scene or template. A bundle is checked with only the bundles that it depends on mounted, since the game loads
-// those first and nothing else is sure to be there.
+// out in a scene or template. A bundle is checked with only the bundles that it depends on mounted, since the game
+// loads those first and nothing else is sure to be there.
 #include <fmt/core.h>
 
 #include <set>
