@@ -19,16 +19,23 @@ void TutorialPanel::Describe(Type<TutorialPanel> aType) {
       .Field("characters", &Self::characters);
 }
 
-void TutorialPanel::Show(TutorialCharacterType aSpeaker, const std::string& aText, Vec2 aOffset) {
-  if (aSpeaker == TutorialCharacterType::NONE) return Hide();
-  SetCharacter(aSpeaker);
+void TutorialPanel::Show(const std::string& aText, Vec2 aOffset, TutorialPanelAnim aEntrance) {
   StandAt(aOffset);
   bodyTextBox->SetText(aText);
-  panelAnimator->SetBool("show", true);
+  AnimatePanel(aEntrance);
   textBoxAnimator->SetTrigger("pop");
 }
 
-void TutorialPanel::Hide() const { panelAnimator->SetBool("show", false); }
+void TutorialPanel::AnimatePanel(TutorialPanelAnim aAnim) const {
+  panelAnimator->SetBool("show", aAnim != TutorialPanelAnim::HIDE);
+  if (aAnim == TutorialPanelAnim::SYNCED_SHOW) {
+    panelAnimator->SetTrigger("syncshow");
+  } else {
+    panelAnimator->ResetTrigger("syncshow");
+  }
+}
+
+bool TutorialPanel::IsShown() const { return panelAnimator->GetBool("show"); }
 
 void TutorialPanel::ShowTapToContinue(bool aShown) const { tapToContinueText->SetActive(aShown); }
 
@@ -94,10 +101,10 @@ float TutorialPanel::StandFromEdge(Vec2 aOffset) const {
   return std::abs(textBoxAnimator->GetObject().Parent()->Position().x) + (IsLeft() ? aOffset.x : -aOffset.x);
 }
 
-void TutorialPanel::SetCharacter(TutorialCharacterType aSpeaker) {
+void TutorialPanel::SetCharacterSprite(TutorialCharacterType aSpeaker) {
   if (std::exchange(speaker, aSpeaker) == aSpeaker) return;
-  const Asset<Template>& lFigure = characters.At(aSpeaker);
   characterHolder->DestroyChildren();
+  const Asset<Template>& lFigure = characters.At(aSpeaker);
   lFigure->Instantiate(characterHolder);
   nameText->SetText(lFigure->ShortName());
 }

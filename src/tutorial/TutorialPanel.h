@@ -18,9 +18,13 @@ class TutorialPanel : public Component {
  public:
   static void Describe(Type<TutorialPanel> aType);
 
-  // With nobody to speak, it hides.
-  void Show(TutorialCharacterType aSpeaker, const std::string& aText, Vec2 aOffset);
-  void Hide() const;
+  // Its speaker says that, standing at that offset from her corner.
+  void Show(const std::string& aText, Vec2 aOffset, TutorialPanelAnim aEntrance);
+  void Hide() const { AnimatePanel(TutorialPanelAnim::HIDE); }
+  void AnimatePanel(TutorialPanelAnim aAnim) const;
+  bool IsShown() const;
+  // The figure that speaks from this side.
+  void SetCharacterSprite(TutorialCharacterType aSpeaker);
   // Moves her to that offset from her corner.
   void StandAt(Vec2 aOffset) { GetObject().SetPosition(aOffset); }
   void ShowTapToContinue(bool aShown) const;
@@ -36,7 +40,6 @@ class TutorialPanel : public Component {
   float OffsetToStandAt(float aWorldX) const;
 
  private:
-  void SetCharacter(TutorialCharacterType aSpeaker);
   void RememberBubble();
   bool IsLeft() const { return GetObject().GetPlacement().anchorMin.x < 0.5F; }
   // World units to the layout's.
