@@ -304,7 +304,7 @@ TEST_F(TutorialJourney, EveryLevelTutorialFinishesByEachAllowedMove) {
   EXPECT_EQ(lTaught, 21);
 }
 
-TEST_F(TutorialJourney, ALevelSpeakerHidesNothingSheShowsAndStandsOffTheBoardWhereThereIsRoom) {
+TEST_F(TutorialJourney, ALevelSpeakerKeepsHerSideAndHidesNothingSheShows) {
   const auto lCovers = [](const Rect& aOne, const Rect& aOther) { return !aOne.Intersection(aOther).IsEmpty(); };
   for (const Vec2Int lSize : {Vec2Int{1024, 768}, Vec2Int{1280, 720}, Vec2Int{2560, 1080}}) {
     options.size = lSize;
@@ -315,23 +315,17 @@ TEST_F(TutorialJourney, ALevelSpeakerHidesNothingSheShowsAndStandsOffTheBoardWhe
         SCOPED_TRACE(fmt::format("{} at {}x{}", lSlide->slide, lSize.x, lSize.y));
         const Rect lBubble = Bubble();
         ASSERT_FALSE(lBubble.IsEmpty());
+        EXPECT_EQ(lBubble.Center().x < lSize.x / 2.0F, lSlide->left != TutorialCharacterType::NONE);
         const Ref<Object> lRim = Scenes::Find("Show/Rim");
         if (lRim && lRim->IsActive()) EXPECT_FALSE(lCovers(lBubble, lRim->WorldRect()));
         if (lSlide->hand && lSlide->hand->object.empty())
           EXPECT_FALSE(lCovers(lBubble, CellsOnScreen(lSlide->hand->from, lSlide->hand->to)));
-        // Beside the board on one side or the other there is room for a speaker, unless she is told where to stand or
-        // has to keep clear of something off the board.
-        const bool lOnlyCells =
-            std::ranges::all_of(std::array{lSlide->keyhole, lSlide->rim, lSlide->hand},
-                                [](const auto& aTarget) { return !aTarget || aTarget->object.empty(); });
-        if (lOnlyCells && lSlide->panelOffset == Vec2{}) {
-          const Vec2Int lCorner = Board().GetGrid().GetGridExtents();
-          EXPECT_FALSE(lCovers(lBubble, CellsOnScreen({0, 0}, lCorner)));
-          // A wide screen may leave room beside the level's panel too: a bubble at its narrowest is 224 units wide,
-          // and a unit 1.5 pixels at that height.
+        // A wide screen may leave room for a speaker on the left beside the level's panel: a bubble at its narrowest
+        // is 224 units wide, and a unit 1.5 pixels at that height.
+        if (lSlide->left != TutorialCharacterType::NONE && lSlide->panelOffset == Vec2{} && lSize.x > 2 * lSize.y) {
           const Rect lPanel = HitTest::ScreenRect(*Scenes::Find("Left Panel"));
-          const float lRoom = CellsOnScreen({0, 0}, lCorner).min.x - lPanel.Max().x;
-          if (lSize.x > 2 * lSize.y && lRoom >= 224 * 1.5F) EXPECT_FALSE(lCovers(lBubble, lPanel));
+          const float lRoom = CellsOnScreen({0, 0}, Board().GetGrid().GetGridExtents()).min.x - lPanel.Max().x;
+          if (lRoom >= 224 * 1.5F) EXPECT_FALSE(lCovers(lBubble, lPanel));
         }
         PlaySlide(*lSlide, 0);
       }
@@ -339,8 +333,8 @@ TEST_F(TutorialJourney, ALevelSpeakerHidesNothingSheShowsAndStandsOffTheBoardWhe
   }
 }
 
-// A window resized while she speaks: she stands where that size would have put her, off the board and, where a wide
-// screen leaves room, off the level's panel.
+// A window resized while she speaks: she stands where that size would have put her, clear of what she shows and,
+// where a wide screen leaves room, off the level's panel.
 TEST_F(TutorialJourney, ALevelSpeakerFindsHerPlaceAgainWhenTheWindowIsResized) {
   const auto lCovers = [](const Rect& aOne, const Rect& aOther) { return !aOne.Intersection(aOther).IsEmpty(); };
   for (const int lLevel : {0, 1}) {
@@ -354,8 +348,7 @@ TEST_F(TutorialJourney, ALevelSpeakerFindsHerPlaceAgainWhenTheWindowIsResized) {
       Screen::SetSize(lSize);
       const Rect lBubble = Bubble();
       ASSERT_FALSE(lBubble.IsEmpty());
-      const Rect lBoard = CellsOnScreen({0, 0}, Board().GetGrid().GetGridExtents());
-      EXPECT_FALSE(lCovers(lBubble, lBoard));
+      EXPECT_FALSE(lCovers(lBubble, Scenes::Find("Show/Rim")->WorldRect()));
       EXPECT_TRUE(lBubble.Intersection({{}, Screen::Size().ToVec2()}) == lBubble);
       if (lSize.x == 2560) EXPECT_FALSE(lCovers(lBubble, HitTest::ScreenRect(*Scenes::Find("Left Panel"))));
     }
