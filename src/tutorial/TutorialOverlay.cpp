@@ -199,8 +199,8 @@ void TutorialOverlay::LateUpdate() {
     if (lBeside || !lLeftBand) lLeftBand = Rect{lScreen.min, {lAvoided.min.x - lScreen.min.x, lScreen.size.y}};
     lRightBand = Rect{{lAvoided.Max().x, lScreen.min.y}, {lScreen.Max().x - lAvoided.Max().x, lScreen.size.y}};
   }
-  leftPanel->KeepWithin(lLeftBand);
-  rightPanel->KeepWithin(lRightBand);
+  leftPanel->KeepWithin(lLeftBand, lBeside ? Rect() : lAvoided);
+  rightPanel->KeepWithin(lRightBand, lBeside ? Rect() : lAvoided);
 }
 
 // A level's panel waits while she speaks, but a wide screen leaves room beside it for a speaker on the left, up to

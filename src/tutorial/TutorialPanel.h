@@ -29,8 +29,8 @@ class TutorialPanel : public Component {
   void StandAt(Vec2 aOffset) { GetObject().SetPosition(aOffset); }
   void ShowTapToContinue(bool aShown) const;
   // Fits the bubble across that band of the screen, in world units, narrower and taller if need be; or gives it back
-  // its own size.
-  void KeepWithin(const std::optional<Rect>& aBand);
+  // its own size. Where the band is too narrow for it, the bubble keeps its size and goes above or below aClearOf.
+  void KeepWithin(const std::optional<Rect>& aBand, const Rect& aClearOf = {});
   // The band of the screen, as tall as the screen and in world units, that the speaker and her bubble cover when she
   // stands at that offset from her corner.
   Rect ReachAt(Vec2 aOffset);
@@ -41,6 +41,7 @@ class TutorialPanel : public Component {
 
  private:
   void RememberBubble();
+  void SetTextBoxAnchorPos(Vec2 aSize, Vec2 aAt);
   bool IsLeft() const { return GetObject().GetPlacement().anchorMin.x < 0.5F; }
   // World units to the layout's.
   float ScreenScale() const;
