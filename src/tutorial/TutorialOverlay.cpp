@@ -25,7 +25,8 @@ constexpr std::string_view kLevelPanel = "Left Panel";
 
 void TutorialOverlay::Describe(Type<TutorialOverlay> aType) {
   using Self = TutorialOverlay;
-  aType.Field("menuTranslator", &Self::menuTranslator)
+  aType.Field("thisCanvas", &Self::thisCanvas)
+      .Field("menuTranslator", &Self::menuTranslator)
       .Field("leftPanel", &Self::leftPanel)
       .Field("rightPanel", &Self::rightPanel)
       .Field("gradientAnimator", &Self::gradientAnimator)
@@ -109,9 +110,8 @@ void TutorialOverlay::MatchCanvasScalars(const std::string& aName) const {
   const Ref<Object> lFound = Scenes::Find(aName);
   const Ref<Canvas> lCanvas = lFound ? lFound->Get<Canvas>() : nullptr;
   if (!lCanvas) return Log::Info("[Tutorial Controller] Could not find canvas scalar : {}", aName);
-  Canvas& lOwn = *GetObject().Get<Canvas>();
-  lOwn.reference = lCanvas->reference;
-  lOwn.scaling = lCanvas->scaling;
+  thisCanvas->reference = lCanvas->reference;
+  thisCanvas->scaling = lCanvas->scaling;
 }
 
 void TutorialOverlay::SetLeftCharacterSprite(TutorialCharacterType aSpeaker) const {

@@ -11,6 +11,7 @@
 namespace zyla {
 
 class Animator;
+class Canvas;
 class FXRectTransAnimation;
 class Match3GameBoard;
 class MenuTranslator;
@@ -71,6 +72,7 @@ class TutorialOverlay : public Component {
   // The width of one board column in the overlay's units, measured anew in every frame.
   void UpdateCanvasPixelToWorldConversion();
 
+  Ref<Canvas> thisCanvas;
   Ref<MenuTranslator> menuTranslator;
   Ref<TutorialPanel> leftPanel;
   Ref<TutorialPanel> rightPanel;

@@ -247,6 +247,64 @@ TEST_F(TutorialJourney, OnlyTheTaughtButtonWorksAndATapWillDoWhenItIsGone) {
   EXPECT_TRUE(game->CanTap("Lives Holder"));
 }
 
+// The speaker on the left walks in only once the one on the right has walked off.
+TEST_F(TutorialJourney, ASpeakerWhoTakesOverFromTheOtherSideWaitsForHerToWalkOff) {
+  Boot(R"({"saveFile_hasTutorialCompleted_LocationMenu": false})");
+  Press("Start Button");
+  SkipToIdle();
+  while (Slide() != LOCATION_SHOW_GOALS) FollowTutorialSlide(*game);
+  const Animator& lLeft = *Scenes::Find("Tutorial Left/Side")->Get<Animator>();
+  const Animator& lRight = *Scenes::Find("Tutorial Right/Side")->Get<Animator>();
+  EXPECT_TRUE(lRight.IsIn("Showing"));
+  FollowTutorialSlide(*game);
+  game->Frames(2);
+  EXPECT_TRUE(lLeft.IsIn("Synced Showing"));
+  EXPECT_TRUE(lRight.IsIn("Hiding"));
+  EXPECT_GE(Scenes::Find("Tutorial Left/Side/Upright")->Position().x, 700);
+  EXPECT_EQ(Slide(), LOCATION_SHOW_MATCH3);
+  EXPECT_NEAR(Scenes::Find("Tutorial Left/Side/Upright")->Position().x, 0, 0.5F);
+}
+
+// A keyhole made smaller than its block by its slide, and a rim on a named child of the level's interface.
+TEST_F(TutorialJourney, TheFramesTakeTheCellsAndTheChildThatTheSlideNames) {
+  Boot("{}");
+  EnterLevel(0);
+  FollowTutorialSlide(*game);
+  ASSERT_EQ(Slide(), MATCH3_BASICS_SHOWOBJECTIVES);
+  const Rect lObjectives = HitTest::ScreenRect(*Scenes::Find("Left Panel/Objectives Group"));
+  const Rect lRim = Scenes::Find("Show/Rim")->WorldRect();
+  EXPECT_NEAR(lRim.Center().x, lObjectives.Center().x, 1);
+  EXPECT_NEAR(lRim.Center().y, lObjectives.Center().y, 1);
+  EXPECT_GT(lRim.size.x, lObjectives.size.x);
+
+  EnterLevel(7);
+  ASSERT_EQ(Slide(), MATCH3_BLOCKEDBOOSTER);
+  FollowTutorialSlide(*game);
+  ASSERT_EQ(Slide(), MATCH3_BLOCKEDBOOSTER_PLACE);
+  const Rect lBlock = CellsOnScreen({3, 5}, {5, 3});
+  const Rect lHole = Scenes::Find("Show/Gradient/Keyhole")->WorldRect();
+  // Three cells less 1.2 of them.
+  EXPECT_NEAR(lHole.size.x, lBlock.size.x * 1.8F / 3, 1);
+  EXPECT_NEAR(lHole.Center().x, lBlock.Center().x, 1);
+}
+
+// A rim whose parent is missing leaves the slide without one, and says why.
+TEST_F(TutorialJourney, ARimWithoutItsParentIsLoggedAndLeftOff) {
+  std::vector<std::string> lLines;
+  Log::OnLine().Add(this, [&](LogLevel, const std::string& aLine) {
+    if (aLine.starts_with("[Tutorial Controller] Could not")) lLines.push_back(aLine);
+  });
+  Boot("{}");
+  EnterLevel(0);
+  ASSERT_EQ(Slide(), MATCH3_BASICS_INTRO);
+  Scenes::Find("Left Panel")->SetName("Panel");
+  FollowTutorialSlide(*game);
+  EXPECT_EQ(Slide(), MATCH3_BASICS_SHOWOBJECTIVES);
+  EXPECT_FALSE(Scenes::Find("Show/Rim"));
+  Log::OnLine().Remove(this);
+  EXPECT_THAT(lLines, ElementsAre("[Tutorial Controller] Could not find parent obj: Left Panel"));
+}
+
 TEST_F(TutorialJourney, ALevelTutorialRefusesOtherMovesAndLeavesNothingBehind) {
   Boot("{}");
   EnterLevel(0);
