@@ -1,13 +1,11 @@
 #include "tutorial/TutorialOverlay.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/HitTest.h"
-#include "engine/render/Screen.h"
 #include "foundation/widgets/FXRectTransAnimation.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/grid/Match3Grid.h"
