@@ -55,7 +55,8 @@ void TutorialButtonLocks::DisableInteractableForTargetButton(const std::string& 
   const Ref<Button> lButton = FindButton(aName);
   if (!lButton) return Log::Info("[Tutorial Controller] : Could not find a button with name: {}", aName);
   Add(aName, lButton);
-  Log::Info("[Tutorial Controller] : Found a button: {} , added to dictionary: {}", aName, locks.size());
+  Log::Info("[Tutorial Controller] : Found a button: {} , added to dictionary: {}", aName,
+            disabledInteractableButtonsLookup.size());
 }
 
 void TutorialButtonLocks::ResetDisabledInteractableButton(const std::string& aName) {
@@ -69,19 +70,19 @@ void TutorialButtonLocks::DisableAllInteractableButtonsExceptForTarget(const Ref
 }
 
 void TutorialButtonLocks::ResetAllDisabledInteractableButtons() {
-  for (const Lock& lLock : std::exchange(locks, {})) lLock.Undo();
+  for (const Lock& lLock : std::exchange(disabledInteractableButtonsLookup, {})) lLock.Undo();
 }
 
 void TutorialButtonLocks::Add(const std::string& aName, const Ref<Button>& aButton) {
-  locks.push_back({aName, aButton, std::exchange(aButton->disabledTint, Color())});
+  disabledInteractableButtonsLookup.push_back({aName, aButton, std::exchange(aButton->disabledTint, Color())});
   aButton->SetInteractable(false);
 }
 
 bool TutorialButtonLocks::Reset(const std::string& aName) {
-  for (const Lock& lLock : locks) {
+  for (const Lock& lLock : disabledInteractableButtonsLookup) {
     if (lLock.name == aName) lLock.Undo();
   }
-  return std::erase_if(locks, [&](const Lock& aLock) { return aLock.name == aName; }) > 0;
+  return std::erase_if(disabledInteractableButtonsLookup, [&](const Lock& aLock) { return aLock.name == aName; }) > 0;
 }
 
 void TutorialButtonLocks::Lock::Undo() const {

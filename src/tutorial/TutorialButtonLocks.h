@@ -43,7 +43,8 @@ class TutorialButtonLocks {
   void Add(const std::string& aName, const Ref<Button>& aButton);
   bool Reset(const std::string& aName);
 
-  std::vector<Lock> locks;
+  // By the name it was locked under; empty for one of "all the others".
+  std::vector<Lock> disabledInteractableButtonsLookup;
 };
 
 }  // namespace zyla

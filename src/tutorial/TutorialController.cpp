@@ -8,6 +8,7 @@
 #include "engine/render/Graphic.h"
 #include "engine/render/HitTest.h"
 #include "engine/ui/Button.h"
+#include "match3/board/Match3GameBoard.h"
 #include "shell/audio/PlaySound.h"
 #include "shell/loading/LoadingController.h"
 #include "state/tuning/ABTestContoller.h"
@@ -70,7 +71,9 @@ void TutorialController::Abandon() {
 }
 
 const TutorialSlideData* TutorialController::WaitingSlide() const {
-  const bool lIsBoardMoving = thisAdvanceType == WAIT_FOR_MATCH3_TARGET && !overlay->Hand().IsActive();
+  // Every move that the board takes empties its list of allowed ones.
+  const bool lIsBoardMoving = thisAdvanceType == WAIT_FOR_MATCH3_TARGET &&
+                              (!match3GameBoard || match3GameBoard->tutorialAllowedSwipeList.empty());
   return thisAdvanceType == NONE || spacingTimer > 0 || lIsBoardMoving || IsLevelPaused() ? nullptr : &Slide();
 }
 

@@ -1,12 +1,11 @@
 #include "tutorial/TutorialOverlay.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/HitTest.h"
-#include "engine/render/Screen.h"
 #include "foundation/widgets/FXRectTransAnimation.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/grid/Match3Grid.h"
@@ -24,7 +23,8 @@ constexpr std::string_view kLevelPanel = "Left Panel";
 
 void TutorialOverlay::Describe(Type<TutorialOverlay> aType) {
   using Self = TutorialOverlay;
-  aType.Field("menuTranslator", &Self::menuTranslator)
+  aType.Field("thisCanvas", &Self::thisCanvas)
+      .Field("menuTranslator", &Self::menuTranslator)
       .Field("leftPanel", &Self::leftPanel)
       .Field("rightPanel", &Self::rightPanel)
       .Field("gradientAnimator", &Self::gradientAnimator)
@@ -41,14 +41,23 @@ void TutorialOverlay::Show(const TutorialSlideData& aSlide, const Ref<Match3Game
       menuTranslator->GetAltText(EnumName(aSlide.slide), LocalizationManager::CurrentLanguageAbbreviation())
           .value_or("");
   board = aBoard;
-  keyhole = rim = std::nullopt;
+  if (!aSlide.canvas.empty()) MatchCanvasScalars(aSlide.canvas);
+  UpdateCanvasPixelToWorldConversion();
+  DisableKeyhole();
+  rim.reset();
   if (const auto& lHole = aSlide.keyhole) {
     lHole->object.empty() ? SetKeyholeToGameBoardCoords(lHole->from, lHole->to, lHole->grow)
                           : SetKeyholeToObjectName(lHole->object, lHole->grow);
   }
   if (const auto& lRim = aSlide.rim) {
-    lRim->object.empty() ? SetRimHighlightToGameBoardCoords(lRim->from, lRim->to, lRim->grow)
-                         : SetHighlightBoxToObjectName(lRim->object, lRim->grow);
+    const size_t lSlash = lRim->object.find('/');
+    if (lRim->object.empty()) {
+      SetRimHighlightToGameBoardCoords(lRim->from, lRim->to, lRim->grow);
+    } else if (lSlash != std::string::npos) {
+      SetHighlightBoxToNestedObj(lRim->object.substr(0, lSlash), lRim->object.substr(lSlash + 1), lRim->grow);
+    } else {
+      SetHighlightBoxToObjectName(lRim->object, lRim->grow);
+    }
   }
   hand = aSlide.hand;
   beside = aSlide.beside;
@@ -57,8 +66,6 @@ void TutorialOverlay::Show(const TutorialSlideData& aSlide, const Ref<Match3Game
   text = lText;
   followsLevelGap = board && panelOffset == Vec2{};
   levelGap = followsLevelGap ? LevelGap() : std::nullopt;
-  placedFor = Screen::Size();
-  crosses = CrossesOver();
   ShowSpeakers();
   aSlide.gradient ? EnableGradient() : DisableGradient();
 }
@@ -76,6 +83,15 @@ void TutorialOverlay::SetHighlightBoxToObjectName(const std::string& aName, Vec2
   rim = TutorialTarget{.object = aName, .grow = aSizeOffset};
 }
 
+void TutorialOverlay::SetHighlightBoxToNestedObj(const std::string& aParentName, const std::string& aChildName,
+                                                 Vec2 aSizeOffset) {
+  const Ref<Object> lParent = Scenes::Find(aParentName);
+  if (!lParent) return Log::Info("[Tutorial Controller] Could not find parent obj: {}", aParentName);
+  const Ref<Object> lChild = lParent->Child(aChildName) ? lParent->Child(aChildName) : lParent->Descendant(aChildName);
+  if (!lChild) return Log::Info("[Tutorial Controller] Could not find child obj: {}", aChildName);
+  rim = TutorialTarget{.object = lChild->Path(), .grow = aSizeOffset};
+}
+
 void TutorialOverlay::SetRimHighlightToGameBoardCoords(Vec2Int aFrom, Vec2Int aTo, Vec2 aSizeAdjustment) {
   rim = TutorialTarget{.from = aFrom, .to = aTo, .grow = aSizeAdjustment};
 }
@@ -84,35 +100,66 @@ void TutorialOverlay::EnableGradient() const { gradientAnimator->SetBool("show",
 
 void TutorialOverlay::DisableGradient() const { gradientAnimator->SetBool("show", false); }
 
+void TutorialOverlay::AnimateLeftPanel(TutorialPanelAnim aAnim) const { leftPanel->AnimatePanel(aAnim); }
+
+void TutorialOverlay::AnimateRightPanel(TutorialPanelAnim aAnim) const { rightPanel->AnimatePanel(aAnim); }
+
+void TutorialOverlay::MatchCanvasScalars(const std::string& aName) const {
+  const Ref<Object> lFound = Scenes::Find(aName);
+  const Ref<Canvas> lCanvas = lFound ? lFound->Get<Canvas>() : nullptr;
+  if (!lCanvas) return Log::Info("[Tutorial Controller] Could not find canvas scalar : {}", aName);
+  thisCanvas->reference = lCanvas->reference;
+  thisCanvas->scaling = lCanvas->scaling;
+}
+
+void TutorialOverlay::SetLeftCharacterSprite(TutorialCharacterType aSpeaker) const {
+  leftPanel->SetCharacterSprite(aSpeaker);
+}
+
+void TutorialOverlay::SetRightCharacterSprite(TutorialCharacterType aSpeaker) const {
+  rightPanel->SetCharacterSprite(aSpeaker);
+}
+
+// Each speaks from the side the slide gives her. One who takes over from the other side waits for her to walk off.
 void TutorialOverlay::ShowSpeakers() const {
-  leftPanel->Show(crosses ? speakers.second : speakers.first, text, LeftStand());
-  rightPanel->Show(crosses ? speakers.first : speakers.second, text, panelOffset);
+  using enum TutorialCharacterType;
+  using enum TutorialPanelAnim;
+  const bool lLeftTakesOver =
+      speakers.first != NONE && speakers.second == NONE && !leftPanel->IsShown() && rightPanel->IsShown();
+  const bool lRightTakesOver =
+      speakers.second != NONE && speakers.first == NONE && !rightPanel->IsShown() && leftPanel->IsShown();
+  if (speakers.first == NONE) {
+    AnimateLeftPanel(HIDE);
+  } else {
+    SetLeftCharacterSprite(speakers.first);
+    leftPanel->Show(text, LeftStand(), lLeftTakesOver ? SYNCED_SHOW : SHOW);
+  }
+  if (speakers.second == NONE) {
+    AnimateRightPanel(HIDE);
+  } else {
+    SetRightCharacterSprite(speakers.second);
+    rightPanel->Show(text, panelOffset, lRightTakesOver ? SYNCED_SHOW : SHOW);
+  }
 }
 
 Vec2 TutorialOverlay::LeftStand() const {
   return levelGap ? Vec2{leftPanel->OffsetToStandAt(levelGap->Center().x), 0} : panelOffset;
 }
 
-// A window resized while she speaks may call for the other side, and moves the room beside the level's panel.
+// A window resized while she speaks moves the room beside the level's panel.
 void TutorialOverlay::PlaceSpeakers() {
   if (!followsLevelGap) return;
   levelGap = LevelGap();
-  if (placedFor != Screen::Size()) {
-    placedFor = Screen::Size();
-    if (const bool lCrosses = CrossesOver(); lCrosses != crosses) {
-      crosses = lCrosses;
-      ShowSpeakers();
-    }
-  }
   leftPanel->StandAt(LeftStand());
 }
 
 void TutorialOverlay::Hide() {
-  leftPanel->Hide();
-  rightPanel->Hide();
+  AnimateLeftPanel(TutorialPanelAnim::HIDE);
+  AnimateRightPanel(TutorialPanelAnim::HIDE);
   DisableGradient();
   // The bubble keeps its shape, and the speaker her place, while she walks off; the next slide gives them theirs.
-  keyhole = rim = hand = std::nullopt;
+  DisableKeyhole();
+  rim = hand = std::nullopt;
   followsLevelGap = false;
 }
 
@@ -128,6 +175,7 @@ void TutorialOverlay::ShowTapToContinue(bool aShown) const {
 }
 
 void TutorialOverlay::LateUpdate() {
+  UpdateCanvasPixelToWorldConversion();
   const std::optional<Rect> lRim = AreaOf(rim, rimHighlightBorderOffset);
   lRim ? EnableRimHighlight() : DisableRimHighlight();
   if (lRim) {
@@ -139,30 +187,18 @@ void TutorialOverlay::LateUpdate() {
   PlaceHand();
   PlaceSpeakers();
   // Between the screen's edge and what the bubble keeps clear of, or else in the room beside the level's panel.
+  // In a level she keeps to her side over the board, and her bubble keeps clear of what the slide points at.
   const Rect lScreen = GetObject().WorldRect();
   std::optional<Rect> lLeftBand = levelGap;
   std::optional<Rect> lRightBand;
-  if (const std::optional<Rect> lBeside = AreaOf(beside, 0)) {
-    const Rect lAvoided = ToWorld(*lBeside);
-    lLeftBand = Rect{lScreen.min, {lAvoided.min.x - lScreen.min.x, lScreen.size.y}};
+  const std::optional<Rect> lBeside = AreaOf(beside, 0);
+  const Rect lAvoided = lBeside ? ToWorld(*lBeside) : board && panelOffset == Vec2{} ? PointedAt() : Rect();
+  if (!lAvoided.IsEmpty()) {
+    if (lBeside || !lLeftBand) lLeftBand = Rect{lScreen.min, {lAvoided.min.x - lScreen.min.x, lScreen.size.y}};
     lRightBand = Rect{{lAvoided.Max().x, lScreen.min.y}, {lScreen.Max().x - lAvoided.Max().x, lScreen.size.y}};
   }
-  leftPanel->KeepWithin(lLeftBand);
-  rightPanel->KeepWithin(lRightBand);
-}
-
-// On a narrow screen the board leaves room for a speaker on one side only, mostly over the level's panel, which
-// waits while she speaks. A speaker who would stand over the board goes there, unless she would hide what the slide
-// shows. A slide that sets where she stands keeps her there.
-bool TutorialOverlay::CrossesOver() const {
-  using enum TutorialCharacterType;
-  const bool lOnLeft = speakers.first != NONE;
-  if (!board || lOnLeft == (speakers.second != NONE) || panelOffset != Vec2{}) return false;
-  const auto lOverlaps = [](const Rect& aOne, const Rect& aOther) { return !aOne.Intersection(aOther).IsEmpty(); };
-  const Rect lBoard = BoardOnScreen();
-  const Rect lHere = (lOnLeft ? leftPanel : rightPanel)->ReachAt({});
-  const Rect lThere = (lOnLeft ? rightPanel : leftPanel)->ReachAt({});
-  return lOverlaps(lHere, lBoard) && !lOverlaps(lThere, lBoard) && !HidesWhatItShows(lThere);
+  leftPanel->KeepWithin(lLeftBand, lBeside ? Rect() : lAvoided);
+  rightPanel->KeepWithin(lRightBand, lBeside ? Rect() : lAvoided);
 }
 
 // A level's panel waits while she speaks, but a wide screen leaves room beside it for a speaker on the left, up to
@@ -190,11 +226,20 @@ std::optional<Rect> TutorialOverlay::LevelGap() const {
 
 Rect TutorialOverlay::BoardOnScreen() const { return ToWorld(*AreaOfCells({.to = board->GetGrid().GetGridExtents()})); }
 
-bool TutorialOverlay::HidesWhatItShows(const Rect& aReach) const {
-  return std::ranges::any_of(std::array{keyhole, rim, hand}, [&](const std::optional<TutorialTarget>& aTarget) {
+Rect TutorialOverlay::PointedAt() const {
+  Rect lUnion;
+  const auto lAdd = [&](const std::optional<TutorialTarget>& aTarget) {
     const std::optional<Rect> lArea = AreaOf(aTarget, 0);
-    return lArea && !ToWorld(*lArea).Intersection(aReach).IsEmpty();
-  });
+    if (!lArea) return;
+    const Rect lShown = ToWorld(*lArea);
+    const Vec2 lMin{std::min(lUnion.min.x, lShown.min.x), std::min(lUnion.min.y, lShown.min.y)};
+    const Vec2 lMax{std::max(lUnion.Max().x, lShown.Max().x), std::max(lUnion.Max().y, lShown.Max().y)};
+    lUnion = lUnion.IsEmpty() ? lShown : Rect{lMin, lMax - lMin};
+  };
+  lAdd(rim);
+  lAdd(hand);
+  if (lUnion.IsEmpty()) lAdd(keyhole);
+  return lUnion;
 }
 
 // Without a keyhole of its own, the shade opens inside the rim.
@@ -246,13 +291,17 @@ std::optional<Rect> TutorialOverlay::AreaOf(const std::optional<TutorialTarget>&
 
 std::optional<Rect> TutorialOverlay::AreaOfCells(const TutorialTarget& aTarget) const {
   if (!board) return {};
-  const float lCellWidth = CenterOf({1, 0}).x - CenterOf({0, 0}).x;
   const Vec2 lDiagonal = CenterOf(aTarget.to) - CenterOf(aTarget.from);
-  const Vec2 lSize = Vec2{std::abs(lDiagonal.x), std::abs(lDiagonal.y)} + (Vec2{1, 1} + aTarget.grow) * lCellWidth;
+  const Vec2 lSize =
+      Vec2{std::abs(lDiagonal.x), std::abs(lDiagonal.y)} + (Vec2{1, 1} + aTarget.grow) * conversionPixelsPerUnit;
   return Rect::Around(CenterOf(aTarget.from) + lDiagonal / 2, lSize);
 }
 
 Rect TutorialOverlay::ToWorld(const Rect& aArea) const { return GetObject().LocalToWorld().Bounds(aArea); }
+
+void TutorialOverlay::UpdateCanvasPixelToWorldConversion() {
+  if (board) conversionPixelsPerUnit = CenterOf({1, 0}).x - CenterOf({0, 1}).x;
+}
 
 Vec2 TutorialOverlay::CenterOf(Vec2Int aCell) const { return GetObject().ToLocal(board->ScreenPositionOf(aCell)); }
 

@@ -11,6 +11,7 @@
 namespace zyla {
 
 class Animator;
+class Canvas;
 class FXRectTransAnimation;
 class Match3GameBoard;
 class MenuTranslator;
@@ -28,6 +29,10 @@ class TutorialOverlay : public Component {
   // The shade, with its keyhole.
   void EnableGradient() const;
   void DisableGradient() const;
+  void AnimateLeftPanel(TutorialPanelAnim aAnim) const;
+  void AnimateRightPanel(TutorialPanelAnim aAnim) const;
+  // Takes the layout's reference size and scaling from that canvas of the screen being explained.
+  void MatchCanvasScalars(const std::string& aName) const;
 
   void ShowInputBlocker(bool aShown) const;
   void ShowTapToContinue(bool aShown) const;
@@ -35,18 +40,22 @@ class TutorialOverlay : public Component {
 
  private:
   void LateUpdate() override;
-  // Whether a lone speaker in a level stands on the other side from the one the slide gives her.
-  bool CrossesOver() const;
   // Where the left panel stands: in the room beside the level's panel, or where the slide says.
   Vec2 LeftStand() const;
   void ShowSpeakers() const;
+  void SetLeftCharacterSprite(TutorialCharacterType aSpeaker) const;
+  void SetRightCharacterSprite(TutorialCharacterType aSpeaker) const;
   void PlaceSpeakers();
   std::optional<Rect> LevelGap() const;
   Rect BoardOnScreen() const;
-  bool HidesWhatItShows(const Rect& aReach) const;
+  // In a level, what the slide points at: the rim and the hand, or else the keyhole. In world units; empty without.
+  Rect PointedAt() const;
   void SetKeyholeToObjectName(const std::string& aName, Vec2 aSizeOffset);
   void SetKeyholeToGameBoardCoords(Vec2Int aFrom, Vec2Int aTo, Vec2 aSizeAdjustment);
+  void DisableKeyhole() { keyhole.reset(); }
   void SetHighlightBoxToObjectName(const std::string& aName, Vec2 aSizeOffset);
+  // A child, by name or path, of the object of that name.
+  void SetHighlightBoxToNestedObj(const std::string& aParentName, const std::string& aChildName, Vec2 aSizeOffset);
   void SetRimHighlightToGameBoardCoords(Vec2Int aFrom, Vec2Int aTo, Vec2 aSizeAdjustment);
   void PlaceKeyhole(const std::optional<Rect>& aRim) const;
   void EnableRimHighlight() const;
@@ -60,7 +69,10 @@ class TutorialOverlay : public Component {
   std::optional<Rect> AreaOfCells(const TutorialTarget& aTarget) const;
   Rect ToWorld(const Rect& aArea) const;
   Vec2 CenterOf(Vec2Int aCell) const;
+  // The width of one board column in the overlay's units, measured anew in every frame.
+  void UpdateCanvasPixelToWorldConversion();
 
+  Ref<Canvas> thisCanvas;
   Ref<MenuTranslator> menuTranslator;
   Ref<TutorialPanel> leftPanel;
   Ref<TutorialPanel> rightPanel;
@@ -71,6 +83,7 @@ class TutorialOverlay : public Component {
   Ref<Object> inputBlockerImage;
   float keyholeBorderOffset = 40;
   float rimHighlightBorderOffset = 60;
+  float conversionPixelsPerUnit = 0;
 
   Ref<Match3GameBoard> board;
   std::optional<TutorialTarget> keyhole;
@@ -81,10 +94,8 @@ class TutorialOverlay : public Component {
   std::pair<TutorialCharacterType, TutorialCharacterType> speakers;
   Vec2 panelOffset;
   std::string text;
-  // Whether the speakers are placed anew as the screen changes, and the screen that they were placed for.
+  // Whether the left speaker is placed anew as the screen changes.
   bool followsLevelGap = false;
-  Vec2Int placedFor;
-  bool crosses = false;
   std::optional<Rect> levelGap;
 };
 

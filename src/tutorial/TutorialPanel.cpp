@@ -19,16 +19,23 @@ void TutorialPanel::Describe(Type<TutorialPanel> aType) {
       .Field("characters", &Self::characters);
 }
 
-void TutorialPanel::Show(TutorialCharacterType aSpeaker, const std::string& aText, Vec2 aOffset) {
-  if (aSpeaker == TutorialCharacterType::NONE) return Hide();
-  SetCharacter(aSpeaker);
+void TutorialPanel::Show(const std::string& aText, Vec2 aOffset, TutorialPanelAnim aEntrance) {
   StandAt(aOffset);
   bodyTextBox->SetText(aText);
-  panelAnimator->SetBool("show", true);
+  AnimatePanel(aEntrance);
   textBoxAnimator->SetTrigger("pop");
 }
 
-void TutorialPanel::Hide() const { panelAnimator->SetBool("show", false); }
+void TutorialPanel::AnimatePanel(TutorialPanelAnim aAnim) const {
+  panelAnimator->SetBool("show", aAnim != TutorialPanelAnim::HIDE);
+  if (aAnim == TutorialPanelAnim::SYNCED_SHOW) {
+    panelAnimator->SetTrigger("syncshow");
+  } else {
+    panelAnimator->ResetTrigger("syncshow");
+  }
+}
+
+bool TutorialPanel::IsShown() const { return panelAnimator->GetBool("show"); }
 
 void TutorialPanel::ShowTapToContinue(bool aShown) const { tapToContinueText->SetActive(aShown); }
 
@@ -39,26 +46,46 @@ constexpr float kNarrowest = 200;
 
 }  // namespace
 
-void TutorialPanel::KeepWithin(const std::optional<Rect>& aBand) {
+void TutorialPanel::KeepWithin(const std::optional<Rect>& aBand, const Rect& aClearOf) {
   RememberBubble();
   Object& lBubble = textBoxAnimator->GetObject();
   const Vec2 lTemplateSize = bubblePlacement->RectIn(lBubble.Parent()->LocalRect()).size;
+  const float lScale = ScreenScale();
   Vec2 lSize = lTemplateSize;
   Vec2 lAt = bubblePlacement->position;
+  bool lIsTooNarrow = false;
   if (aBand) {
-    const float lScale = ScreenScale();
     lSize.x = std::clamp(aBand->size.x / lScale - 2 * kMargin, kNarrowest, lTemplateSize.x);
     // Too narrow a band, and the bubble keeps to the screen's edge that the speaker comes from.
     const float lLeast = (kMargin + lSize.x / 2) * lScale;
     const float lLow = aBand->min.x + lLeast;
     const float lHigh = aBand->Max().x - lLeast;
+    lIsTooNarrow = lLow > lHigh;
     const float lStand = ReachAt(GetObject().Position()).Center().x;
-    const float lCenter = lLow <= lHigh ? std::clamp(lStand, lLow, lHigh) : IsLeft() ? lLow : lHigh;
+    const float lCenter = !lIsTooNarrow ? std::clamp(lStand, lLow, lHigh) : IsLeft() ? lLow : lHigh;
     lAt.x += (lCenter - lStand) / lScale;
     lSize.y = std::max(lSize.y, bodyTextBox->PreferredSize(lSize.x - textMargins.x).y + textMargins.y);
   }
-  lBubble.SetSize(lSize);
-  lBubble.SetPosition(lAt);
+  if (lIsTooNarrow && !aClearOf.IsEmpty()) {
+    lSize = lTemplateSize;
+    lAt = bubblePlacement->position;
+  }
+  SetTextBoxAnchorPos(lSize, lAt);
+  if (!lIsTooNarrow || aClearOf.IsEmpty()) return;
+  // Above what it keeps clear of, or else below it.
+  const Rect lNow = lBubble.WorldRect();
+  if (lNow.Intersection(aClearOf).IsEmpty()) return;
+  const float lUp = aClearOf.min.y - kMargin * lScale - lNow.Max().y;
+  const float lDown = aClearOf.Max().y + kMargin * lScale - lNow.min.y;
+  const bool lFitsAbove = lNow.min.y + lUp >= GetObject().Parent()->WorldRect().min.y;
+  lAt.y += (lFitsAbove ? lUp : lDown) / lScale;
+  SetTextBoxAnchorPos(lSize, lAt);
+}
+
+void TutorialPanel::SetTextBoxAnchorPos(Vec2 aSize, Vec2 aAt) {
+  Object& lBubble = textBoxAnimator->GetObject();
+  lBubble.SetSize(aSize);
+  lBubble.SetPosition(aAt);
 }
 
 Rect TutorialPanel::ReachAt(Vec2 aOffset) {
@@ -94,10 +121,10 @@ float TutorialPanel::StandFromEdge(Vec2 aOffset) const {
   return std::abs(textBoxAnimator->GetObject().Parent()->Position().x) + (IsLeft() ? aOffset.x : -aOffset.x);
 }
 
-void TutorialPanel::SetCharacter(TutorialCharacterType aSpeaker) {
+void TutorialPanel::SetCharacterSprite(TutorialCharacterType aSpeaker) {
   if (std::exchange(speaker, aSpeaker) == aSpeaker) return;
-  const Asset<Template>& lFigure = characters.At(aSpeaker);
   characterHolder->DestroyChildren();
+  const Asset<Template>& lFigure = characters.At(aSpeaker);
   lFigure->Instantiate(characterHolder);
   nameText->SetText(lFigure->ShortName());
 }

@@ -18,15 +18,19 @@ class TutorialPanel : public Component {
  public:
   static void Describe(Type<TutorialPanel> aType);
 
-  // With nobody to speak, it hides.
-  void Show(TutorialCharacterType aSpeaker, const std::string& aText, Vec2 aOffset);
-  void Hide() const;
+  // Its speaker says that, standing at that offset from her corner.
+  void Show(const std::string& aText, Vec2 aOffset, TutorialPanelAnim aEntrance);
+  void Hide() const { AnimatePanel(TutorialPanelAnim::HIDE); }
+  void AnimatePanel(TutorialPanelAnim aAnim) const;
+  bool IsShown() const;
+  // The figure that speaks from this side.
+  void SetCharacterSprite(TutorialCharacterType aSpeaker);
   // Moves her to that offset from her corner.
   void StandAt(Vec2 aOffset) { GetObject().SetPosition(aOffset); }
   void ShowTapToContinue(bool aShown) const;
   // Fits the bubble across that band of the screen, in world units, narrower and taller if need be; or gives it back
-  // its own size.
-  void KeepWithin(const std::optional<Rect>& aBand);
+  // its own size. Where the band is too narrow for it, the bubble keeps its size and goes above or below aClearOf.
+  void KeepWithin(const std::optional<Rect>& aBand, const Rect& aClearOf = {});
   // The band of the screen, as tall as the screen and in world units, that the speaker and her bubble cover when she
   // stands at that offset from her corner.
   Rect ReachAt(Vec2 aOffset);
@@ -36,8 +40,8 @@ class TutorialPanel : public Component {
   float OffsetToStandAt(float aWorldX) const;
 
  private:
-  void SetCharacter(TutorialCharacterType aSpeaker);
   void RememberBubble();
+  void SetTextBoxAnchorPos(Vec2 aSize, Vec2 aAt);
   bool IsLeft() const { return GetObject().GetPlacement().anchorMin.x < 0.5F; }
   // World units to the layout's.
   float ScreenScale() const;

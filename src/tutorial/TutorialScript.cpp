@@ -31,6 +31,7 @@ void TutorialSlideData::Describe(Type<TutorialSlideData> aType) {
   using Self = TutorialSlideData;
   aType.Field("slide", &Self::slide)
       .Field("wait", &Self::wait)
+      .Field("canvas", &Self::canvas)
       .Field("left", &Self::left)
       .Field("right", &Self::right)
       .Field("panelOffset", &Self::panelOffset)

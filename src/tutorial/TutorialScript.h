@@ -45,6 +45,8 @@ NAMED_ENUM(TutorialSlide, NONE, INTRO_DESCRIPTION, INTRO_SHOW_FEATURES, INTRO_ME
 
 NAMED_ENUM(TutorialAdvanceType, NONE, TAP_ANYWHERE, WAIT_FOR_BUTTON, WAIT_FOR_MATCH3_TARGET);
 NAMED_ENUM(TutorialCharacterType, NONE, RENNIE, NERISSA, TAVI, MIRELLE);
+// How a speaker comes and goes: a synced show waits for the other side to walk off first.
+NAMED_ENUM(TutorialPanelAnim, SHOW, HIDE, SYNCED_SHOW);
 
 // Something on the screen: an object, by name or path, or else the block of board cells between two corners.
 struct TutorialTarget {
@@ -63,7 +65,8 @@ struct TutorialSlideData {
   TutorialAdvanceType AdvanceType() const;
 
   TutorialSlide slide = TutorialSlide::NONE;
-  float wait = 0;  // seconds before it shows, behind the blocker
+  float wait = 0;      // seconds before it shows, behind the blocker
+  std::string canvas;  // the screen's canvas, whose layout the overlay takes
 
   // Who speaks, and from which side.
   TutorialCharacterType left = TutorialCharacterType::NONE;

@@ -261,6 +261,64 @@ TEST_F(TutorialJourney, AButtonThatASlideWillTeachWorksUntilTheSlideShows) {
   EXPECT_EQ(Slide(), LOCATION_POSTM3_PROMPTFIRSTTASK_PRESSBUTTON);
 }
 
+// The speaker on the left walks in only once the one on the right has walked off.
+TEST_F(TutorialJourney, ASpeakerWhoTakesOverFromTheOtherSideWaitsForHerToWalkOff) {
+  Boot(R"({"saveFile_hasTutorialCompleted_LocationMenu": false})");
+  Press("Start Button");
+  SkipToIdle();
+  while (Slide() != LOCATION_SHOW_GOALS) FollowTutorialSlide(*game);
+  const Animator& lLeft = *Scenes::Find("Tutorial Left/Side")->Get<Animator>();
+  const Animator& lRight = *Scenes::Find("Tutorial Right/Side")->Get<Animator>();
+  EXPECT_TRUE(lRight.IsIn("Showing"));
+  FollowTutorialSlide(*game);
+  game->Frames(2);
+  EXPECT_TRUE(lLeft.IsIn("Synced Showing"));
+  EXPECT_TRUE(lRight.IsIn("Hiding"));
+  EXPECT_GE(Scenes::Find("Tutorial Left/Side/Upright")->Position().x, 700);
+  EXPECT_EQ(Slide(), LOCATION_SHOW_MATCH3);
+  EXPECT_NEAR(Scenes::Find("Tutorial Left/Side/Upright")->Position().x, 0, 0.5F);
+}
+
+// A keyhole made smaller than its block by its slide, and a rim on a named child of the level's interface.
+TEST_F(TutorialJourney, TheFramesTakeTheCellsAndTheChildThatTheSlideNames) {
+  Boot("{}");
+  EnterLevel(0);
+  FollowTutorialSlide(*game);
+  ASSERT_EQ(Slide(), MATCH3_BASICS_SHOWOBJECTIVES);
+  const Rect lObjectives = HitTest::ScreenRect(*Scenes::Find("Left Panel/Objectives Group"));
+  const Rect lRim = Scenes::Find("Show/Rim")->WorldRect();
+  EXPECT_NEAR(lRim.Center().x, lObjectives.Center().x, 1);
+  EXPECT_NEAR(lRim.Center().y, lObjectives.Center().y, 1);
+  EXPECT_GT(lRim.size.x, lObjectives.size.x);
+
+  EnterLevel(7);
+  ASSERT_EQ(Slide(), MATCH3_BLOCKEDBOOSTER);
+  FollowTutorialSlide(*game);
+  ASSERT_EQ(Slide(), MATCH3_BLOCKEDBOOSTER_PLACE);
+  const Rect lBlock = CellsOnScreen({3, 5}, {5, 3});
+  const Rect lHole = Scenes::Find("Show/Gradient/Keyhole")->WorldRect();
+  // Three cells less 1.2 of them.
+  EXPECT_NEAR(lHole.size.x, lBlock.size.x * 1.8F / 3, 1);
+  EXPECT_NEAR(lHole.Center().x, lBlock.Center().x, 1);
+}
+
+// A rim whose parent is missing leaves the slide without one, and says why.
+TEST_F(TutorialJourney, ARimWithoutItsParentIsLoggedAndLeftOff) {
+  std::vector<std::string> lLines;
+  Log::OnLine().Add(this, [&](LogLevel, const std::string& aLine) {
+    if (aLine.starts_with("[Tutorial Controller] Could not")) lLines.push_back(aLine);
+  });
+  Boot("{}");
+  EnterLevel(0);
+  ASSERT_EQ(Slide(), MATCH3_BASICS_INTRO);
+  Scenes::Find("Left Panel")->SetName("Panel");
+  FollowTutorialSlide(*game);
+  EXPECT_EQ(Slide(), MATCH3_BASICS_SHOWOBJECTIVES);
+  EXPECT_FALSE(Scenes::Find("Show/Rim"));
+  Log::OnLine().Remove(this);
+  EXPECT_THAT(lLines, ElementsAre("[Tutorial Controller] Could not find parent obj: Left Panel"));
+}
+
 TEST_F(TutorialJourney, ALevelTutorialRefusesOtherMovesAndLeavesNothingBehind) {
   Boot("{}");
   EnterLevel(0);
@@ -335,7 +393,7 @@ TEST_F(TutorialJourney, TheBoardsPraiseWaitsWhileATutorialMoveIsPlayed) {
   EXPECT_EQ(Slide(), MATCH3_MATCH4_USE_CAMERA);
 }
 
-TEST_F(TutorialJourney, ALevelSpeakerHidesNothingSheShowsAndStandsOffTheBoardWhereThereIsRoom) {
+TEST_F(TutorialJourney, ALevelSpeakerKeepsHerSideAndHidesNothingSheShows) {
   const auto lCovers = [](const Rect& aOne, const Rect& aOther) { return !aOne.Intersection(aOther).IsEmpty(); };
   for (const Vec2Int lSize : {Vec2Int{1024, 768}, Vec2Int{1280, 720}, Vec2Int{2560, 1080}}) {
     options.size = lSize;
@@ -346,23 +404,17 @@ TEST_F(TutorialJourney, ALevelSpeakerHidesNothingSheShowsAndStandsOffTheBoardWhe
         SCOPED_TRACE(fmt::format("{} at {}x{}", lSlide->slide, lSize.x, lSize.y));
         const Rect lBubble = Bubble();
         ASSERT_FALSE(lBubble.IsEmpty());
+        EXPECT_EQ(lBubble.Center().x < lSize.x / 2.0F, lSlide->left != TutorialCharacterType::NONE);
         const Ref<Object> lRim = Scenes::Find("Show/Rim");
         if (lRim && lRim->IsActive()) EXPECT_FALSE(lCovers(lBubble, lRim->WorldRect()));
         if (lSlide->hand && lSlide->hand->object.empty())
           EXPECT_FALSE(lCovers(lBubble, CellsOnScreen(lSlide->hand->from, lSlide->hand->to)));
-        // Beside the board on one side or the other there is room for a speaker, unless she is told where to stand or
-        // has to keep clear of something off the board.
-        const bool lOnlyCells =
-            std::ranges::all_of(std::array{lSlide->keyhole, lSlide->rim, lSlide->hand},
-                                [](const auto& aTarget) { return !aTarget || aTarget->object.empty(); });
-        if (lOnlyCells && lSlide->panelOffset == Vec2{}) {
-          const Vec2Int lCorner = Board().GetGrid().GetGridExtents();
-          EXPECT_FALSE(lCovers(lBubble, CellsOnScreen({0, 0}, lCorner)));
-          // A wide screen may leave room beside the level's panel too: a bubble at its narrowest is 224 units wide,
-          // and a unit 1.5 pixels at that height.
+        // A wide screen may leave room for a speaker on the left beside the level's panel: a bubble at its narrowest
+        // is 224 units wide, and a unit 1.5 pixels at that height.
+        if (lSlide->left != TutorialCharacterType::NONE && lSlide->panelOffset == Vec2{} && lSize.x > 2 * lSize.y) {
           const Rect lPanel = HitTest::ScreenRect(*Scenes::Find("Left Panel"));
-          const float lRoom = CellsOnScreen({0, 0}, lCorner).min.x - lPanel.Max().x;
-          if (lSize.x > 2 * lSize.y && lRoom >= 224 * 1.5F) EXPECT_FALSE(lCovers(lBubble, lPanel));
+          const float lRoom = CellsOnScreen({0, 0}, Board().GetGrid().GetGridExtents()).min.x - lPanel.Max().x;
+          if (lRoom >= 224 * 1.5F) EXPECT_FALSE(lCovers(lBubble, lPanel));
         }
         PlaySlide(*lSlide, 0);
       }
@@ -370,11 +422,11 @@ TEST_F(TutorialJourney, ALevelSpeakerHidesNothingSheShowsAndStandsOffTheBoardWhe
   }
 }
 
-// A window resized while she speaks: she stands where that size would have put her, off the board and, where a wide
-// screen leaves room, off the level's panel.
+// A window resized while she speaks: she stands where that size would have put her, clear of what she shows and,
+// where a wide screen leaves room, off the level's panel.
 TEST_F(TutorialJourney, ALevelSpeakerFindsHerPlaceAgainWhenTheWindowIsResized) {
   const auto lCovers = [](const Rect& aOne, const Rect& aOther) { return !aOne.Intersection(aOther).IsEmpty(); };
-  // A speaker on her own side, and one who crosses over; the first two levels place theirs by hand.
+  // The first two levels place their speakers by hand.
   for (const int lLevel : {3, 4}) {
     options.size = {2560, 1080};
     Boot("{}");
@@ -386,8 +438,7 @@ TEST_F(TutorialJourney, ALevelSpeakerFindsHerPlaceAgainWhenTheWindowIsResized) {
       Screen::SetSize(lSize);
       const Rect lBubble = Bubble();
       ASSERT_FALSE(lBubble.IsEmpty());
-      const Rect lBoard = CellsOnScreen({0, 0}, Board().GetGrid().GetGridExtents());
-      EXPECT_FALSE(lCovers(lBubble, lBoard));
+      EXPECT_FALSE(lCovers(lBubble, Scenes::Find("Show/Rim")->WorldRect()));
       EXPECT_TRUE(lBubble.Intersection({{}, Screen::Size().ToVec2()}) == lBubble);
       if (lSize.x == 2560) EXPECT_FALSE(lCovers(lBubble, HitTest::ScreenRect(*Scenes::Find("Left Panel"))));
     }

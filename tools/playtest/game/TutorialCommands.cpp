@@ -1,6 +1,9 @@
 #include "playtest/game/TutorialCommands.h"
 
 #include "engine/Engine.h"
+#include "match3/board/Match3GameBoard.h"
+#include "match3/board/grid/Cells.h"
+#include "match3/level/Match3Controller.h"
 #include "playtest/Driver.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialHandControl.h"
@@ -40,8 +43,17 @@ void FollowTutorialSlide(Driver& aDriver) {
   const TutorialController& lController = *TutorialController::Instance();
   const Vec2 lFrom = lController.Overlay().Hand().OriginPosition();
   const Vec2 lTo = lController.Overlay().Hand().TargetPosition();
+  const Ref<Match3Controller> lLevel = Scenes::FindOfType<Match3Controller>();
   if (lController.AdvanceType() == TutorialAdvanceType::TAP_ANYWHERE) {
     aDriver.Tap(Vec2{2, 2});
+  } else if (!lController.Overlay().Hand().IsActive() && lLevel && !lSlide->swipes.empty()) {
+    // Without the hand, the first of the moves that the slide allows.
+    const Match3GameBoard& lBoard = *lLevel->GetGameBoard();
+    const SwipeData& lSwipe = lSlide->swipes.front();
+    const Vec2 lCell = lBoard.ScreenPositionOf(lSwipe.swipeCoord);
+    lSlide->placeElite
+        ? aDriver.Tap(lCell)
+        : aDriver.Drag(lCell, lBoard.ScreenPositionOf(lSwipe.swipeCoord + StepOf(lSwipe.swipeDirection)));
   } else {
     lFrom == lTo ? aDriver.Tap(lFrom) : aDriver.Drag(lFrom, lTo);
   }
