@@ -1,5 +1,6 @@
 #include "engine/data/XmlFields.h"
 #include "engine/platform/Random.h"
+#include "engine/scene/Template.h"
 #include "story/support/StoryTest.h"
 #include "story/text/StoryLocalizationManager.h"
 
@@ -172,6 +173,17 @@ TEST_F(StoryDataTest, StreetGoalsAreDrawnByRankAndSeedWithoutTouchingTheSharedGe
   EXPECT_EQ(IdsOf(lStory->GetRandomStreetGoals(7, 2)), Ids(lDraw.begin(), lDraw.begin() + 2));
   EXPECT_NE(IdsOf(lStory->GetRandomStreetGoals(8, 9)), lDraw);
   EXPECT_EQ(Random::Shared(), lBefore);
+}
+
+// A scene's target that the story's event does not name is reported at the scene's line, with the screenplay's.
+TEST_F(StoryDataTest, ATargetThatTheStoryDoesNotNameIsReportedWithBothPlaces) {
+  EXPECT_THAT(
+      Template::Parse("<Object>\n<CleanRoomEventTarget id=\"dust\" eventSourceId=\"chapter1.clean.junk\"/>\n"
+                      "<CleanRoomEventTarget id=\"junk\" eventSourceId=\"chapter1.clean.jnuk\"/>\n</Object>")
+          ->Mistakes(),
+      testing::ElementsAre(testing::MatchesRegex("text:2: id: the story's event \"chapter1.clean.junk\" at "
+                                                 "content/story/chapter1.story:[0-9]+ has no target \"dust\", only .*"),
+                           "text:3: eventSourceId: the story has no event \"chapter1.clean.jnuk\""));
 }
 
 TEST_F(StoryDataTest, EveryLineOfTheGamesStoryHasItsText) {
