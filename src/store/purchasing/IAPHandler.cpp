@@ -169,7 +169,8 @@ void IAPHandler::Complete(Purchase aPurchase) {
   manager.OnPurchaseComplete.Raise(aPurchase);
   lGame.SaveImmediate();
   ReportPurchase(aPurchase, lTimesPurchased);
-  if (lGame.IsDirty()) {
+  // Nothing is saved over a save that could not be read, so the grant is on no disk either.
+  if (lGame.IsDirty() || lGame.CurrentSaveTrouble() == SaveTrouble::CantRead) {
     Log::Warning("[IAP Handler] - '{}' is paid out but could not be saved yet. The next start settles it.",
                  aPurchase.storeId);
   } else {
