@@ -256,6 +256,30 @@ TEST_F(StoreJourney, AFlashSalePaidAsTheGameEndsBringsItsItemsAtTheNextStart) {
   EXPECT_EQ(Bucks(), lBucks);
 }
 
+// Handed back weeks later, when another sale runs in its place, it still brings what was sold.
+TEST_F(StoreJourney, AFlashSalePaidAsTheGameEndsBringsItsItemsAfterTheSaleHasGone) {
+  Launch();
+  Offers().ClearData();
+  GoHome();
+  const std::string lSale = FlashSaleId();
+  Tap("Buy All Button");
+  game->Tap("Confirm Purchase Button");
+  ASSERT_THAT(Purchasing::UnconfirmedPurchases(), testing::SizeIs(1));
+  const int lBucks = Bucks();
+  const DateTime lLater = Device::UtcNow().AddDays(21);
+
+  game.reset();
+  game.emplace(PlaytestOptions{.data = folder.Path(), .now = lLater});
+  ASSERT_TRUE(game->WaitUntil(
+      [] { return Purchasing::Current().IsInitialized() && Purchasing::UnconfirmedPurchases().empty(); }));
+  ASSERT_NE(FlashSaleId(), lSale);
+  for (const char* lItem : {kBallGown, kRavenGown, kMermaidGown})
+    EXPECT_TRUE(State().UnlockableContent().Contains(lItem)) << lItem;
+  EXPECT_TRUE(Offers().IsOfferExpired(lSale));
+  EXPECT_EQ(State().IAPs().GetIAPData("flash_sale")->totalPurchases, 1);
+  EXPECT_EQ(Bucks(), lBucks);
+}
+
 // The outage's popup would reload the home screen, and the sale's popup with it, while the payment was still open.
 TEST_F(StoreJourney, APaymentOpenWhenTheBackendGoesDownIsSettledBeforeTheHomeScreenReloads) {
   Launch();

@@ -344,6 +344,16 @@ TEST_F(BundlesTest, WithoutAServerTheSavedBundlesOfThisVersionWillDo) {
   EXPECT_EQ(Initialize(ConnectionType::Playfab), InitializeResults::FailedPlayFabError);
 }
 
+// A version mark that runs on without end is no answer: the saved bundles do, as when the server can't be reached.
+TEST_F(BundlesTest, AVersionMarkFarLargerThanAnyIsRefusedAsAFailedCall) {
+  const std::string lEndless(1 << 20, '1');
+  server.Serve("Terminator.txt", lEndless);
+  EXPECT_EQ(Initialize(), InitializeResults::FailedNetworkError);
+  Install();
+  server.Serve("Terminator.txt", lEndless);
+  EXPECT_EQ(Initialize(), InitializeResults::Success);
+}
+
 TEST_F(BundlesTest, ARefusedAddressEndsTheUpdateUntilTheNextInitialization) {
   Bundles().playfabDownloadDirectoryBase = "Nowhere";
   Bundles().playfabTestDirectoryTerminatorKey = "test";

@@ -40,7 +40,7 @@ TEST_F(RecordsTest, EachKeepsItsStoredForm) {
       R"("styleRewardPairs":[{"style":3,"reward":{"currency":3,"amount":4}}]})");
   ExpectStoredAs<IAPSaveData>(
       R"({"iapList":[{"id":"p","firstPurchaseDate":"a","lastPurchaseDate":"b","eligableForDoubleCash":true,"totalPurchases":2}],)"
-      R"("transactionList":[{"storeId":"s","transactionId":"t","segment":1,"offerId":"o","granted":true}]})");
+      R"("transactionList":[{"storeId":"s","transactionId":"t","segment":1,"offerId":"o","granted":true,"saleItems":["g"]}]})");
   ExpectStoredAs<SpecialOfferSaveData>(
       R"({"offersArray":[{"offerId":"o","startDate":"a","lastViewedDate":"b"}],"expiredOffersArray":["x"]})");
   ExpectStoredAs<LifeRequestSaveData>(

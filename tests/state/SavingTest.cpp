@@ -366,6 +366,22 @@ TEST_F(SavingTest, LivesCatchUpWithTheTimeAway) {
   EXPECT_EQ(State().Lives().InfiniteLives().Value(), 0);
 }
 
+// A life that came due just as the game stopped is paid once, and so is the one that a start without time away owes;
+// the next is a whole wait away.
+TEST_F(SavingTest, ALifePaidAtTheStartIsNotPaidAgainAtTheFirstTick) {
+  Lives& lLives = State().Lives();
+  lLives.Restore(5, 1800, 0, 0);
+  lLives.SubtractValue(1);  // as an unfinished level's life is taken at the start
+  Game().Frames(3);
+  EXPECT_EQ(lLives.Value(), 4);
+  EXPECT_NEAR(lLives.LifeUpCounter(), 1800, 1);
+
+  lLives.Restore(2, 100, 0, 100);
+  Game().Frames(3);
+  EXPECT_EQ(lLives.Value(), 3);
+  EXPECT_NEAR(lLives.LifeUpCounter(), 1800, 1);
+}
+
 TEST_F(SavingTest, LivesComeBackDuringAPauseWithOrWithoutTheBackend) {
   const auto lLivesAfterPause = [&] {
     State().Lives().SetValue(1);

@@ -19,10 +19,12 @@
 namespace zyla {
 namespace {
 
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr const char* kWrapDress = "851032d6-ea8d-51fe-8c2d-5117bf8445bf";
 
@@ -119,6 +121,30 @@ TEST_F(PurchasingTest, APaidOutPurchaseThatTheServiceNeverHeardOfIsSettledWithou
     Stop();
   }
   Start();
+}
+
+// Nothing is saved over a save that could not be read, so a purchase paid out then is held on to by the service.
+TEST_F(PurchasingTest, APurchasePaidOutOverASaveThatCantBeReadIsPaidAgainOnceItCanBe) {
+  OpenForBusiness();
+  const int lBefore = Bucks();
+  State().SaveImmediate();
+  disk->unreadablePath = folder / "savefile.ovs";
+  Restart();
+  EXPECT_THAT(Game().TakeErrors(), Contains(HasSubstr("can't be read")));
+  OpenForBusiness();
+  Store().PurchaseProduct("bucks_pack_3");
+  Purchasing::Current().Approve();
+  Game().Seconds(2);
+  Game().TakeErrors();
+  EXPECT_THAT(Purchasing::UnconfirmedPurchases(), Not(IsEmpty()));
+
+  disk->unreadablePath.clear();
+  Restart();
+  OpenForBusiness();
+  Game().Seconds(1);
+  EXPECT_EQ(Bucks(), lBefore + 3000);
+  EXPECT_EQ(State().IAPs().GetIAPData("bucks_pack_3")->totalPurchases, 1);
+  EXPECT_THAT(Purchasing::UnconfirmedPurchases(), IsEmpty());
 }
 
 TEST_F(PurchasingTest, OnlyANewPlayersFirstPackIsDoubledWhileTheSwitchStaysOn) {

@@ -77,8 +77,11 @@ Routine AssetBundleManager::InitializeFromPlayFab(InitializeResponse aCallback) 
 }
 
 Routine AssetBundleManager::InitializeFromMiscServer(InitializeResponse aCallback) {
+  // The mark is a version name: an answer far larger is no mark, and is not taken in whole.
+  constexpr int64_t kLargestMark = 64 << 10;
   const auto lRequest = HttpRequest::Send({.url = GetParentUri(ConnectionType::MiscServer) + "/Terminator.txt",
-                                           .timeoutSeconds = static_cast<float>(timeoutSeconds)});
+                                           .timeoutSeconds = static_cast<float>(timeoutSeconds),
+                                           .largestBody = kLargestMark});
   co_await Until([&] { return lRequest->IsDone(); });
   const HttpResponse& lResponse = lRequest->Response();
   if (lResponse.IsSuccess()) {

@@ -100,7 +100,9 @@ void Lives::Restore(int aLives, float aCounter, double aInfiniteSeconds, double 
   const double lPeriod = timeTillLifeUp;
   const double lGained = std::floor(aSecondsAway / lPeriod) + (aCounter <= std::fmod(aSecondsAway, lPeriod) ? 1 : 0);
   SetValue(static_cast<int>(std::min<double>(aLives + lGained, Max())));
-  SetLifeUpTime(static_cast<float>(std::fmod(lPeriod + std::fmod(aCounter - aSecondsAway, lPeriod), lPeriod)));
+  // A life that came due on the dot was counted above: the next one is a whole period away, not due at once.
+  const double lLeft = std::fmod(lPeriod + std::fmod(aCounter - aSecondsAway, lPeriod), lPeriod);
+  SetLifeUpTime(static_cast<float>(lLeft > 0 ? lLeft : lPeriod));
   infiniteLives.SetValue(std::max(aInfiniteSeconds - aSecondsAway, 0.0));
 }
 

@@ -28,7 +28,8 @@ void IAPTransaction::Describe(Type<IAPTransaction> aType) {
       .Field("transactionId", &IAPTransaction::transactionId)
       .Field("segment", &IAPTransaction::segment)
       .Field("offerId", &IAPTransaction::offerId)
-      .Field("granted", &IAPTransaction::granted);
+      .Field("granted", &IAPTransaction::granted)
+      .Field("saleItems", &IAPTransaction::saleItems);
 }
 
 void IAPSaveData::Describe(Type<IAPSaveData> aType) {

@@ -36,6 +36,7 @@ struct IAPTransaction {
   int segment = 0;            // the price segment that it was sold in
   std::string offerId;        // the offer whose screen sold it, if any
   bool granted = false;
+  std::vector<std::string> saleItems;  // the items of the flash sale that sold it, for when the sale is over
 };
 
 // Its changes don't mark the game state dirty: a purchase is saved at once.

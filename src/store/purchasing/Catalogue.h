@@ -3,6 +3,7 @@
 // which changes with a sale and with the player's price segment.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +68,7 @@ struct Purchase {
   const PurchaseInfo* listing = nullptr;
   const InAppPurchaseData* definition = nullptr;  // null when the catalogue has none
   const SpecialOffer* offer = nullptr;            // the offer whose screen sold it: its items come with it
+  std::shared_ptr<const SpecialOffer> soldOffer;  // a flash sale that is over, as it was written down when bought
   int segment = 0;
   bool doubleCash = false;
   // What the granter gave of the offer's items, and paid back for those already owned, for the screen to show.

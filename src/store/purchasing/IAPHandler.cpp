@@ -86,7 +86,11 @@ void IAPHandler::BuyProduct(const std::string& aClientProductId, const std::stri
   underWay = PurchaseOf(*lListing, lStoreId, manager.GetPriceSegment());
   underWay->offer = aOfferId.empty() ? nullptr : manager.FindOffer(aOfferId);
   PersistentGameData& lGame = *PersistentGameData::Instance();
-  lGame.IAPs().BeginPurchase({.storeId = lStoreId, .segment = underWay->segment, .offerId = aOfferId});
+  IAPTransaction lBegun{.storeId = lStoreId, .segment = underWay->segment, .offerId = aOfferId};
+  if (underWay->offer && underWay->offer->offerType == SpecialOffer::OfferType::FashionOffer) {
+    for (const FashionOffer& lItem : underWay->offer->fashionOfferProducts) lBegun.saleItems.push_back(lItem.itemGuid);
+  }
+  lGame.IAPs().BeginPurchase(std::move(lBegun));
   lGame.SaveImmediate();
   Purchasing::Current().InitiatePurchase(lStoreId);
 }
@@ -147,8 +151,20 @@ std::optional<Purchase> IAPHandler::Identify(const std::string& aStoreId) const 
   if (!lPurchase || !lBegun) return lPurchase;
   lPurchase->segment = lBegun->segment;
   lPurchase->offer = lBegun->offerId.empty() ? nullptr : manager.FindOffer(lBegun->offerId);
-  if (!lBegun->offerId.empty() && !lPurchase->offer)
+  if (lBegun->offerId.empty() || lPurchase->offer) return lPurchase;
+  if (lBegun->saleItems.empty()) {
     Log::Warning("[IAP Handler] - The offer '{}' that sold '{}' is gone.", lBegun->offerId, aStoreId);
+    return lPurchase;
+  }
+  // A flash sale that has ended since still brings the items that it sold.
+  Log::Info("[IAP Handler] - The sale '{}' that sold '{}' is over. Its items are as they were when it was bought.",
+            lBegun->offerId, aStoreId);
+  auto lSold = std::make_shared<SpecialOffer>();
+  lSold->specialOfferId = lBegun->offerId;
+  lSold->offerType = SpecialOffer::OfferType::FashionOffer;
+  for (const std::string& lGuid : lBegun->saleItems) lSold->fashionOfferProducts.push_back({.itemGuid = lGuid});
+  lPurchase->soldOffer = lSold;
+  lPurchase->offer = lSold.get();
   return lPurchase;
 }
 
@@ -169,7 +185,8 @@ void IAPHandler::Complete(Purchase aPurchase) {
   manager.OnPurchaseComplete.Raise(aPurchase);
   lGame.SaveImmediate();
   ReportPurchase(aPurchase, lTimesPurchased);
-  if (lGame.IsDirty()) {
+  // Nothing is saved over a save that could not be read, so the grant is on no disk either.
+  if (lGame.IsDirty() || lGame.CurrentSaveTrouble() == SaveTrouble::CantRead) {
     Log::Warning("[IAP Handler] - '{}' is paid out but could not be saved yet. The next start settles it.",
                  aPurchase.storeId);
   } else {
