@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,17 +39,39 @@ struct Decoding {
   std::optional<DecodedPicture> picture;
 };
 
-// The largest first, so that no thread is left with a large one at the end.
-void DecodeSideBySide(std::vector<Decoding>& aJobs) {
+// On as many threads as there are cores, the largest first, so that no thread is left with a large one at the end.
+// Meanwhile this thread hands each one that is done to aDone, which may touch the device.
+template <class Done>
+void DecodeSideBySide(std::vector<Decoding>& aJobs, Done aDone) {
   std::ranges::sort(aJobs, [](const Decoding& a, const Decoding& b) { return a.bytes.size() > b.bytes.size(); });
   std::atomic<size_t> lNext = 0;
+  std::mutex lMutex;
+  std::condition_variable lReady;
+  std::vector<size_t> lDone, lHanded;
   const auto lWork = [&] {
-    for (size_t i = lNext++; i < aJobs.size(); i = lNext++) aJobs[i].picture = Texture::Decode(aJobs[i].bytes);
+    for (size_t i = lNext++; i < aJobs.size(); i = lNext++) {
+      try {
+        aJobs[i].picture = Texture::Decode(aJobs[i].bytes);
+      } catch (const std::exception&) {
+        aJobs[i].picture.reset();
+      }
+      const std::scoped_lock lLock(lMutex);
+      lDone.push_back(i);
+      lReady.notify_one();
+    }
   };
   const size_t lThreads = std::min<size_t>(aJobs.size(), std::max(1U, std::thread::hardware_concurrency()));
   std::vector<std::jthread> lHelpers;
-  for (size_t i = 1; i < lThreads; ++i) lHelpers.emplace_back(lWork);
-  lWork();
+  for (size_t i = 0; i < lThreads; ++i) lHelpers.emplace_back(lWork);
+  for (size_t lCount = 0; lCount < aJobs.size(); lCount += lHanded.size()) {
+    {
+      std::unique_lock lLock(lMutex);
+      lReady.wait(lLock, [&] { return !lDone.empty(); });
+      lHanded.swap(lDone);
+      lDone.clear();
+    }
+    for (const size_t i : lHanded) aDone(aJobs[i]);
+  }
 }
 
 }  // namespace
@@ -76,10 +100,15 @@ void Sprite::DecodeGathered() {
     }
   }
   lGathering.sprites.clear();
-  DecodeSideBySide(lJobs);
-  for (Decoding& lJob : lJobs) {
-    if (lJob.picture) lJob.sprite->decoded = std::make_unique<DecodedPicture>(std::move(*lJob.picture));
-  }
+  DecodeSideBySide(lJobs, [](Decoding& aJob) {
+    // One that fails here is left to GetTexture as well.
+    try {
+      if (aJob.picture) aJob.sprite->decoded = std::make_shared<Texture>(std::move(*aJob.picture));
+    } catch (const std::exception&) {
+    }
+    aJob.picture.reset();
+    aJob.bytes = {};
+  });
 }
 
 uint64_t Sprite::Loads() { return Gathered().loads; }
@@ -108,8 +137,7 @@ const Texture& Sprite::GetTexture() const {
   if (texture) return *texture;
   try {
     if (decoded) {
-      texture = std::make_shared<Texture>(std::move(*decoded));
-      decoded.reset();
+      texture = std::move(decoded);
     } else {
       texture = Texture::FromPng(source.pack->Bytes(kFolder, source.name));
     }

@@ -11,7 +11,6 @@
 namespace zyla {
 
 class Texture;
-struct DecodedPicture;
 
 class Sprite : public AssetBase {
  public:
@@ -26,7 +25,7 @@ class Sprite : public AssetBase {
 
   // While pictures are gathered, TextureFor lists each one that it would have to decode and hands out a blank texture
   // in its place. DecodeGathered then decodes all those side by side, so that a screen that shows many new pictures
-  // waits for about its largest alone; they become textures when they are next drawn.
+  // waits for about its largest alone.
   static void BeginGathering();
   static void DecodeGathered();
   // How many sprites have been loaded from content: until it grows, nothing new can wait to be decoded.
@@ -50,7 +49,7 @@ class Sprite : public AssetBase {
  private:
   AssetSource source;
   mutable std::shared_ptr<Texture> texture;
-  mutable std::unique_ptr<DecodedPicture> decoded;  // by DecodeGathered, until it becomes the texture
+  mutable std::shared_ptr<Texture> decoded;  // by DecodeGathered, until it is first drawn
   // Made by halving the whole picture so many times; kept alone while nothing sharper is asked for.
   mutable std::unique_ptr<Texture> reduced;
   mutable int halvings = 0;
