@@ -1,9 +1,11 @@
 #include "engine/render/Compositor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Roster.h"
 
@@ -20,6 +22,16 @@ const Object* SortingGroupAround(const Object* aObject) {
 }  // namespace
 
 const DrawList& Compositor::ComposeScreen() {
+  const uint64_t lLoads = Sprite::Loads();
+  if (std::exchange(loadsSeen, lLoads) != lLoads) {
+    Sprite::BeginGathering();
+    ComposeScreenOnce();
+    Sprite::DecodeGathered();
+  }
+  return ComposeScreenOnce();
+}
+
+const DrawList& Compositor::ComposeScreenOnce() {
   Camera::ListOnScreen(cameras);
   const Color lRear = cameras.empty() ? kBlack : cameras.front()->background;
   list.Begin(Screen::Size(), Lerp(kBlack, lRear.WithAlpha(1), lRear.a));

@@ -1,6 +1,8 @@
 // Turns the scene into a draw list. It keeps its memory from one picture to the next.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/render/DrawOrder.h"
@@ -11,6 +13,8 @@ namespace zyla {
 
 class Compositor {
  public:
+  // Once sprites have been loaded since it last looked, it first composes once only to gather the pictures that are
+  // new on the screen, and decodes them side by side.
   const DrawList& ComposeScreen();
   const DrawList& ComposeTarget(Camera& aCamera);
   const DrawList& List() const { return list; }
@@ -30,6 +34,7 @@ class Compositor {
     bool operator==(const MaskRun&) const = default;
   };
 
+  const DrawList& ComposeScreenOnce();
   void DrawView(const Camera* aCamera);
   void DrawView(const Camera* aCamera, const Matrix& aView);
   void DrawOverlay(const Camera& aCamera);
@@ -49,6 +54,7 @@ class Compositor {
   void SetMaskRun(MaskRun aRun);
 
   DrawList list;
+  std::optional<uint64_t> loadsSeen;  // the sprites loaded when pictures were last gathered
   DrawOrder order;
   Matrix view;
   std::vector<Camera*> cameras;

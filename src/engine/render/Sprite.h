@@ -2,6 +2,7 @@
 // is first drawn.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/assets/Asset.h"
@@ -18,6 +19,17 @@ class Sprite : public AssetBase {
 
   // Shows whatever the texture holds, now and later, at one layout pixel a texel.
   static Asset<Sprite> FromTexture(std::shared_ptr<Texture> aTexture);
+
+  Sprite();
+  ~Sprite() override;
+
+  // While pictures are gathered, TextureFor lists each one that it would have to decode and hands out a blank texture
+  // in its place. DecodeGathered then decodes all those side by side, so that a screen that shows many new pictures
+  // waits for about its largest alone.
+  static void BeginGathering();
+  static void DecodeGathered();
+  // How many sprites have been loaded from content: until it grows, nothing new can wait to be decoded.
+  static uint64_t Loads();
 
   Vec2 Size() const { return size; }
   // A fraction of the size, from the top left.
@@ -37,6 +49,7 @@ class Sprite : public AssetBase {
  private:
   AssetSource source;
   mutable std::shared_ptr<Texture> texture;
+  mutable std::shared_ptr<Texture> decoded;  // by DecodeGathered, until it is first drawn
   // Made by halving the whole picture so many times; kept alone while nothing sharper is asked for.
   mutable std::unique_ptr<Texture> reduced;
   mutable int halvings = 0;

@@ -89,6 +89,14 @@ Texture::Texture(Bitmap aBitmap) : size(aBitmap.size), handle(CreateTexture(size
   ink = lInk;
 }
 
+Texture::Texture(DecodedPicture aPicture) : size(aPicture.bitmap.size), handle(CreateTexture(size)) {
+  const SDL_Rect lArea{0, 0, size.x, size.y};
+  SDL_RenderFlush(GraphicsDevice::Renderer());
+  SDL_UpdateTexture(handle, &lArea, aPicture.bitmap.bytes.data(), size.x * 4);
+  Touch();
+  ink = aPicture.ink;
+}
+
 Texture::~Texture() {
   if (isDrawnInto) {
     GraphicsDevice::DestroyTarget(handle);
@@ -98,8 +106,16 @@ Texture::~Texture() {
 }
 
 std::shared_ptr<Texture> Texture::FromPng(std::string_view aBytes) {
+  std::optional<DecodedPicture> lPicture = Decode(aBytes);
+  return lPicture ? std::make_shared<Texture>(std::move(*lPicture)) : nullptr;
+}
+
+std::optional<DecodedPicture> Texture::Decode(std::string_view aBytes) {
   std::optional<Bitmap> lBitmap = ReadPng(aBytes);
-  return lBitmap ? std::make_shared<Texture>(std::move(*lBitmap)) : nullptr;
+  if (!lBitmap) return std::nullopt;
+  const Rect lInk = InkOf(*lBitmap);
+  Premultiply(lBitmap->bytes);
+  return DecodedPicture{std::move(*lBitmap), lInk};
 }
 
 std::string Texture::ToPng() const {

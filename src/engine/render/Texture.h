@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,17 +23,27 @@ struct Bitmap {
   Color At(int x, int y) const;
 };
 
+// A PNG picture made ready for a texture: its texels premultiplied, and where they are not clear. Making one touches
+// no device, so pictures can be decoded side by side on other threads.
+struct DecodedPicture {
+  Bitmap bitmap;
+  Rect ink;
+};
+
 class Texture {
  public:
   // Transparent. Throws when the device refuses the size.
   explicit Texture(Vec2Int aSize);
   explicit Texture(Bitmap aBitmap);
+  explicit Texture(DecodedPicture aPicture);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   ~Texture();
 
   // Null for bytes that are not a PNG picture.
   static std::shared_ptr<Texture> FromPng(std::string_view aBytes);
+  // None for bytes that are not a PNG picture. Safe on any thread.
+  static std::optional<DecodedPicture> Decode(std::string_view aBytes);
   std::string ToPng() const;
   // Without an alpha channel: three bytes a pixel, for a picture that covers its whole area.
   std::string ToRgbPng() const;
