@@ -84,6 +84,7 @@ void Monkey::JumpTheClock(int aSeconds) {
   Lives& lLives = PersistentGameData::Instance()->Lives();
   // As if levels had been lost, so that there is something to come back.
   if (random.Range(0, 2) == 0) lLives.SubtractValue(random.Range(1, lLives.Max() + 1));
+  const bool lWasSaveRead = PersistentGameData::Instance()->ReadLocalFile();
   const int lBefore = lLives.Value();
   const double lCounter = lLives.LifeUpCounter();
   const DateTime lFrom = Device::UtcNow();
@@ -99,7 +100,8 @@ void Monkey::JumpTheClock(int aSeconds) {
   const double lPeriod = lLives.TimeTillLifeUp();
   const int lEarned = lUnpaid < lCounter ? 0 : 1 + static_cast<int>(std::floor((lUnpaid - lCounter) / lPeriod));
   const int lGained = lLives.Value() - lBefore;
-  if (lGained > lEarned) {
+  // Before the save is read, the lives are the new player's, and reading it brings the saved ones.
+  if (lGained > lEarned && lWasSaveRead) {
     Report(fmt::format("{} lives came back over a jump of the clock by {} s, where {:.0f} s unpaid earn {}", lGained,
                        aSeconds, lUnpaid, lEarned));
   }
@@ -113,9 +115,11 @@ void Monkey::CheckTheDailyReset() {
   if (Scenes::ActiveName() != std::exchange(sceneSeen, Scenes::ActiveName())) isVisitDue = sceneSeen == "Location";
   if (!isVisitDue) return;
   PersistentGameData& lState = *PersistentGameData::Instance();
+  if (Scenes::ActiveName() == "Location" && isVisitDue && !visitBegan) visitBegan = PlayFabManager::ServerTime();
   const Ref<IStoryTutorial> lTutorial = Scenes::FindOfType<IStoryTutorial>();
   if (lState.FashionShowData().fashionShowInSession || (lTutorial && lTutorial->IsTutorialSpawnedAndActive())) {
     isVisitDue = false;
+    visitBegan.reset();
     return;
   }
   if (!game.CanTap("Level Holder")) return;
@@ -125,7 +129,9 @@ void Monkey::CheckTheDailyReset() {
   const DateTime lNext = lState.DailyResetTimestamp();
   if (lNext > lNow.AddDays(1))
     Report(fmt::format("The next daily reset is due on {}, more than a day away", lNext.ToString()));
-  if (lNow.AddSeconds(-1) > lNext) Report(fmt::format("The daily reset due on {} was missed", lNext.ToString()));
+  // A reset that came due only after the visit began waits for the next visit.
+  const DateTime lBegan = std::exchange(visitBegan, std::nullopt).value_or(lNow);
+  if (lBegan.AddSeconds(-1) > lNext) Report(fmt::format("The daily reset due on {} was missed", lNext.ToString()));
 }
 
 void Monkey::TapAControl() {

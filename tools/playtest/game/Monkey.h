@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,7 @@ class Monkey {
   Owner listener;
   DateTime paidUntil;  // the device's time that lives have come back for, as far as the monkey can tell
   bool isVisitDue = false;
+  std::optional<DateTime> visitBegan;  // by the server's clock
   std::string sceneSeen;
 };
 
