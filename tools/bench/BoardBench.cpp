@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "app/Game.h"
+#include "bench/Support.h"
 #include "engine/Engine.h"
 #include "match3/board/BareBoard.h"
 #include "playtest/Driver.h"
@@ -13,27 +14,13 @@
 namespace zyla {
 namespace {
 
-constexpr const char* kLevel = R"(
-  colors heart, star, bag, gem, bow
-  seeds 1
-  boosters all
-  tiles
-  . . . . . . . . .
-  . . . . . . . . .
-  . . . . . . . . .
-  . . . * * . . . .
-  . . . . . . . . .
-  . . . . . . . . .
-  . . . . . . . . .
-  . . . . . . . . .)";
-
 Match3GameBoard& OpenBoard(Driver& aDriver) {
   Log::SetPrintedLevel(LogLevel::Warning);
   Game::RegisterTypes();
   Scenes::Load(BareBoard::kScene);
   aDriver.Frames(1);
   const Ref<BareBoard> lBare = Scenes::FindOfType<BareBoard>();
-  lBare->Play(Match3LevelData::Parse(kLevel));
+  lBare->Play(Match3LevelData::Parse(kCascadeLevel));
   aDriver.Seconds(1);
   return lBare->Board();
 }

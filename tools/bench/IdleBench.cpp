@@ -167,22 +167,6 @@ void ScrollCloset(Playtest& /*aGame*/) {
   lContent.SetPosition({lContent.Position().x, lNext < -lRange ? 0 : lNext});
 }
 
-// A bare board of nine by eight, where two glitter bombs are swapped whenever it waits, so that it clears and fills
-// again and again.
-constexpr const char* kCascadeLevel = R"(
-  colors heart, star, bag, gem, bow
-  seeds 1
-  boosters all
-  tiles
-  . . . . . . . . .
-  . . . . . . . . .
-  . . . . . . . . .
-  . . . * * . . . .
-  . . . . . . . . .
-  . . . . . . . . .
-  . . . . . . . . .
-  . . . . . . . . .)";
-
 bool ToCascade(Playtest& aGame) {
   Scenes::Load(BareBoard::kScene);
   aGame.Frames(2);

@@ -32,4 +32,20 @@ double SecondsFor(Work aWork) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - lStart).count();
 }
 
+// A bare board of nine by eight, where two glitter bombs are swapped whenever it waits, so that it clears and fills
+// again and again.
+constexpr const char* kCascadeLevel = R"(
+  colors heart, star, bag, gem, bow
+  seeds 1
+  boosters all
+  tiles
+  . . . . . . . . .
+  . . . . . . . . .
+  . . . . . . . . .
+  . . . * * . . . .
+  . . . . . . . . .
+  . . . . . . . . .
+  . . . . . . . . .
+  . . . . . . . . .)";
+
 }  // namespace zyla
