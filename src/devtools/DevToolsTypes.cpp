@@ -21,7 +21,8 @@ void RegisterDevToolsTypes() {
   Types::Register<DebugSaveFileMenu, DebugAdsMenuController, DebugStreetGoalsMenu, DebugGoToSceneButton,
                   DebugSocialLoginsMenu>();
   Types::Register<DebugNotificationMenu, DebugCalendarRewardsMenu, DebugSpecialOffersMenu>();
-  Types::Register<DebugItemInventoryMenu, DebugItemInstance, DebugMemoryMenu, DebugMemorySampleElement>();
+  Types::Register<DebugItemInventoryMenu, DebugItemInstance, DebugMemoryMenu, DebugMemorySampleElement,
+                  DebugMemorySampleReferenceLine>();
   Types::Register<DebugGenerateInboxMessageMenu, DebugInboxMessageTitleInstance, DebugStoryModuleMenu,
                   DebugStoryModuleMenuItem>();
 }

@@ -127,17 +127,57 @@ TEST_F(UtilitiesTest, ReflectionFindsInheritedFieldsButNotInheritedProperties) {
 
 TEST_F(UtilitiesTest, TheMemoryDiaryKeepsTheLatestTwentySamples) {
   const int64_t lUnkept = MemoryReporter::TakeSample(false).reservedBytes;
-  EXPECT_TRUE(MemoryReporter::Samples().empty());
+  EXPECT_EQ(MemoryReporter::SampleCount(), 0U);
   EXPECT_EQ(MemoryReporter::MaxLifetimeReservedSize(), lUnkept);
 
   std::vector<MemorySample> lTaken;
-  for (int i = 0; i < 21; ++i) {
+  const auto lKept = [] {
+    std::vector<int64_t> lStamps;
+    MemoryReporter::IterateSamples([&](const MemorySample& aSample) { lStamps.push_back(aSample.timestampUTC); });
+    return lStamps;
+  };
+  const auto lStampsOf = [&](size_t aFrom) {
+    std::vector<int64_t> lStamps;
+    for (size_t i = aFrom; i < lTaken.size(); ++i) lStamps.push_back(lTaken[i].timestampUTC);
+    return lStamps;
+  };
+  for (int i = 0; i < 3; ++i) {
     lTaken.push_back(MemoryReporter::TakeSample(true));
     Step(1);
   }
-  EXPECT_EQ(MemoryReporter::Samples().size(), 20U);
+  EXPECT_EQ(MemoryReporter::NextSampleIndex(), 3U);
+  EXPECT_EQ(lKept(), lStampsOf(0));
+
+  while (lTaken.size() < 21) {
+    lTaken.push_back(MemoryReporter::TakeSample(true));
+    Step(1);
+  }
+  EXPECT_EQ(MemoryReporter::SampleCount(), 20U);
+  EXPECT_EQ(lKept(), lStampsOf(1));
   MemoryReporter::LogAllSamples();
-  EXPECT_EQ(CountLogged("Memory Report:\n" + lTaken[1].ToString() + "\n"), 1);
+  EXPECT_EQ(CountLogged("Memory Report:\n" + lTaken[1].ToString() + "\n" + lTaken[2].ToString() + "\n"), 1);
+
+  while (lTaken.size() < 25) {
+    lTaken.push_back(MemoryReporter::TakeSample(true));
+    Step(1);
+  }
+  EXPECT_EQ(MemoryReporter::NextSampleIndex(), 5U);
+  EXPECT_EQ(MemoryReporter::SampleCount(), 20U);
+  EXPECT_EQ(lKept(), lStampsOf(5));
+}
+
+TEST_F(UtilitiesTest, TheRingWalkWrapsAndRefusesMoreThanTheRingHolds) {
+  std::array<MemorySample, 4> lRing;
+  for (int i = 0; i < 4; ++i) lRing[i].timestampUTC = i;
+  MemorySampleEnumerator lWalk(lRing, 3, 3);
+  std::vector<int64_t> lVisited;
+  while (lWalk.MoveNext()) lVisited.push_back(lWalk.Current().timestampUTC);
+  lWalk.Reset();
+  ASSERT_TRUE(lWalk.MoveNext());
+  lVisited.push_back(lWalk.Current().timestampUTC);
+  EXPECT_THAT(lVisited, testing::ElementsAre(3, 0, 1, 3));
+  EXPECT_EQ(ErrorOf([&] { MemorySampleEnumerator(lRing, 0, 5); }),
+            "Total count must be less than or equal to the length of the buffer. Buffer length: 4, Count: 5");
 }
 
 TEST_F(UtilitiesTest, AMemorySampleReadsInMegabytes) {
@@ -145,6 +185,8 @@ TEST_F(UtilitiesTest, AMemorySampleReadsInMegabytes) {
   EXPECT_EQ(lSample.ToString(),
             "Memory Sample (01/04/2027 3:00:00 PM):\n\tLoaded Scenes: A, B\n\tTotal reserved: 100 MB\n"
             "\tTotal allocated: 1.5 MB\n\tTotal unused: 1.177 MB");
+  EXPECT_EQ(MemorySample::FormatMegabytes("Lifetime Max Reserved: {0:0.##} MB", 1234567),
+            "Lifetime Max Reserved: 1.18 MB");
 }
 
 }  // namespace

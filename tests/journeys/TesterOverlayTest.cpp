@@ -81,7 +81,10 @@ TEST_F(TesterOverlay, ShiftsTheClockAndMintsCoins) {
   PressAll({"Add", "Add", "Subtract"});
   Fill("Currency Amount", "many");
   Press("Add");
+  State().Lives().InfiniteLives().SetValue(183845.0);
   game->Seconds(3);
+  EXPECT_THAT(TextOf("Infinite Life"),
+              testing::MatchesRegex("Infinite Life: 18384[0-5]\\.[0-9] \\(02\\.03:04:0[0-5]\\)"));
   EXPECT_EQ(TextOf("Coins"), "Coins: 321");
   EXPECT_EQ(Scenes::Find("Coins Holder/Label")->Get<Text>()->GetText(), "321");
   EXPECT_EQ(TextOf("Lives"), "Lives: 5");
@@ -193,6 +196,38 @@ TEST_F(TesterOverlay, RefusesAGiftWithABadAmountOrARepeatedLanguage) {
   EXPECT_TRUE(State().InboxData().Contains("gift"));
 }
 
+// The first thing missing is the one named, and nothing is sent or closed.
+TEST_F(TesterOverlay, RefusesAGiftWithoutAnIdOrReadableDates) {
+  Start();
+  constexpr const char* kUnable = "[Debug Generate Inbox Message Menu] - Unable to generate inbox message: ";
+  struct Form {
+    const char* id;
+    const char* start;
+    const char* end;
+    const char* error;
+  };
+  WriteGift("gift");
+  for (const Form& lForm :
+       {Form{"", "soon", "later", "Missing message ID"}, Form{"gift", "soon", "later", "Cannot parse start date"},
+        Form{"gift", "01/02/2027", "13/45/2027", "Cannot parse end date"}}) {
+    Fill("Message Id", lForm.id);
+    Fill("Start Date", lForm.start);
+    Fill("End Date", lForm.end);
+    Press("To This Save");
+    EXPECT_THAT(game->TakeErrors(), ElementsAre(std::string(kUnable) + lForm.error));
+    EXPECT_TRUE(Part("Gift Panel")->IsActive());
+  }
+  EXPECT_FALSE(State().InboxData().Contains("gift"));
+
+  ServiceFaults::Current().backendCalls["ExecuteCloudScript"] = PlayFabErrorCode::ServiceUnavailable;
+  Fill("End Date", "01/09/2027");
+  Press("To This Player");
+  game->Settle();
+  EXPECT_THAT(game->TakeErrors(),
+              testing::Contains("[Debug Generate Inbox Message Menu] - Failed to send message to player data."));
+  EXPECT_TRUE(Part("Gift Panel")->IsActive());
+}
+
 // The inbox would withhold such a gift without a word, so the form must not report it sent.
 TEST_F(TesterOverlay, RefusesAGiftOfAnItemItCannotFind) {
   Start();
@@ -251,7 +286,9 @@ TEST_F(TesterOverlay, TheMemoryGraphShowsTwentySamples) {
   const auto lColumns = Part("Samples")->Descendant("Content")->Children();
   ASSERT_EQ(lColumns.size(), 20U);
   Press(lColumns.back()->Path());
-  EXPECT_EQ(TextOf("Details Text"), MemoryReporter::Samples().back().ToString());
+  MemorySample lNewest;
+  MemoryReporter::IterateSamples([&](const MemorySample& aSample) { lNewest = aSample; });
+  EXPECT_EQ(TextOf("Details Text"), lNewest.ToString());
 }
 
 // The try-out is the testers' scratch scene; nothing else plays its lines.

@@ -49,7 +49,7 @@ TEST_F(LoadingTest, TheCoverStaysUntilTheLastLockGoes) {
   lFirst.reset();
   EXPECT_FALSE(Loading().RemoveLock(lSecond));
   Game().Settle();
-  EXPECT_EQ(MemoryReporter::Samples().size(), 1U);
+  EXPECT_EQ(MemoryReporter::SampleCount(), 1U);
 }
 
 TEST_F(LoadingTest, AChangeThatStartsAsTheCoverIsAboutToLiftKeepsItDown) {

@@ -92,16 +92,17 @@ std::optional<InboxMessageData> DebugGenerateInboxMessageMenu::CreateInboxMessag
   if (!lProblem) lProblem = ReadTitles(lMessage);
   if (!lProblem) lProblem = ReadReward(lMessage);
   if (!lProblem) return lMessage;
-  Log::Error("[Debug Generate Inbox Message Menu] - Unable to generate inbox message: {}", lProblem);
+  Log::Error("{}", lProblem);
   return std::nullopt;
 }
 
 const char* DebugGenerateInboxMessageMenu::ReadHeading(InboxMessageData& aMessage) const {
   const std::optional<DateTime> lStart = DateTime::Parse(startDate->GetText());
   const std::optional<DateTime> lEnd = DateTime::Parse(endDate->GetText());
-  if (messageId->GetText().empty()) return "Missing message ID";
-  if (!lStart) return "Cannot parse start date";
-  if (!lEnd) return "Cannot parse end date";
+  if (messageId->GetText().empty())
+    return "[Debug Generate Inbox Message Menu] - Unable to generate inbox message: Missing message ID";
+  if (!lStart) return "[Debug Generate Inbox Message Menu] - Unable to generate inbox message: Cannot parse start date";
+  if (!lEnd) return "[Debug Generate Inbox Message Menu] - Unable to generate inbox message: Cannot parse end date";
   aMessage.messageId = messageId->GetText();
   aMessage.startDate = lStart->ToString();
   aMessage.endDate = lEnd->ToString();
@@ -112,7 +113,8 @@ const char* DebugGenerateInboxMessageMenu::ReadTitles(InboxMessageData& aMessage
   for (const auto& lRow : titles) {
     const InboxText lText = lRow->Read();
     if (lText.languageCode.empty() || lText.title.empty()) continue;
-    if (aMessage.FindText(lText.languageCode)) return "Repeated language code";
+    if (aMessage.FindText(lText.languageCode))
+      return "[Debug Generate Inbox Message Menu] - Unable to generate inbox message: Repeated language code";
     aMessage.texts.push_back(lText);
   }
   return nullptr;
@@ -122,12 +124,13 @@ const char* DebugGenerateInboxMessageMenu::ReadTitles(InboxMessageData& aMessage
 // only while it is loaded; the home screen holds it.
 const char* DebugGenerateInboxMessageMenu::ReadReward(InboxMessageData& aMessage) const {
   const bool lIsItem = rewardType->Value() == kItemReward;
-  if (lIsItem && rewardItemId->GetText().empty()) return "Missing item ID";
+  if (lIsItem && rewardItemId->GetText().empty())
+    return "[Debug Generate Inbox Message Menu] - Unable to generate inbox message: Missing item ID";
   if (lIsItem && MasterInventory::IsLoaded() && !MasterInventory::Read().Find(rewardItemId->GetText())) {
-    return "Unknown item ID";
+    return "[Debug Generate Inbox Message Menu] - Unable to generate inbox message: Unknown item ID";
   }
   const std::optional<int> lAmount = lIsItem ? 1 : ParseInt(rewardCurrencyAmount->GetText());
-  if (!lAmount) return "Cannot parse amount";
+  if (!lAmount) return "[Debug Generate Inbox Message Menu] - Unable to generate inbox message: Cannot parse amount";
   aMessage.rewardTypeId = lIsItem ? "item" : "currency";
   aMessage.rewardId = lIsItem ? rewardItemId->GetText() : std::to_string(rewardCurrencyId->Value());
   aMessage.amount = *lAmount;
@@ -140,18 +143,20 @@ void DebugGenerateInboxMessageMenu::SendToSaveFile() {
 }
 
 void DebugGenerateInboxMessageMenu::SendToPlayerData() {
-  SendToBackend("AddInboxMessage", PlayFabManager::CurrentUser().id, "player data");
+  SendToBackend("AddInboxMessage", PlayFabManager::CurrentUser().id,
+                "[Debug Generate Inbox Message Menu] - Failed to send message to player data.");
 }
 
-void DebugGenerateInboxMessageMenu::SendToTitleData() { SendToBackend("AddMessageToTitleData", "", "title data"); }
+void DebugGenerateInboxMessageMenu::SendToTitleData() {
+  SendToBackend("AddMessageToTitleData", "",
+                "[Debug Generate Inbox Message Menu] - Failed to send message to title data.");
+}
 
 void DebugGenerateInboxMessageMenu::SendToBackend(const char* aFunction, const std::string& aPlayerId,
-                                                  const char* aDestination) {
+                                                  const char* aFailure) {
   const std::optional<InboxMessageData> lMessage = CreateInboxMessage();
   if (!lMessage) return;
-  const auto lOnError = [aDestination] {
-    Log::Error("[Debug Generate Inbox Message Menu] - Failed to send message to {}.", aDestination);
-  };
+  const auto lOnError = [aFailure] { Log::Error("{}", aFailure); };
   PlayFabManager::ExecuteCloudScript(aFunction, ToJson(InboxPayload{aPlayerId, {*lMessage}}), true,
                                      {this, [this] { SetActive(false); }}, {this, lOnError});
 }

@@ -49,7 +49,7 @@ class DebugGenerateInboxMessageMenu : public Component {
   void SendToSaveFile();
   void SendToPlayerData();
   void SendToTitleData();
-  void SendToBackend(const char* aFunction, const std::string& aPlayerId, const char* aDestination);
+  void SendToBackend(const char* aFunction, const std::string& aPlayerId, const char* aFailure);
 
   Ref<InputField> messageId, rewardItemId, rewardCurrencyAmount, startDate, endDate;
   Ref<Dropdown> rewardType, rewardCurrencyId;

@@ -25,6 +25,18 @@ void DebugMemorySampleElement::Initialize(const MemorySample& aSample, double aH
   lRaise(*unusedBarTransform, sample.unusedBytes);
 }
 
+void DebugMemorySampleReferenceLine::Describe(Type<DebugMemorySampleReferenceLine> aType) {
+  aType.Field("lineRenderer", &DebugMemorySampleReferenceLine::lineRenderer);
+}
+
+void DebugMemorySampleReferenceLine::Place(float aHeight, float aThickness, Color aColor) {
+  lineRenderer->color = aColor;
+  Placement& lPlacement = GetObject().GetPlacement();
+  lPlacement.anchorMin = {0, 1 - aHeight};
+  lPlacement.anchorMax = {1, 1 - aHeight};
+  lPlacement.size = {0, aThickness};
+}
+
 void DebugMemoryMenu::Describe(Type<DebugMemoryMenu> aType) {
   aType.Field("sampleWidth", &DebugMemoryMenu::sampleWidth)
       .Field("sampleMaxNormalizedHeight", &DebugMemoryMenu::sampleMaxNormalizedHeight)
@@ -46,9 +58,9 @@ void DebugMemoryMenu::Describe(Type<DebugMemoryMenu> aType) {
 void DebugMemoryMenu::Refresh() {
   Clear();
   CreateReferenceLines();
-  for (const MemorySample& lSample : MemoryReporter::Samples()) AddColumn(lSample);
-  textLifetimeMaxMB->SetText(fmt::format("Lifetime Max Reserved: {} MB",
-                                         MemorySample::MegabytesText(MemoryReporter::MaxLifetimeReservedSize(), 2)));
+  MemoryReporter::IterateSamples([this](const MemorySample& aSample) { AddColumn(aSample); });
+  textLifetimeMaxMB->SetText(
+      MemorySample::FormatMegabytes("Lifetime Max Reserved: {0:0.##} MB", MemoryReporter::MaxLifetimeReservedSize()));
   isScrollerLayoutDirty = true;
 }
 
@@ -74,12 +86,7 @@ void DebugMemoryMenu::CreateReferenceLines() {
 }
 
 void DebugMemoryMenu::AddLine(float aHeight, Color aColor) {
-  const Ref<Graphic> lLine = lineTemplate->Instantiate<Graphic>(linesContainer);
-  lLine->color = aColor;
-  Placement& lPlacement = lLine->GetObject().GetPlacement();
-  lPlacement.anchorMin = {0, 1 - aHeight};
-  lPlacement.anchorMax = {1, 1 - aHeight};
-  lPlacement.size = {0, lineHeight};
+  lineTemplate->Instantiate<DebugMemorySampleReferenceLine>(linesContainer)->Place(aHeight, lineHeight, aColor);
 }
 
 void DebugMemoryMenu::AddColumn(const MemorySample& aSample) {

@@ -9,6 +9,7 @@
 
 namespace zyla {
 
+class Graphic;
 class ScrollView;
 class Template;
 class Text;
@@ -27,6 +28,18 @@ class DebugMemorySampleElement : public Component {
 
   MemorySample sample;
   Ref<Object> reservedBarTransform, allocatedBarTransform, unusedBarTransform;
+};
+
+// One line across the graph at a round size.
+class DebugMemorySampleReferenceLine : public Component {
+ public:
+  static void Describe(Type<DebugMemorySampleReferenceLine> aType);
+
+  // aHeight is a fraction of the graph.
+  void Place(float aHeight, float aThickness, Color aColor);
+
+ private:
+  Ref<Graphic> lineRenderer;
 };
 
 class DebugMemoryMenu : public Component {

@@ -1,5 +1,8 @@
 #include "devtools/panels/CurrencyPanels.h"
 
+#include <cstdlib>
+#include <optional>
+
 #include "engine/Engine.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Dropdown.h"
@@ -14,10 +17,40 @@ IVirtualCurrency& ChosenCurrency(const Dropdown& aChoice) {
   return PersistentGameData::Instance()->Currency(static_cast<Currencies>(aChoice.Value()));
 }
 
+// A span in a pattern of runs of d, h, m and s, each field padded to its run's length; a backslash keeps the next
+// character as it is.
+std::string FormatSpan(TimeSpan aSpan, std::string_view aPattern) {
+  std::string lText;
+  for (size_t i = 0; i < aPattern.size();) {
+    const char lCharacter = aPattern[i];
+    if (lCharacter == '\\' && i + 1 < aPattern.size()) {
+      lText += aPattern[i + 1];
+      i += 2;
+      continue;
+    }
+    const size_t lRun = std::min(aPattern.find_first_not_of(lCharacter, i), aPattern.size()) - i;
+    const auto lField = [&]() -> std::optional<int> {
+      switch (lCharacter) {
+        case 'd':
+          return aSpan.Days();
+        case 'h':
+          return aSpan.Hours();
+        case 'm':
+          return aSpan.Minutes();
+        case 's':
+          return aSpan.Seconds();
+        default:
+          return std::nullopt;
+      }
+    }();
+    lText += lField ? fmt::format("{:0{}}", std::abs(*lField), lRun) : std::string(lRun, lCharacter);
+    i += lRun;
+  }
+  return lText;
+}
+
 std::string Countdown(double aSeconds) {
-  const TimeSpan lSpan = TimeSpan::FromSeconds(aSeconds);
-  return fmt::format("{:.1f} ({:02}.{:02}:{:02}:{:02})", aSeconds, lSpan.Days(), lSpan.Hours(), lSpan.Minutes(),
-                     lSpan.Seconds());
+  return fmt::format("{:.1f} ({})", aSeconds, FormatSpan(TimeSpan::FromSeconds(aSeconds), "dd\\.hh\\:mm\\:ss"));
 }
 
 }  // namespace

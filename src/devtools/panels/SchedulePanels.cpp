@@ -34,8 +34,6 @@ CalendarReward* FindReward(const InputField& aField) {
   return FindNamed(Calendar(), &CalendarReward::rewardId, aField);
 }
 
-void LogNotification(const std::string& aText) { Log::Info("<color=purple>[Notification Debug] - {}</color>", aText); }
-
 }  // namespace
 
 void DebugNotificationMenu::Describe(Type<DebugNotificationMenu> aType) {
@@ -51,14 +49,18 @@ void DebugNotificationMenu::Describe(Type<DebugNotificationMenu> aType) {
 void DebugNotificationMenu::ForcePush() {
   if (!FindNotification(*textField)) return;
   UpdateNotifications();
-  LogNotification(fmt::format("Force Pushed \"{}\"", TypedName(*textField)));
+  Log::Info("<color=purple>[Notification Debug] - Force Pushed \"{}\"</color>", TypedName(*textField));
 }
 
 void DebugNotificationMenu::SetDisabled(bool aDisabled) {
   Notification* lNotification = FindNotification(*textField);
   if (!lNotification) return;
   lNotification->disabled = aDisabled;
-  LogNotification(fmt::format("{} \"{}\"", aDisabled ? "Disabled" : "Enabled", lNotification->notificationName));
+  if (aDisabled) {
+    Log::Info("<color=purple>[Notification Debug] - Disabled \"{}\"</color>", lNotification->notificationName);
+  } else {
+    Log::Info("<color=purple>[Notification Debug] - Enabled \"{}\"</color>", lNotification->notificationName);
+  }
 }
 
 void DebugNotificationMenu::ClearData() {
@@ -68,13 +70,13 @@ void DebugNotificationMenu::ClearData() {
   NotificationController::Instance()->ClearNotification(lRecord->notificationId);
   Game().Notifications().RemoveNotificationData(lName);
   Game().SaveImmediate();
-  LogNotification(fmt::format("Cleared \"{}\" notification data.", lName));
+  Log::Info("<color=purple>[Notification Debug] - Cleared \"{}\" notification data.</color>", lName);
 }
 
 void DebugNotificationMenu::ClearAllData() {
   Game().Notifications().ClearAllData();
   NotificationController::Instance()->ClearAllNotifications();
-  LogNotification("Cleared all notification data.");
+  Log::Info("<color=purple>[Notification Debug] - Cleared all notification data.</color>");
 }
 
 void DebugNotificationMenu::UpdateNotifications() { NotificationController::Instance()->UpdateNotifications(); }

@@ -9,9 +9,13 @@ namespace zyla {
 namespace {
 
 struct MemoryDiary {
-  std::deque<MemorySample> samples;
+  std::array<MemorySample, MemoryReporter::CACHE_SIZE> samples;
+  size_t nextSampleIndex = 0;
+  size_t sampleCount = 0;
   int64_t maxReserved = 0;
 };
+
+MemoryDiary& Diary() { return RunState<MemoryDiary>(); }
 
 }  // namespace
 
@@ -36,35 +40,79 @@ std::string MemorySample::MegabytesText(int64_t aBytes, int aDecimals) {
   return lText;
 }
 
+std::string MemorySample::FormatMegabytes(std::string_view aPattern, int64_t aBytes) {
+  constexpr std::string_view kOpening = "{0:0.";
+  const size_t lStart = aPattern.find(kOpening);
+  const size_t lEnd = aPattern.find('}', lStart);
+  if (lStart == std::string_view::npos || lEnd == std::string_view::npos) return std::string(aPattern);
+  const auto lDecimals = static_cast<int>(lEnd - lStart - kOpening.size());
+  return fmt::format("{}{}{}", aPattern.substr(0, lStart), MegabytesText(aBytes, lDecimals), aPattern.substr(lEnd + 1));
+}
+
 std::string MemorySample::ToString() const {
   const DateTime lLocalTime = DateTime::FromFileTime(timestampUTC) + Device::UtcOffset();
-  std::string lText = fmt::format("Memory Sample ({}):\n\tLoaded Scenes: ", lLocalTime.ToString());
+  std::string lText;
+  lText.reserve(256);
+  lText += fmt::format("Memory Sample ({}):\n\tLoaded Scenes: ", lLocalTime.ToString());
   if (!loadedSceneNames.empty()) lText += Join(loadedSceneNames, ", ") + "\n";
-  lText += fmt::format("\tTotal reserved: {} MB\n", MegabytesText(reservedBytes, 3));
-  lText += fmt::format("\tTotal allocated: {} MB\n", MegabytesText(allocatedBytes, 3));
-  return lText + fmt::format("\tTotal unused: {} MB", MegabytesText(unusedBytes, 3));
+  lText += FormatMegabytes("\tTotal reserved: {0:0.###} MB", reservedBytes) + "\n";
+  lText += FormatMegabytes("\tTotal allocated: {0:0.###} MB", allocatedBytes) + "\n";
+  return lText + FormatMegabytes("\tTotal unused: {0:0.###} MB", unusedBytes);
+}
+
+MemorySampleEnumerator::MemorySampleEnumerator(std::span<const MemorySample> aBuffer, size_t aStart, size_t aCount)
+    : buffer(aBuffer), start(aStart), count(aCount) {
+  if (aCount > aBuffer.size()) {
+    throw Error(
+        fmt::format("Total count must be less than or equal to the length of the buffer. Buffer length: {}, "
+                    "Count: {}",
+                    aBuffer.size(), aCount));
+  }
+}
+
+bool MemorySampleEnumerator::MoveNext() {
+  if (steps >= count) return false;
+  index = steps == 0 ? start : (index + 1) % buffer.size();
+  ++steps;
+  return true;
 }
 
 namespace MemoryReporter {
 
 MemorySample TakeSample(bool aShouldAddToCache) {
-  auto& lDiary = RunState<MemoryDiary>();
+  MemoryDiary& lDiary = Diary();
   MemorySample lSample = MemorySample::Create();
+  if (aShouldAddToCache) {
+    lDiary.samples[lDiary.nextSampleIndex] = lSample;
+    lDiary.nextSampleIndex = (lDiary.nextSampleIndex + 1) % CACHE_SIZE;
+    lDiary.sampleCount = std::min(lDiary.sampleCount + 1, CACHE_SIZE);
+  }
   lDiary.maxReserved = std::max(lDiary.maxReserved, lSample.reservedBytes);
-  if (aShouldAddToCache) lDiary.samples.push_back(lSample);
-  if (lDiary.samples.size() > CACHE_SIZE) lDiary.samples.pop_front();
   return lSample;
 }
 
-const std::deque<MemorySample>& Samples() { return RunState<MemoryDiary>().samples; }
+MemorySampleEnumerable Samples() {
+  const MemoryDiary& lDiary = Diary();
+  const size_t lStart = (lDiary.nextSampleIndex + CACHE_SIZE - lDiary.sampleCount) % CACHE_SIZE;
+  return {lDiary.samples, lStart, lDiary.sampleCount};
+}
+
+void IterateSamples(const std::function<void(const MemorySample&)>& aAction) {
+  for (const MemorySample& lSample : Samples()) aAction(lSample);
+}
 
 void LogAllSamples() {
-  std::string lReport = "Memory Report:\n";
-  for (const MemorySample& lSample : Samples()) lReport += lSample.ToString() + "\n";
+  std::string lReport;
+  lReport.reserve(SampleCount() * 256);
+  lReport += "Memory Report:\n";
+  IterateSamples([&](const MemorySample& aSample) { lReport += aSample.ToString() + "\n"; });
   Log::Info("{}", lReport);
 }
 
-int64_t MaxLifetimeReservedSize() { return RunState<MemoryDiary>().maxReserved; }
+size_t NextSampleIndex() { return Diary().nextSampleIndex; }
+size_t SampleCount() { return Diary().sampleCount; }
+
+int64_t MaxLifetimeReservedSize() { return Diary().maxReserved; }
 
 float MaxLifetimeReservedSizeMB() {
   return static_cast<float>(static_cast<double>(MaxLifetimeReservedSize()) * MemorySample::BYTES_TO_MEGABYTES);
