@@ -146,7 +146,24 @@ TEST_F(TesterOverlay, OneGoalAndTheRoomCanBeSetAndEverySceneReached) {
   Start();
   const auto lGoal = StoryDataSO::Load()->TryGetModuleById("819cad25-ec76-48a7-8eb3-9a3099849c9c");
   Press("Story Progress");
-  Part(lGoal->id)->Child("Heading/Complete")->Get<Toggle>()->SetOn(true);
+  const Ref<Object> lGoalRow = Part(lGoal->id);
+  const Ref<Object> lBatchRow = lGoalRow->Parent()->Parent();
+  EXPECT_FALSE(game->CanTap(lGoalRow->Child("Heading/Complete")->Path()));
+  // Each row is 80 high, and unfolding a batch makes it, its chapter and the tree taller by a row for each goal.
+  const Ref<Object> lTree = Part("Modules")->Get<ScrollView>()->Content();
+  const Ref<Object> lChapterRow = lBatchRow->Parent()->Parent();
+  const auto lHeights = [&] {
+    return std::array{lTree->LocalRect().size.y, lChapterRow->LocalRect().size.y, lBatchRow->LocalRect().size.y};
+  };
+  const auto lFolded = lHeights();
+  EXPECT_EQ(lFolded[2], 80);
+  Press(lBatchRow->Child("Heading/Fold/Expand")->Path());
+  game->Seconds(1);
+  const auto lGrowth = static_cast<float>(lBatchRow->Child("Parts")->Children().size()) * 80;
+  EXPECT_THAT(lHeights(), ElementsAre(lFolded[0] + lGrowth, lFolded[1] + lGrowth, 80 + lGrowth));
+  Part("Modules")->Get<ScrollView>()->ScrollTo(*lGoalRow);
+  game->Seconds(1);
+  Press(lGoalRow->Child("Heading/Complete")->Path());
   Choose("Current Room", 1);
   Press("Apply");
   game->Seconds(2);

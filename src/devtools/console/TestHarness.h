@@ -1,6 +1,8 @@
 // Aids for trying things out in a scratch scene. The game itself uses none of them.
 #pragma once
 
+#include <span>
+
 #include "engine/base/Math.h"
 #include "foundation/Singleton.h"
 #include "story/data/StoryEvents.h"
@@ -40,6 +42,9 @@ struct Finger {
 class TouchSimulator : public Singleton<TouchSimulator> {
  public:
   static void Describe(Type<TouchSimulator> aType);
+
+  std::span<const Finger> Touches() const { return currentTouches; }
+  int TouchCount() const { return static_cast<int>(currentTouches.size()); }
 
   std::vector<Finger> currentTouches;
   Asset<Sprite> cursorNormal, cursorHighlight, cursorHeld;

@@ -6,6 +6,7 @@
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "state/PersistentGameData.h"
@@ -29,9 +30,18 @@ void DebugStoryModuleMenuItem::Describe(Type<DebugStoryModuleMenuItem> aType) {
   aType.Field("toggleExpand", &DebugStoryModuleMenuItem::toggleExpand)
       .Field("toggleComplete", &DebugStoryModuleMenuItem::toggleComplete)
       .Field("textName", &DebugStoryModuleMenuItem::textName)
-      .Field("indent", &DebugStoryModuleMenuItem::indent)
-      .Field("submoduleContainer", &DebugStoryModuleMenuItem::submoduleContainer)
-      .Action("HandleToggleComplete", &DebugStoryModuleMenuItem::HandleToggleComplete);
+      .Field("indentLayoutElement", &DebugStoryModuleMenuItem::indentLayoutElement)
+      .Field("layoutElement", &DebugStoryModuleMenuItem::layoutElement)
+      .Field("submoduleContainer", &DebugStoryModuleMenuItem::submoduleContainer);
+}
+
+DebugStoryModuleMenuItem& DebugStoryModuleMenuItem::Create(DebugStoryModuleMenu& aController, const Template& aPrefab,
+                                                           const Ref<Object>& aContainer,
+                                                           DebugStoryModuleMenuItem* aParent, StoryModule aStoryModule,
+                                                           int aIndentLevel) {
+  DebugStoryModuleMenuItem& lRow = *aPrefab.Instantiate<DebugStoryModuleMenuItem>(aContainer);
+  lRow.Initialize(aPrefab, aController, aParent, std::move(aStoryModule), aIndentLevel);
+  return lRow;
 }
 
 void DebugStoryModuleMenuItem::Initialize(const Template& aPrefab, DebugStoryModuleMenu& aController,
@@ -41,17 +51,50 @@ void DebugStoryModuleMenuItem::Initialize(const Template& aPrefab, DebugStoryMod
   parent = aParent;
   module = std::move(aStoryModule);
   GetObject().SetName(module->id);
-  indent->GetPlacement().size.x = static_cast<float>(aIndentLevel) * INDENT_SCALE;
+  layoutElement->preferred.y = HEIGHT;
+  indentLayoutElement->preferred.x = static_cast<float>(aIndentLevel) * INDENT_SCALE;
   textName->SetText(module->displayName.empty() ? "NO NAME" : module->displayName);
   toggleComplete->SetOnWithoutNotify(controller->GetModuleCompleteStatus(module));
   for (const StoryModule& lChild : ListedChildren(module)) {
-    submoduleItems.push_back(aPrefab.Instantiate<DebugStoryModuleMenuItem>(submoduleContainer));
-    submoduleItems.back()->Initialize(aPrefab, aController, this, lChild, aIndentLevel + 1);
+    submoduleItems.push_back(&Create(aController, aPrefab, submoduleContainer, this, lChild, aIndentLevel + 1));
   }
   toggleExpand->SetActive(!submoduleItems.empty());
+  submoduleContainer->SetActive(false);
 }
 
-void DebugStoryModuleMenuItem::SetExpanded(bool aIsExpanded) { toggleExpand->SetOn(aIsExpanded); }
+void DebugStoryModuleMenuItem::OnEnable() {
+  toggleExpand->onValueChanged.Add(this, &DebugStoryModuleMenuItem::HandleToggleExpand);
+  toggleComplete->onValueChanged.Add(this, &DebugStoryModuleMenuItem::HandleToggleComplete);
+}
+
+void DebugStoryModuleMenuItem::OnDisable() {
+  toggleExpand->onValueChanged.Remove(this);
+  toggleComplete->onValueChanged.Remove(this);
+}
+
+int DebugStoryModuleMenuItem::GetUnitHeight() const { return GetUnitHeight(toggleExpand->IsOn()); }
+
+int DebugStoryModuleMenuItem::GetUnitHeight(bool aIsExpanded) const {
+  if (!aIsExpanded) return 1;
+  int lUnits = 1;
+  for (const auto& lRow : submoduleItems) lUnits += lRow->GetUnitHeight();
+  return lUnits;
+}
+
+// The rows above grow or shrink with this one, as each is as high as what it shows.
+void DebugStoryModuleMenuItem::HandleToggleExpand(bool aIsExpanded) {
+  layoutElement->preferred.y = static_cast<float>(GetUnitHeight(aIsExpanded)) * HEIGHT;
+  for (DebugStoryModuleMenuItem* lRow = parent.Get(); lRow; lRow = lRow->parent.Get()) {
+    lRow->layoutElement->preferred.y = static_cast<float>(lRow->GetUnitHeight()) * HEIGHT;
+  }
+  controller->HandleExpandModuleToggle();
+  submoduleContainer->SetActive(aIsExpanded);
+}
+
+void DebugStoryModuleMenuItem::SetExpanded(bool aIsExpanded) {
+  toggleExpand->SetOnWithoutNotify(aIsExpanded);
+  HandleToggleExpand(aIsExpanded);
+}
 
 void DebugStoryModuleMenuItem::HandleToggleComplete(bool aIsCompleted) {
   controller->HandleModuleCompleteToggle(module, aIsCompleted);
@@ -81,19 +124,34 @@ void DebugStoryModuleMenu::Describe(Type<DebugStoryModuleMenu> aType) {
       .Field("saveOverlay", &DebugStoryModuleMenu::saveOverlay)
       .Field("scrollRect", &DebugStoryModuleMenu::scrollRect)
       .Field("buttonApply", &DebugStoryModuleMenu::buttonApply)
-      .Action("FillRooms", &DebugStoryModuleMenu::FillRooms)
-      .Action("HandleButtonApplyClicked", &DebugStoryModuleMenu::HandleButtonApplyClicked);
+      .Field("buttonCancel", &DebugStoryModuleMenu::buttonCancel);
+}
+
+void DebugStoryModuleMenu::OnEnable() {
+  Initialze();
+  buttonApply->onClick.Add(this, &DebugStoryModuleMenu::HandleButtonApplyClicked);
+  buttonCancel->onClick.Add(this, &DebugStoryModuleMenu::HandleButtonCancelClicked);
+  dropdownCurrentChapter->onValueChanged.Add(this, [this](int) { FillRooms(); });
+}
+
+void DebugStoryModuleMenu::OnDisable() {
+  Clear();
+  buttonApply->onClick.Remove(this);
+  buttonCancel->onClick.Remove(this);
+  dropdownCurrentChapter->onValueChanged.Remove(this);
 }
 
 void DebugStoryModuleMenu::Initialze() {
   const Asset<ChapterDataSO> lSaved = storyData->TryGetChapterById(Progress().CurrentChapterId());
   const Asset<ChapterDataSO> lCurrent = lSaved ? lSaved : storyData->chapters.front();
   std::vector<std::string> lNames;
+  Clear();
   for (const Asset<ChapterDataSO>& lChapter : storyData->chapters) {
     lNames.push_back(lChapter->displayName);
     AddTopRow(lChapter).SetExpanded(lChapter == lCurrent);
   }
   for (const auto& lChatterbox : storyData->chatterboxes) AddTopRow(lChatterbox);
+  HandleExpandModuleToggle();
   dropdownCurrentChapter->SetOptions(std::move(lNames));
   dropdownCurrentChapter->SetValueWithoutNotify(storyData->GetChapterIndex(*lCurrent));
   FillRooms();
@@ -101,14 +159,23 @@ void DebugStoryModuleMenu::Initialze() {
 }
 
 void DebugStoryModuleMenu::Clear() {
+  dropdownCurrentChapter->SetOptions({});
+  dropdownCurrentRoom->SetOptions({});
   modulesToChange.Clear();
+  rootMenuItems.clear();
   scrollRect->Content()->DestroyChildren();
 }
 
 DebugStoryModuleMenuItem& DebugStoryModuleMenu::AddTopRow(const StoryModule& aModule) {
-  DebugStoryModuleMenuItem& lRow = *menuItemPrefab->Instantiate<DebugStoryModuleMenuItem>(scrollRect->Content());
-  lRow.Initialize(*menuItemPrefab, *this, nullptr, aModule, 0);
-  return lRow;
+  rootMenuItems.push_back(
+      &DebugStoryModuleMenuItem::Create(*this, *menuItemPrefab, scrollRect->Content(), nullptr, aModule, 0));
+  return *rootMenuItems.back();
+}
+
+void DebugStoryModuleMenu::HandleExpandModuleToggle() {
+  int lUnits = 0;
+  for (const auto& lRow : rootMenuItems) lUnits += lRow->GetUnitHeight();
+  scrollRect->Content()->GetPlacement().size.y = static_cast<float>(lUnits) * DebugStoryModuleMenuItem::HEIGHT;
 }
 
 const ChapterDataSO& DebugStoryModuleMenu::SelectedChapter() const {
@@ -169,6 +236,8 @@ void DebugStoryModuleMenu::HandleButtonApplyClicked() {
   };
   PersistentGameData::Instance()->SaveImmediate({this, &DebugStoryModuleMenu::HandleSaved}, {this, lOnError});
 }
+
+void DebugStoryModuleMenu::HandleButtonCancelClicked() { GetObject().SetActive(false); }
 
 void DebugStoryModuleMenu::HandleSaved() {
   Log::Info("SUCCESS: Applied debug story completion changes.");
