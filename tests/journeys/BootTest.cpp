@@ -1,6 +1,7 @@
 // From the first frame to the play button.
 #include "app/boot/PlayFabLoginController.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/ui/Button.h"
 #include "journeys/Journey.h"
 #include "shell/audio/AudioManager.h"
 #include "state/analytics/AnalyticsManager.h"
@@ -29,9 +30,15 @@ class BootJourney : public Journey {
 TEST_F(BootJourney, AFreshStartAsksForAgeAndConsentOnceAndPlayLoadsOneScene) {
   Boot();
   RecordEvents();
+  // Until an age is picked the button looks spent, and a press says what is missing.
+  const Ref<Button> lConfirm = Scenes::Find("Confirm Age")->Get<Button>();
+  EXPECT_EQ(lConfirm->normalTint, lConfirm->disabledTint);
   Press("Confirm Age");
   EXPECT_TRUE(game->Shows("Please pick your age"));
   EXPECT_FALSE(game->CanTap("Start Button"));
+  Choose("Age", 3);
+  EXPECT_NE(lConfirm->normalTint, lConfirm->disabledTint);
+  EXPECT_FALSE(game->Shows("Please pick your age"));
   AnswerGate(16);
   EXPECT_FALSE(game->CanTap("Start Button"));
   Press("Agree Button");
