@@ -50,7 +50,7 @@ std::string FormatSpan(TimeSpan aSpan, std::string_view aPattern) {
 }
 
 std::string Countdown(double aSeconds) {
-  return fmt::format("{:.1f} ({})", aSeconds, FormatSpan(TimeSpan::FromSeconds(aSeconds), "dd\\.hh\\:mm\\:ss"));
+  return fmt::format("{:.1f} ({})", aSeconds, FormatSpan(TimeSpan::FromSeconds(aSeconds), R"(dd\.hh\:mm\:ss)"));
 }
 
 }  // namespace
