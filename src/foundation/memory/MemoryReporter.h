@@ -59,7 +59,6 @@ class MemorySampleEnumerable {
       : buffer(aBuffer), start(aStart), count(aCount) {}
 
   MemorySampleEnumerator GetEnumerator() const { return {buffer, start, count}; }
-  size_t Count() const { return count; }
 
   class Iterator {
    public:
