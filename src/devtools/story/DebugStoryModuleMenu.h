@@ -37,7 +37,6 @@ class DebugStoryModuleMenuItem : public Component {
   // In units, as it is, or as it would be folded or unfolded.
   int GetUnitHeight() const;
   int GetUnitHeight(bool aIsExpanded) const;
-  const Ref<Object>& SubmoduleContainer() const { return submoduleContainer; }
 
  private:
   void OnEnable() override;
