@@ -76,10 +76,12 @@ void HomeEvents::HandleZidovevuvidButtonClicked() {
   if (!zidovevuvidPopupInstance) {
     zidovevuvidPopupInstance = zidovevuvidPopupTemplate->Instantiate<UIZidovevuvidPopup>(zidovevuvidPopupContainer);
   }
-  zidovevuvidPopupInstance->Initialize({this, [this] { homeScreen->OpenMatch3Menu(); }},
+  zidovevuvidPopupInstance->Initialize({this, &HomeEvents::HandleZidovevuvidPlayButtonClicked},
                                        PersistentGameData::Instance()->ZidovevuvidInventory(),
                                        ABTestContoller::Instance()->ABZidovevuvidData()->EndDateUtc());
   homeScreen->GetMenuStack().Push(zidovevuvidPopupInstance);
 }
+
+void HomeEvents::HandleZidovevuvidPlayButtonClicked() const { homeScreen->OpenMatch3Menu(); }
 
 }  // namespace zyla

@@ -29,6 +29,8 @@ class HomeEvents : public Component {
   void OpenInbox() const;
   void OpenNews() const;
   void HandleZidovevuvidButtonClicked();
+  // The popup's play button: the next level's start popup.
+  void HandleZidovevuvidPlayButtonClicked() const;
 
   Ref<IHomeScreen> homeScreen;
   Ref<InboxMenuController> inboxMenuController;

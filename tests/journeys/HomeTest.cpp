@@ -218,6 +218,13 @@ TEST_F(HomeJourney, AGoalTooDearOpensItsLevelInFrontOfTheDaysGift) {
   EXPECT_TRUE(lMenus.Current().As<CalendarRewardPopup>());
 }
 
+TEST_F(HomeJourney, PastTheLastLevelTheLevelButtonSaysMoreAreComing) {
+  Arrive(R"({"match3Level": 60})");
+  Press("Level Holder");
+  EXPECT_TRUE(game->Shows("Coming Soon"));
+  EXPECT_FALSE(IHomeScreen::Find()->GetMenuStack().Current().As<UIStartMatch3Popup>());
+}
+
 TEST_F(HomeJourney, TheVisitsPopupsBeginToOpenOnlyOnceTheCoverIsGone) {
   Boot(R"({"match3Level": 12, "calendarRewardClaimedToday": false})");
   int lOpened = 0;

@@ -5,6 +5,8 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Text.h"
 #include "engine/ui/Dropdown.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/grid/Match3Grid.h"
@@ -160,6 +162,35 @@ TEST_F(LevelJourney, TheWinningsLandOnOneBucksFigureThatEndsOnTheBalance) {
   };
   EXPECT_TRUE(game->WaitUntil([&] { return lBucksShown().size() == 1 && lBucksShown().begin()->first == "17"; }, 10))
       << testing::PrintToString(lBucksShown());
+}
+
+// 17 bucks and 100 coins: 8 whole icons of 2 bucks and one more, 10 whole icons of 10 coins and one more.
+TEST_F(LevelJourney, TheWinningsCountUpThenEachKindFliesOneIconMoreThanItsWholeOnes) {
+  Enter();
+  const auto lText = [](const char* aPath) { return Scenes::Find(aPath)->Get<Text>()->GetText(); };
+  const auto lIconsInFlight = [] {
+    int lCount = 0;
+    for (const Ref<Object>& lIcon : Scenes::Find("Flying Icons")->Children()) lCount += lIcon->IsActiveSelf() ? 1 : 0;
+    return lCount;
+  };
+  WinWithSevenToSpare();
+  EXPECT_TRUE(game->WaitUntil([] { return Scenes::Find("Confetti")->Get<ParticleSystem>()->ParticleCount() > 0; }));
+  std::set<std::string> lCounted;
+  ASSERT_TRUE(game->WaitUntil([&] {
+    lCounted.insert(lText("Winnings/Bucks/Amount"));
+    return game->CanTap("Standard Claim Button");
+  }));
+  EXPECT_EQ(lText("Winnings/Coins/Amount"), "+100");
+  EXPECT_GT(lCounted.size(), 3U) << "counted up, not shown at once";
+  EXPECT_TRUE(lCounted.contains("+17"));
+  EXPECT_TRUE(Scenes::Find("Winner")->IsActiveSelf());
+
+  game->Tap("Standard Claim Button");
+  ASSERT_TRUE(game->WaitUntil([&] { return lIconsInFlight() > 0; }));
+  EXPECT_EQ(lIconsInFlight(), 9 + 11);
+  ASSERT_TRUE(game->WaitUntil([&] { return lIconsInFlight() == 0; }, 15));
+  EXPECT_EQ(lText("Bar Bucks/Label"), "17");
+  EXPECT_EQ(lText("Bar Coins/Label"), "100");
 }
 
 TEST_F(LevelJourney, ClosingTheWindowOnAnUnclaimedWinStillPaysAndScoresIt) {

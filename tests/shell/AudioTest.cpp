@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Interface.h"
 #include "shell/audio/AudioManager.h"
@@ -68,6 +70,44 @@ TEST_F(AudioTest, RefusesLockedKeysPausedChannelsAndWhatDoesNotExist) {
   EXPECT_FALSE(Audio().PlayFirstCachedSound("Button", "UI"));
   EXPECT_THAT(Game().TakeErrors(),
               ElementsAre("Trying to play a sound from a channel that does not exist. That channel is: ui"));
+}
+
+TEST_F(AudioTest, EveryOperationOnAMissingChannelNamesItAndFails) {
+  const struct {
+    std::function<bool()> operation;
+    std::string error;
+  } kCases[] = {
+      {[] { return Audio().StopChannel("Nowhere"); }, "Trying to stop a channel"},
+      {[] { return Audio().StopSound("Nowhere", "pop"); }, "Trying to stop a sound on a channel"},
+      {[] { return Audio().PauseChannel("Nowhere"); }, "Trying to pause a channel"},
+      {[] { return Audio().ResumeChannel("Nowhere"); }, "Trying to resume a channel"},
+      {[] { return Audio().MuteChannel("Nowhere"); }, "Trying to mute a channel"},
+      {[] { return Audio().UnmuteChannel("Nowhere"); }, "Trying to unmute a channel"},
+      {[] { return Audio().IsChannelPlaying("Nowhere"); }, "Trying to listen to a channel"},
+      {[] { return Audio().SetChannelVolumne("Nowhere", 0.5F); }, "Trying to set the volume on a channel"},
+      {[] { return Audio().GetChannelVolumne("Nowhere") != 0; }, "Trying to get the volume on a channel"},
+      {[] { return Audio().SetChannelPriority("Nowhere", 3); }, "Trying to set the priority of a channel"},
+  };
+  for (const auto& [lOperation, lError] : kCases) {
+    EXPECT_FALSE(lOperation()) << lError;
+    EXPECT_THAT(Game().TakeErrors(), ElementsAre(lError + " that does not exist. That channel is: Nowhere"));
+  }
+  EXPECT_FALSE(Audio().IsChannelMuted("Nowhere"));
+  EXPECT_FALSE(Audio().CreateChannel("Pair", 1, 4, 0)) << "it exists";
+  EXPECT_THAT(Game().TakeErrors(), IsEmpty());
+  EXPECT_EQ(Audio().Channels()["Pair"].sources.size(), 2U);
+}
+
+TEST_F(AudioTest, MutingTwiceOrUnmutingWhatIsHeardChangesNothing) {
+  EXPECT_FALSE(Audio().UnmuteChannel("Pair"));
+  EXPECT_EQ(CountLogged("Attempted to unmute but Pair is already unmuted"), 1);
+  EXPECT_TRUE(Audio().MuteChannel("Pair"));
+  EXPECT_FALSE(Audio().MuteChannel("Pair"));
+  EXPECT_EQ(CountLogged("Attempted to mute but Pair is already muted"), 1);
+  EXPECT_TRUE(Audio().IsChannelMuted("Pair") && Source("Pair", 1).IsMuted());
+  EXPECT_TRUE(Audio().UnmuteChannel("Pair"));
+  EXPECT_FALSE(Source("Pair", 0).IsMuted());
+  EXPECT_THAT(Game().TakeErrors(), IsEmpty());
 }
 
 TEST_F(AudioTest, AChannelsVolumeOutlastsTheRun) {

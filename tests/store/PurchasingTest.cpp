@@ -435,6 +435,36 @@ TEST_F(PurchasingTest, AnOfferRunsOutByDaysOrLevelsAndOnlyARepeatableOneMayRetur
   EXPECT_TRUE(lRecord.IsOfferExpired("offer"));
 }
 
+// The dates come to the second, so the clock is put on a whole second first.
+TEST_F(PurchasingTest, AFlashSaleRunsFromItsStartToItsEndBothIncluded) {
+  constexpr int64_t kTicksPerSecond = 10'000'000;
+  Game().Skip(static_cast<double>(kTicksPerSecond - Now().Ticks() % kTicksPerSecond) / kTicksPerSecond);
+  ASSERT_EQ(Now().Ticks() % kTicksPerSecond, 0);
+  const auto lSale = [](double aFromSeconds, double aToSeconds) {
+    return SpecialOffer{.offerType = SpecialOffer::OfferType::FashionOffer,
+                        .offerStartDate = Now().AddSeconds(aFromSeconds).ToString(),
+                        .offerEndDate = Now().AddSeconds(aToSeconds).ToString()};
+  };
+  const struct {
+    double from, to;
+    bool isWithin, isPastEnd;
+  } kCases[] = {
+      {-60, 0, true, false}, {0, 60, true, false}, {0, 0, true, false}, {1, 60, false, false}, {-60, -1, false, true}};
+  for (const auto& [lFrom, lTo, lIsWithin, lIsPastEnd] : kCases) {
+    const SpecialOffer lOffer = lSale(lFrom, lTo);
+    ASSERT_EQ(lOffer.GetOfferEndDate(), Now().AddSeconds(lTo)) << lOffer.offerEndDate;
+    EXPECT_EQ(OfferRules::IsWithinDates(lOffer), lIsWithin) << lFrom << " to " << lTo;
+    EXPECT_EQ(OfferRules::IsPastEndDate(lOffer), lIsPastEnd) << lFrom << " to " << lTo;
+  }
+
+  SpecialOffer lUnreadable = lSale(-60, 60);
+  lUnreadable.offerEndDate = "next week";
+  EXPECT_FALSE(lUnreadable.GetOfferEndDate());
+  EXPECT_FALSE(OfferRules::HasReadableDates(lUnreadable));
+  EXPECT_EQ(SpecialOffer{.offerEndDate = "12/31/2026 11:59:59 PM"}.GetOfferEndDate(),
+            DateTime::From(2026, 12, 31, 23, 59, 59));
+}
+
 TEST(OfferNumbersTest, SalePricesRoundDown) {
   EXPECT_EQ(SalePrice(75, 50), 37);
   EXPECT_EQ(SalePrice(100, 30), 70);

@@ -60,7 +60,10 @@ void LocationSceneController::OnCreate() {
   AudioManager::Instance()->cachedDatabase = audioDatabase;
   HomeEvents::SetUp();
   StartRoutine(PreloadLevel(PersistentGameData::Instance()->Match3LevelProgress(), defaultLevelsMetaData,
-                            {this, [this](const Asset<Match3LevelData>& aLevel) { nextMatch3LevelData = aLevel; }}));
+                            {this, [this](const Asset<Match3LevelData>& aLevel) {
+                               nextMatch3LevelData = aLevel;
+                               match3LevelReady = aLevel != nullptr;
+                             }}));
   StartRoutine(LoadAvatarBundles());
   TakeOverBackKey();
   StartRoutine(WaitForLoad({this, &Self::GiveBackKeyToAGoalGoingOn}));
@@ -117,7 +120,7 @@ void LocationSceneController::RefreshUI() { hud->RefreshUI(); }
 void LocationSceneController::OpenMatch3Menu() {
   PersistentGameData& lGame = *PersistentGameData::Instance();
   if (lGame.ClearMatch3StreetGoalLevel()) lGame.MarkDirty();
-  if (!nextMatch3LevelData) return menuStack.Push(comingSoonPopupMenu);
+  if (!match3LevelReady) return menuStack.Push(comingSoonPopupMenu);
   Match3Popup()->InitializeUI(*nextMatch3LevelData);
   menuStack.Push(Match3Popup());
 }

@@ -100,7 +100,10 @@ class LocationSceneController : public Component, public IHomeScreen {
   Menu livesMenu;
   Asset<BoolValueSO> isMatch3PopupRequested;
   Asset<Match3DefaultLevelsMetaData> defaultLevelsMetaData;
-  Asset<Match3LevelData> nextMatch3LevelData;  // null past the last level
+  // Set once in each load of the scene, when the next level has been read. It stays false past the last level, or when
+  // the level could not be read.
+  bool match3LevelReady = false;
+  Asset<Match3LevelData> nextMatch3LevelData;
 
   Ref<DailyPrompts> dailyPrompts;
   Ref<OfferSchedule> offerSchedule;

@@ -54,18 +54,26 @@ void OfferSchedule::Describe(Type<OfferSchedule> aType) {
 
 void OfferSchedule::SetOffers() const {
   for (const ActiveOfferData& lActive : Record().IterateOffers()) Sweep(lActive.offerId);
+  std::vector<std::string> lFlashSales;
   for (const auto& [lId, lOffer] : IAPManager::Instance()->SpecialOffersById()) {
-    if (lOffer.offerType == OfferType::FashionOffer) CheckFashionOffer(lOffer);
+    if (lOffer.offerType == OfferType::FashionOffer) lFlashSales.push_back(lId);
   }
+  CheckFashionOffers(lFlashSales);
   SetTrifolds();
   SetSingleOffers();
 }
 
-void OfferSchedule::CheckFashionOffer(const SpecialOffer& aSale) const {
-  const std::string& lId = aSale.specialOfferId;
-  if (!OfferRules::IsWithinDates(aSale) || !TryStart(lId)) return RemindOf(aSale);
-  popups->Show(lId, OfferType::FashionOffer);
-  if (IsOnSale(lId)) SetOfferButton(lId, OfferType::FashionOffer);
+void OfferSchedule::CheckFashionOffers(const std::vector<std::string>& aOfferIds) const {
+  for (const std::string& lId : aOfferIds) {
+    const SpecialOffer* lSale = IAPManager::Instance()->FindOffer(lId);
+    if (!lSale) continue;
+    if (!OfferRules::IsWithinDates(*lSale) || !TryStart(lId)) {
+      RemindOf(*lSale);
+      continue;
+    }
+    popups->Show(lId, OfferType::FashionOffer);
+    if (IsOnSale(lId)) SetOfferButton(lId, OfferType::FashionOffer);
+  }
 }
 
 void OfferSchedule::SetTrifolds() const {

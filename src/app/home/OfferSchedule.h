@@ -21,7 +21,8 @@ class OfferSchedule : public Component {
   void SetOffers() const;
 
  private:
-  void CheckFashionOffer(const SpecialOffer& aSale) const;
+  // Starts each flash sale within its dates, and reminds of those running.
+  void CheckFashionOffers(const std::vector<std::string>& aOfferIds) const;
   void SetTrifolds() const;
   void SetOfferTrifold(const std::string& aOfferId, bool aIsEarned) const;
   void SetSingleOffers() const;

@@ -5,6 +5,7 @@
 #include "match3/level/continues/ContinueMenus.h"
 #include "match3/level/hud/FlyingIcons.h"
 #include "match3/level/hud/Match3UI.h"
+#include "match3/level/hud/Match3UIAnimationEvents.h"
 #include "match3/level/hud/UIWinStreakBadge.h"
 #include "match3/level/lives/LivesPopupMenuController.h"
 #include "match3/level/lives/LivesWidgets.h"
@@ -17,7 +18,8 @@ namespace zyla {
 void RegisterLevelTypes() {
   Types::Register<UIStartMatch3Popup, UIBoosterUpsell, BoosterSlotUI>();
   Types::Register<LivesDisplay, LivesAdOffer, LivesPopupMenuController>();
-  Types::Register<Match3Controller, Match3UI, MenuUI, IconValueUI, FlyingIcons, UIWinStreakBadge, UIZazudedazude>();
+  Types::Register<Match3Controller, Match3UI, Match3UIAnimationEvents, MenuUI, IconValueUI, FlyingIcons>();
+  Types::Register<UIWinStreakBadge, UIZazudedazude>();
   Types::Register<ContinueMenuController, ContinueMenuController_LossAversion>();
 }
 

@@ -69,14 +69,18 @@ Routine AudioManager::DoInitialize() {
 }
 
 bool AudioManager::PlaySound(const Sound& aSound, const std::string& aChannel, const SoundOptions& aOptions) {
-  ChannelData* lChannel = aSound.clip ? FindChannel(aChannel, "play a sound from") : nullptr;
-  if (!lChannel || lChannel->isPaused || std::ranges::count(lockedKeys, aOptions.soundKey) > 0) return false;
+  ChannelData* lChannel =
+      aSound.clip
+          ? FindChannel(aChannel, "Trying to play a sound from a channel that does not exist. That channel is: ")
+          : nullptr;
+  const std::size_t lKeyHash = KeyHash(aOptions.soundKey);
+  if (!lChannel || lChannel->isPaused || std::ranges::count(lockedKeys, lKeyHash) > 0) return false;
 
   SourceData& lSource = TakeSource(*lChannel, aChannel);
   lSource.priorityOffset = aOptions.priorityOffset;
   lSource.overwritable = aOptions.allowOverwrite;
   lSource.targetVolume = aOptions.volume.value_or(aSound.volume);
-  lSource.key = aOptions.soundKey;
+  lSource.keyHash = lKeyHash;
   lSource.source->SetClip(aSound.clip);
   lSource.source->loop = aOptions.loop;
   ApplyChannelSettings(*lChannel, lSource);
@@ -88,9 +92,10 @@ bool AudioManager::PlaySound(const Sound& aSound, const std::string& aChannel, c
 bool AudioManager::PlaySoundUnlessAlreadyPlaying(const Sound& aSound, const std::string& aChannel,
                                                  const SoundOptions& aOptions) {
   if (const ChannelData* lChannel = channels.Find(aChannel); lChannel && aSound.clip) {
+    const std::size_t lKeyHash = KeyHash(aOptions.soundKey);
     for (const SourceData& lSource : lChannel->sources) {
       if (!lSource.source->IsPlaying()) break;
-      if (aOptions.soundKey.empty() ? HasClip(lSource, *aSound.clip) : lSource.key == aOptions.soundKey) return false;
+      if (aOptions.soundKey.empty() ? HasClip(lSource, *aSound.clip) : lSource.keyHash == lKeyHash) return false;
     }
   }
   return PlaySound(aSound, aChannel, aOptions);
@@ -102,21 +107,23 @@ bool AudioManager::PlayFirstCachedSound(const std::string& aKey, const std::stri
 }
 
 void AudioManager::FrameLockKey(const std::string& aKey) {
-  if (std::ranges::count(lockedKeys, aKey) == 0) lockedKeys.push_back(aKey);
+  if (std::ranges::count(lockedKeys, KeyHash(aKey)) == 0) lockedKeys.push_back(KeyHash(aKey));
 }
 
 bool AudioManager::StopSound(const std::string& aChannel, const AudioClip& aClip) {
-  return StopFirstPlaying(FindChannel(aChannel, "stop a sound on"),
-                          [&](const SourceData& aSource) { return HasClip(aSource, aClip); });
+  return StopFirstPlaying(
+      FindChannel(aChannel, "Trying to stop a sound on a channel that does not exist. That channel is: "),
+      [&](const SourceData& aSource) { return HasClip(aSource, aClip); });
 }
 
 bool AudioManager::StopSound(const std::string& aChannel, const std::string& aSoundKey) {
-  return StopFirstPlaying(FindChannel(aChannel, "stop a sound on"),
-                          [&](const SourceData& aSource) { return aSource.key == aSoundKey; });
+  return StopFirstPlaying(
+      FindChannel(aChannel, "Trying to stop a sound on a channel that does not exist. That channel is: "),
+      [lKeyHash = KeyHash(aSoundKey)](const SourceData& aSource) { return aSource.keyHash == lKeyHash; });
 }
 
 bool AudioManager::StopChannel(const std::string& aChannel) {
-  ChannelData* lChannel = FindChannel(aChannel, "stop");
+  ChannelData* lChannel = FindChannel(aChannel, "Trying to stop a channel that does not exist. That channel is: ");
   if (!lChannel) return false;
   for (SourceData& lSource : lChannel->sources) {
     lSource.source->Stop();
@@ -126,7 +133,7 @@ bool AudioManager::StopChannel(const std::string& aChannel) {
 }
 
 bool AudioManager::PauseChannel(const std::string& aChannel) {
-  ChannelData* lChannel = FindChannel(aChannel, "pause");
+  ChannelData* lChannel = FindChannel(aChannel, "Trying to pause a channel that does not exist. That channel is: ");
   if (!lChannel) return false;
   lChannel->isPaused = true;
   for (const SourceData& lSource : lChannel->sources) lSource.source->Pause();
@@ -134,7 +141,7 @@ bool AudioManager::PauseChannel(const std::string& aChannel) {
 }
 
 bool AudioManager::ResumeChannel(const std::string& aChannel) {
-  ChannelData* lChannel = FindChannel(aChannel, "resume");
+  ChannelData* lChannel = FindChannel(aChannel, "Trying to resume a channel that does not exist. That channel is: ");
   if (!lChannel) return false;
   lChannel->isPaused = false;
   for (const SourceData& lSource : lChannel->sources) lSource.source->Resume();
@@ -154,11 +161,16 @@ void AudioManager::ResumeAllAudio() {
 }
 
 bool AudioManager::SetMuted(const std::string& aChannel, bool aMuted) {
-  const char* lVerb = aMuted ? "mute" : "unmute";
-  ChannelData* lChannel = FindChannel(aChannel, lVerb);
+  ChannelData* lChannel =
+      FindChannel(aChannel, aMuted ? "Trying to mute a channel that does not exist. That channel is: "
+                                   : "Trying to unmute a channel that does not exist. That channel is: ");
   if (!lChannel) return false;
   if (std::exchange(lChannel->isMuted, aMuted) == aMuted) {
-    Log::Info("Attempted to {0} but {1} is already {0}d", lVerb, aChannel);
+    if (aMuted) {
+      Log::Info("Attempted to mute but {} is already muted", aChannel);
+    } else {
+      Log::Info("Attempted to unmute but {} is already unmuted", aChannel);
+    }
     return false;
   }
   ApplyChannelSettings(*lChannel);
@@ -171,12 +183,14 @@ bool AudioManager::IsChannelMuted(const std::string& aChannel) const {
 }
 
 bool AudioManager::IsChannelPlaying(const std::string& aChannel) {
-  const ChannelData* lChannel = FindChannel(aChannel, "listen to");
+  const ChannelData* lChannel =
+      FindChannel(aChannel, "Trying to listen to a channel that does not exist. That channel is: ");
   return lChannel && std::ranges::any_of(lChannel->sources, [](const SourceData& a) { return a.source->IsPlaying(); });
 }
 
 bool AudioManager::SetChannelVolumne(const std::string& aChannel, float aVolume) {
-  ChannelData* lChannel = FindChannel(aChannel, "set the volume on");
+  ChannelData* lChannel =
+      FindChannel(aChannel, "Trying to set the volume on a channel that does not exist. That channel is: ");
   if (!lChannel) return false;
   lChannel->volumeScale = aVolume;
   Preferences::SetFloat(VolumeKey(aChannel), aVolume);
@@ -185,12 +199,14 @@ bool AudioManager::SetChannelVolumne(const std::string& aChannel, float aVolume)
 }
 
 float AudioManager::GetChannelVolumne(const std::string& aChannel) {
-  const ChannelData* lChannel = FindChannel(aChannel, "get the volume on");
+  const ChannelData* lChannel =
+      FindChannel(aChannel, "Trying to get the volume on a channel that does not exist. That channel is: ");
   return lChannel ? lChannel->volumeScale : 0;
 }
 
 bool AudioManager::SetChannelPriority(const std::string& aChannel, int aPriority) {
-  ChannelData* lChannel = FindChannel(aChannel, "set the priority of");
+  ChannelData* lChannel =
+      FindChannel(aChannel, "Trying to set the priority of a channel that does not exist. That channel is: ");
   if (!lChannel) return false;
   lChannel->priority = aPriority;
   ApplyChannelSettings(*lChannel);
@@ -207,9 +223,9 @@ bool AudioManager::CreateChannel(const std::string& aName, float aVolume, int aA
   return true;
 }
 
-ChannelData* AudioManager::FindChannel(const std::string& aChannel, const char* aDeed) {
+ChannelData* AudioManager::FindChannel(const std::string& aChannel, const char* aMissingError) {
   ChannelData* lChannel = channels.Find(aChannel);
-  if (!lChannel) Log::Error("Trying to {} a channel that does not exist. That channel is: {}", aDeed, aChannel);
+  if (!lChannel) Log::Error("{}{}", aMissingError, aChannel);
   return lChannel;
 }
 

@@ -3,6 +3,8 @@
 // An operation on a channel that does not exist logs an error and answers false.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,7 +33,7 @@ class AudioManager : public Singleton<AudioManager> {
     bool overwritable = true;
     int priorityOffset = 0;
     Ref<AudioSource> source;
-    std::string key;
+    std::size_t keyHash = KeyHash("");  // of the sound key it last played
   };
 
   struct ChannelData {
@@ -47,6 +49,8 @@ class AudioManager : public Singleton<AudioManager> {
   using StringChannelDictionary = SerializableDictionary<std::string, ChannelData>;
 
   static void Describe(Type<AudioManager> aType);
+  // Sound keys are compared, and locked, by these.
+  static std::size_t KeyHash(const std::string& aKey) { return std::hash<std::string>{}(aKey); }
 
   // Each answers whether a source started.
   bool PlaySound(const Sound& aSound, const std::string& aChannel, const SoundOptions& aOptions = {});
@@ -75,6 +79,7 @@ class AudioManager : public Singleton<AudioManager> {
   bool SetChannelVolumne(const std::string& aChannel, float aVolume);
   float GetChannelVolumne(const std::string& aChannel);
   bool SetChannelPriority(const std::string& aChannel, int aPriority);
+  // False when it exists already. At least one source is made.
   bool CreateChannel(const std::string& aName, float aVolume, int aAllowableSounds, int aPriority);
   const StringChannelDictionary& Channels() const { return channels; }
 
@@ -85,14 +90,14 @@ class AudioManager : public Singleton<AudioManager> {
   Routine DoInitialize() override;
   void Update() override { lockedKeys.clear(); }
 
-  // aDeed completes the error line "Trying to ... a channel that does not exist".
-  ChannelData* FindChannel(const std::string& aChannel, const char* aDeed);
+  // Logs aMissingError followed by the channel's name when it does not exist.
+  ChannelData* FindChannel(const std::string& aChannel, const char* aMissingError);
   void AddSources(ChannelData& aChannel, int aCount);
   SourceData& TakeSource(ChannelData& aChannel, const std::string& aName);
   bool SetMuted(const std::string& aChannel, bool aMuted);
 
   StringChannelDictionary channels;
-  std::vector<std::string> lockedKeys;
+  std::vector<std::size_t> lockedKeys;
 };
 
 }  // namespace zyla

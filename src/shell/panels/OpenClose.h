@@ -13,6 +13,16 @@ inline constexpr const char* VISIBLE_STATE = "Visible";
 inline constexpr const char* OPENING_STATE = "Opening";
 inline constexpr const char* HIDDEN_STATE = "Hidden";
 inline constexpr const char* CLOSING_STATE = "Closing";
+
+// The triggers as the animator numbers them, worked out once. States are asked for by name.
+inline int ShowParamHash() {
+  static const int kHash = Animator::StringToHash(SHOW_PARAM);
+  return kHash;
+}
+inline int HideParamHash() {
+  static const int kHash = Animator::StringToHash(HIDE_PARAM);
+  return kHash;
+}
 }  // namespace OpenCloseAnimatorInfo
 
 class IOpenClose {

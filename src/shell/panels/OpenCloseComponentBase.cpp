@@ -58,7 +58,7 @@ void OpenCloseComponentBase::Open(Callback<> aStartAction, Callback<> aCompleteA
     const std::string lType = GetType() ? GetType()->name : "The panel";
     D_LogError(lType + "::PrepareOpen does not call its base's: begin it with the base class's PrepareOpen()");
   }
-  Motion().SetTrigger(SHOW_PARAM);
+  Motion().SetTrigger(ShowParamHash());
   Motion().ResetTrigger(HIDE_PARAM);
 }
 
@@ -68,7 +68,7 @@ void OpenCloseComponentBase::Close(Callback<> aStartAction, Callback<> aComplete
   currentCloseStartAction = std::move(aStartAction);
   currentCloseCompleteAction = std::move(aCompleteAction);
   PrepareClose();
-  Motion().SetTrigger(HIDE_PARAM);
+  Motion().SetTrigger(HideParamHash());
   Motion().ResetTrigger(SHOW_PARAM);
 }
 

@@ -50,10 +50,16 @@ std::string RatingsPrompts::MyEscapeURL(std::string_view aText) {
 }
 
 void RatingsPrompts::Start() {
+  CloseAllPanels();
   if (CheckHasAlreadyRated()) return GetObject().Destroy();
-  Prompt->SetActive(true);
+  PromptRating();
   if (const auto lBackKey = AndroidBackButtonController::Instance())
     lBackKey->Hold(*this, {this, &RatingsPrompts::ClosePrompt});
+}
+
+void RatingsPrompts::PromptRating() {
+  Prompt->SetActive(true);
+  EmailForm->SetActive(false);
 }
 
 void RatingsPrompts::Yes_Enjoying() {

@@ -23,6 +23,8 @@ class RatingsPrompts : public Component {
 
  private:
   void Start() override;
+  // The question, without the feedback form.
+  void PromptRating();
 
   void Yes_Enjoying();
   void Not_Enjoying();

@@ -1,9 +1,11 @@
 // What the store sells, in the forms that both its own catalogue and remote payloads use.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/platform/DateTime.h"
 #include "state/currency/Currencies.h"
 
 namespace zyla {
@@ -52,6 +54,10 @@ struct SpecialOffer {
   NESTED_ENUM(OfferType, SpecialOffer, Trifold, FashionOffer);
 
   static void Describe(Type<SpecialOffer> aType);
+
+  // The dates as written, "MM/dd/yyyy h:mm:ss tt"; none when the text is empty or can't be read.
+  std::optional<DateTime> GetOfferStartDate() const { return DateTime::Parse(offerStartDate); }
+  std::optional<DateTime> GetOfferEndDate() const { return DateTime::Parse(offerEndDate); }
 
   std::string specialOfferId;
   OfferType offerType = OfferType::SpecialOffer;

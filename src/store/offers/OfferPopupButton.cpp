@@ -19,9 +19,9 @@ namespace zyla {
 using OfferType = SpecialOffer::OfferType;
 
 void OfferPopups::Describe(Type<OfferPopups> aType) {
-  aType.Field("offer", &OfferPopups::offer)
-      .Field("trifold", &OfferPopups::trifold)
-      .Field("fashionOffer", &OfferPopups::fashionOffer);
+  aType.Field("specialOfferMenu", &OfferPopups::specialOfferMenu)
+      .Field("trifoldPopup", &OfferPopups::trifoldPopup)
+      .Field("fashionOfferMenu", &OfferPopups::fashionOfferMenu);
 }
 
 void OfferPopups::Show(const std::string& aOfferId, OfferType aType) const {
@@ -35,15 +35,15 @@ void OfferPopups::Show(const std::string& aOfferId, OfferType aType) const {
 
 Ref<OpenCloseComponentBase> OfferPopups::Prepare(const std::string& aOfferId, OfferType aType) const {
   if (aType == OfferType::Trifold) {
-    trifold->offerId = aOfferId;
-    return trifold;
+    trifoldPopup->offerId = aOfferId;
+    return trifoldPopup;
   }
   if (aType == OfferType::FashionOffer) {
-    fashionOffer->Initialize(aOfferId);
-    return fashionOffer;
+    fashionOfferMenu->Initialize(aOfferId);
+    return fashionOfferMenu;
   }
-  offer->Initialize(aOfferId);
-  return offer;
+  specialOfferMenu->Initialize(aOfferId);
+  return specialOfferMenu;
 }
 
 void OfferPopupButton::Describe(Type<OfferPopupButton> aType) {

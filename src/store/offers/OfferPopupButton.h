@@ -27,9 +27,9 @@ class OfferPopups : public Component {
  private:
   Ref<OpenCloseComponentBase> Prepare(const std::string& aOfferId, SpecialOffer::OfferType aType) const;
 
-  Ref<SpecialOfferMenuController> offer;
-  Ref<TrifoldPopupController> trifold;
-  Ref<FashionOfferPopup> fashionOffer;
+  Ref<SpecialOfferMenuController> specialOfferMenu;
+  Ref<TrifoldPopupController> trifoldPopup;
+  Ref<FashionOfferPopup> fashionOfferMenu;
 };
 
 class OfferPopupButton : public Component {

@@ -12,22 +12,21 @@ using PlayFabManager::ServerTime;
 
 SpecialOfferSaveData& Record() { return PersistentGameData::Instance()->SpecialOfferData(); }
 
-DateTime EndDate(const SpecialOffer& aOffer) { return DateTime::Parse(aOffer.offerEndDate).value_or(DateTime::Max()); }
+// An end that can't be read is refused where the catalogue is built; here it is as good as none.
+DateTime EndDate(const SpecialOffer& aOffer) { return aOffer.GetOfferEndDate().value_or(DateTime::Max()); }
 
 }  // namespace
 
 bool HasReadableDates(const SpecialOffer& aOffer) {
-  const bool lHasEnd = DateTime::Parse(aOffer.offerEndDate).has_value();
-  if (aOffer.offerType == SpecialOffer::OfferType::FashionOffer)
-    return lHasEnd && DateTime::Parse(aOffer.offerStartDate);
+  const bool lHasEnd = aOffer.GetOfferEndDate().has_value();
+  if (aOffer.offerType == SpecialOffer::OfferType::FashionOffer) return lHasEnd && aOffer.GetOfferStartDate();
   return lHasEnd || aOffer.offerEndDate.empty();
 }
 
 bool HasThreeProducts(const SpecialOffer& aOffer) { return aOffer.trifoldProductNames.size() >= 3; }
 
 bool IsWithinDates(const SpecialOffer& aFlashSale) {
-  return DateTime::Parse(aFlashSale.offerStartDate).value_or(DateTime::Max()) <= ServerTime() &&
-         !IsPastEndDate(aFlashSale);
+  return aFlashSale.GetOfferStartDate().value_or(DateTime::Max()) <= ServerTime() && !IsPastEndDate(aFlashSale);
 }
 
 bool IsSoldOut(const SpecialOffer& aFlashSale) {

@@ -15,7 +15,6 @@ constexpr float kTopSpeed = 1.5F;
 constexpr float kObjectiveSpacing = 0.15F;
 constexpr float kObjectiveLingerTime = 1;
 constexpr float kRewardSpacing = 0.3F;
-constexpr float kRewardLingerTime = 0.1F;
 constexpr float kRewardBow = 500;
 
 void Trigger(const Ref<Image>& aIcon, const char* aName) { aIcon->GetObject().Get<Animator>()->SetTrigger(aName); }
@@ -24,6 +23,7 @@ void Trigger(const Ref<Image>& aIcon, const char* aName) { aIcon->GetObject().Ge
 
 void FlyingIcons::Describe(Type<FlyingIcons> aType) {
   aType.Field("iconTemplate", &FlyingIcons::iconTemplate)
+      .Field("rewardLerperReturnTime", &FlyingIcons::rewardLerperReturnTime)
       .Field("tickItself", &FlyingIcons::tickItself)
       .Field("blocker", &FlyingIcons::blocker);
 }
@@ -41,7 +41,7 @@ void FlyingIcons::FlyToBalance(const Asset<Sprite>& aSprite, Vec2 aStart, Vec2 a
   const Ref<Image> lIcon = BeginFlight(aSprite, aStart, aEnd);
   const Vec2 lSideways = (aStart - aEnd).Normalized().Rotated(-90);
   curveController.SetTangent((aStart + aEnd) / 2 + lSideways * kRewardBow * GetObject().WorldScale());
-  Launch(lIcon, kRewardSpacing * static_cast<float>(aPlaceInLine), kRewardLingerTime, aOnArrival);
+  Launch(lIcon, kRewardSpacing * static_cast<float>(aPlaceInLine), rewardLerperReturnTime, aOnArrival);
 }
 
 void FlyingIcons::FlyAmount(const Asset<Sprite>& aSprite, Vec2 aStart, Vec2 aEnd, int aFrom, int aAmount, int aIcons,

@@ -52,10 +52,7 @@ void FlipSetting(bool PlayerProfile::* aSetting) {
 }  // namespace
 
 void Match3UI::RewardUI::Describe(Type<RewardUI> aType) {
-  aType.Field("counter", &RewardUI::counter)
-      .Field("icon", &RewardUI::icon)
-      .Field("balanceIcon", &RewardUI::balanceIcon)
-      .Field("iconWorth", &RewardUI::iconWorth);
+  aType.Field("counter", &RewardUI::counter).Field("icon", &RewardUI::icon).Field("iconWorth", &RewardUI::iconWorth);
 }
 
 void Match3UI::Describe(Type<Match3UI> aType) {
@@ -109,10 +106,8 @@ void Match3UI::Describe(Type<Match3UI> aType) {
       .Field("playerMannequin", &Match3UI::playerMannequin)
       .Field("zazudedazude", &Match3UI::zazudedazude)
       .Field("bankBanner", &Match3UI::bankBanner)
-      .Action("StartCountingRewards", &Match3UI::StartCountingRewards)
-      .Action("OpenZazudedazude", &Match3UI::OpenZazudedazude)
-      .Action("CloseZazudedazude", &Match3UI::CloseZazudedazude)
-      .Action("InitializeBankBanner", &Match3UI::InitializeBankBanner)
+      .Field("cashIcon", &Match3UI::cashIcon)
+      .Field("coinIcon", &Match3UI::coinIcon)
       .Action("StartLerpingRewards", &Match3UI::StartLerpingRewards);
 }
 
@@ -140,7 +135,10 @@ void Match3UI::ResetAllUI() {
   ForceAllMenusClosed();
 }
 
-void Match3UI::Tick() { flyingIcons->Tick(); }
+void Match3UI::Tick() {
+  flyingIcons->Tick();
+  if (playerMannequin->GetObject().IsActiveSelf() != mannequinEnabled) playerMannequin->SetActive(mannequinEnabled);
+}
 
 void Match3UI::InitializeObjective(const Asset<Sprite>& aIcon, int aMaxValue) {
   for (const Objectives* lList : ObjectiveLists()) {

@@ -77,6 +77,11 @@ class Match3UI : public Component {
   void ContinueRewards();
   void StopRewards();
   void DisableRewardsPlayer();
+  // The win screen's animation reaches these through its events.
+  void StartCountingRewards();
+  void OpenZazudedazude();
+  void CloseZazudedazude();
+  void InitializeBankBanner();
 
   const Ref<AgeGateMenuController>& AgeGate() const { return ageGate; }
   const Ref<ILevelLeaderboard>& LeaderboardController() const { return leaderboardController; }
@@ -88,8 +93,7 @@ class Match3UI : public Component {
     static void Describe(Type<RewardUI> aType);
 
     Ref<NumberCounterUI> counter;
-    Ref<Image> icon;
-    Ref<Image> balanceIcon;
+    Ref<Image> icon;  // where its flying icons start
     int iconWorth = 1;
     int rewardedValue = 0;
     int startingTotal = 0;  // what the balance shows while icons land
@@ -119,13 +123,9 @@ class Match3UI : public Component {
   // Match3UIRewards.cpp
   void SetWinScreenFlags();
   void RefreshRewardStartingTotals();
-  void StartCountingRewards();
-  void OpenZazudedazude();
-  void CloseZazudedazude();
   void HandleZazudedazudeCashClaimed(int aCashClaim);
-  void InitializeBankBanner();
   void StartLerpingRewards();
-  void LaunchRewardIcons(RewardUI& aReward, const VirtualCurrency& aBalance);
+  void LaunchRewardIcons(RewardUI& aReward, const Ref<Image>& aLandingIcon, const VirtualCurrency& aBalance);
   void HandleRewardIconArrived(RewardUI& aReward, const VirtualCurrency& aBalance);
 
   Ref<MenuTranslator> menuTranslator;
@@ -185,8 +185,12 @@ class Match3UI : public Component {
   Ref<MenuUI> rewardUI;
   RewardUI cashReward;
   RewardUI coinReward;
+  // Where the winnings land: the balances of the currency bar.
+  Ref<Image> cashIcon;
+  Ref<Image> coinIcon;
   int rewardIconsDue = 0;
   Ref<MannequinController> playerMannequin;
+  bool mannequinEnabled = false;  // the winner's figure shows
   Ref<UIZazudedazude> zazudedazude;
   Ref<IBankBanner> bankBanner;
 };

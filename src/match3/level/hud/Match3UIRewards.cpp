@@ -56,6 +56,7 @@ void Match3UI::ContinueRewards() {
   if (!rewardUI->Motion().GetBool("StreetGoal")) resouces->Show();
   rewardUI->Motion().SetTrigger("Continue");
   playerMannequin->SetActive(true);
+  mannequinEnabled = true;
   playerMannequin->MannequinInit();
   playerMannequin->SetPose(DrawWinningPose());
   playerMannequin->TriggerExpression(ZylaCharacter::Expression::Happy, false);
@@ -71,7 +72,10 @@ void Match3UI::StopRewards() {
   rewardUI->Hide();
 }
 
-void Match3UI::DisableRewardsPlayer() { playerMannequin->SetActive(false); }
+void Match3UI::DisableRewardsPlayer() {
+  playerMannequin->SetActive(false);
+  mannequinEnabled = false;
+}
 
 void Match3UI::SetWinScreenFlags() {
   const auto lGame = PersistentGameData::Instance();
@@ -128,16 +132,16 @@ void Match3UI::StartLerpingRewards() {
   if (!lGame) return;
   if (cashReward.rewardedValue > 0 || coinReward.rewardedValue > 0) StartLoop("EndPhase2TickUp", kCollectingSound);
   rewardIconsDue = 0;
-  LaunchRewardIcons(cashReward, lGame->ZylaBucks());
-  LaunchRewardIcons(coinReward, lGame->Coins());
+  LaunchRewardIcons(cashReward, cashIcon, lGame->ZylaBucks());
+  LaunchRewardIcons(coinReward, coinIcon, lGame->Coins());
 }
 
 // One icon more than the whole ones carries the remainder.
-void Match3UI::LaunchRewardIcons(RewardUI& aReward, const VirtualCurrency& aBalance) {
+void Match3UI::LaunchRewardIcons(RewardUI& aReward, const Ref<Image>& aLandingIcon, const VirtualCurrency& aBalance) {
   const int lWholeIcons = aReward.rewardedValue / aReward.iconWorth;
   rewardIconsDue += lWholeIcons;
   const Vec2 lStart = aReward.icon->GetObject().WorldRect().Center();
-  const Vec2 lEnd = aReward.balanceIcon->GetObject().WorldRect().Center();
+  const Vec2 lEnd = aLandingIcon->GetObject().WorldRect().Center();
   const Callback<> lOnArrival(this, [this, &aReward, &aBalance] { HandleRewardIconArrived(aReward, aBalance); });
   for (int i = 0; i <= lWholeIcons; ++i) flyingIcons->FlyToBalance(aReward.icon->sprite, lStart, lEnd, i, lOnArrival);
 }

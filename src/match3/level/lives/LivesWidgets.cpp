@@ -1,6 +1,7 @@
 #include "match3/level/lives/LivesWidgets.h"
 
 #include "engine/Engine.h"
+#include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "match3/level/LevelSupport.h"
@@ -36,7 +37,14 @@ std::string CooldownText() {
 }  // namespace
 
 void LivesDisplay::Describe(Type<LivesDisplay> aType) {
-  aType.Field("livesCount", &LivesDisplay::livesCount).Field("livesTimer", &LivesDisplay::livesTimer);
+  aType.Field("livesText", &LivesDisplay::livesText)
+      .Field("livesImage", &LivesDisplay::livesImage)
+      .Field("livesTimer", &LivesDisplay::livesTimer);
+}
+
+void LivesDisplay::OnCreate() {
+  const auto lGame = PersistentGameData::Instance();
+  if (livesImage && lGame) livesImage->sprite = lGame->Lives().Icon();
 }
 
 void LivesDisplay::Refresh() {
@@ -44,7 +52,7 @@ void LivesDisplay::Refresh() {
   if (!lGame) return;
   const Lives& lLives = lGame->Lives();
   const bool lIsUnlimited = lLives.InfiniteLives().Value() > 0;
-  livesCount->SetText(lIsUnlimited ? "∞" : std::to_string(lLives.Value()));
+  livesText->SetText(lIsUnlimited ? "∞" : std::to_string(lLives.Value()));
   livesTimer->SetText(lIsUnlimited ? lLives.InfiniteLives().Display() : lLives.DisplayTime());
 }
 

@@ -10,20 +10,24 @@
 namespace zyla {
 
 class Button;
+class Image;
 class MenuTranslator;
 class Text;
 
 // The number of lives and the time to the next, or "∞" and the time that has left: the template "level/LivesHud".
+// The icon, where it has one, is the lives currency's.
 class LivesDisplay : public Component {
  public:
   static void Describe(Type<LivesDisplay> aType);
 
  private:
+  void OnCreate() override;
   void OnEnable() override { Refresh(); }
   void LateUpdate() override { Refresh(); }
   void Refresh();
 
-  Ref<Text> livesCount;
+  Ref<Text> livesText;
+  Ref<Image> livesImage;
   Ref<Text> livesTimer;
 };
 
