@@ -141,7 +141,7 @@ TEST_F(TesterOverlay, CompletesAChapterOnlyWhenApplied) {
 
 TEST_F(TesterOverlay, OneGoalAndTheRoomCanBeSetAndEverySceneReached) {
   Start();
-  const auto lGoal = StoryDataSO::Load()->TryGetModuleById("819cad25-ec76-48a7-8eb3-9a3099849c9c");
+  const auto lGoal = StoryDataSO::Load()->GetModuleBuId("819cad25-ec76-48a7-8eb3-9a3099849c9c");
   Press("Story Progress");
   Part(lGoal->id)->Child("Heading/Complete")->Get<Toggle>()->SetOn(true);
   Choose("Current Room", 1);

@@ -95,7 +95,7 @@ TEST_F(StoryDataTest, AChapterNeedsItsRequiredGoalsAndCutscenes) {
 
 TEST_F(StoryDataTest, ACutsceneWaitsForItsBatchAndASkipStopsAtAnotherScene) {
   const auto lChapter = Chapter();
-  const auto lOptional = lChapter->Goals()[1];
+  const auto lOptional = GoalsOf(*lChapter)[1];
   EXPECT_EQ(lChapter->TryGetNextPlayableCutscene(*lOptional, {}), nullptr);
   EXPECT_EQ(lChapter->TryGetNextPlayableCutscene(*lOptional, CompletedIds(Ids{"g1", "c1"}))->id, "c2");
 
@@ -111,7 +111,7 @@ TEST_F(StoryDataTest, ReplaysCompletedDialoguesInTheirOwnRooms) {
   using At = MannequinTargetSettings;
   const auto lChapter = Chapter();
   EXPECT_THAT(lChapter->CalculateCurrentMannequinPositions({})[RoomID::B].values, ElementsAre(At{"stairs", ID::Tavi}));
-  EXPECT_THAT(lChapter->VisitedRooms(State().StoryData()), ElementsAre(RoomID::A));
+  EXPECT_EQ(lChapter->IterateVisitedRooms(State().StoryData()), 1);
 
   State().StoryData().SetModulesCompleted({"g1", "c2", "c3"});
   lChapter->SetAllRoomDataForChapter(State().StoryData());
@@ -119,7 +119,9 @@ TEST_F(StoryDataTest, ReplaysCompletedDialoguesInTheirOwnRooms) {
               ElementsAre(At{"c2", ID::Dorra}));
   EXPECT_THAT(State().StoryData().GetRoomSaveData("chapter", RoomID::B)->mannequinTargets,
               ElementsAre(At{"g1", ID::Rennie}));
-  EXPECT_THAT(lChapter->VisitedRooms(State().StoryData()), ElementsAre(RoomID::B, RoomID::A));
+  std::vector<RoomID> lVisited;
+  EXPECT_EQ(lChapter->IterateVisitedRooms(State().StoryData(), [&](RoomID aRoom) { lVisited.push_back(aRoom); }), 2);
+  EXPECT_THAT(lVisited, ElementsAre(RoomID::B, RoomID::A));
 }
 
 TEST_F(StoryDataTest, EachStagingStepStartsFromWhatItsClearModeKeeps) {
@@ -153,10 +155,10 @@ TEST_F(StoryDataTest, MissingEventsAreDroppedInOrderAndRepeatedIdsAreReported) {
     <GoalBatchDataSO id="b"><goals><GoalDataSO id="g"><eventSequence>
       <DialogueSequenceEventDataSO id="talk"/><item value="none"/><SocialMediaEventDataSO id="photo"/><CleanRoomEventDataSO id="g"/>
     </eventSequence></GoalDataSO></goals></GoalBatchDataSO></submodules></ChapterDataSO></chapters></StoryDataSO>)");
-  const auto lGoal = lStory->chapters[0]->Goals()[0];
+  const auto lGoal = GoalsOf(*lStory->chapters[0])[0];
   EXPECT_THAT(IdsOf(lGoal->eventSequence), ElementsAre("talk", "photo", "g"));
   EXPECT_EQ(lGoal->DetermineGoalType(), GoalType::SocialMedia);
-  EXPECT_EQ(lStory->TryGetModuleById("talk"), nullptr);
+  EXPECT_EQ(lStory->GetModuleBuId("talk"), nullptr);
   EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("Error initializing story modules lookup:")));
 }
 

@@ -97,7 +97,8 @@ void AvatarCreationSceneController::Describe(Type<AvatarCreationSceneController>
       .Action("OpenStylesMenu", &Self::OpenStylesMenu)
       .Action("OpenFeaturesMenu", &Self::OpenFeaturesMenu)
       .Action("ReportConfirmButtonPressed", &Self::ReportConfirmButtonPressed)
-      .Action("GoToScene", &Self::GoToScene);
+      .Action("GoToScene", &Self::GoToScene)
+      .Action("GoToSceneFromButtonClick", &Self::GoToSceneFromButtonClick);
 }
 
 const Outfit& AvatarCreationSceneController::EquipmentCache() { return Visit().equipmentCache; }
@@ -149,6 +150,7 @@ void AvatarCreationSceneController::Start() {
   } else {
     OpenFeaturesMenu();
   }
+  inventoryMenu->ReportOverrideReady();
   RefreshUI();
   StartRoutine(Load());
 }
@@ -195,7 +197,7 @@ Routine AvatarCreationSceneController::Load() {
     lSprites->Initialize(masterInventory);
     co_await Until(&CharacterSpriteManager::IsReady);
   }
-  inventoryMenu->Initialize(this);
+  inventoryMenu->ReportSpriteManagerReady(this);
   if (!inventoryMenu->IsDressingNPC() && Visit().previousEquipmentCache.empty()) {
     Visit().previousEquipmentCache = Mannequin().EquippedClothingGuids();
   }
@@ -253,8 +255,14 @@ void AvatarCreationSceneController::ReportConfirmButtonPressed() {
   }
   if (!inventoryMenu->IsDressingNPC()) lRig.StoreBodyAttributesToGameData();
   lRig.StoreClothingToGameData();
+  PlayUiSound("Button");
   if (const auto lName = Scenes::FindOfType<CharacterNameController>(Search::IncludeInactive)) lName->NameIfUnnamed();
   GoToScene(kHomeScene);
+}
+
+void AvatarCreationSceneController::GoToSceneFromButtonClick(const std::string& aScene) {
+  PlayUiSound("Button");
+  GoToScene(aScene);
 }
 
 void AvatarCreationSceneController::GoToScene(const std::string& aScene) {
