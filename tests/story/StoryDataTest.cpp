@@ -162,6 +162,65 @@ TEST_F(StoryDataTest, MissingEventsAreDroppedInOrderAndRepeatedIdsAreReported) {
   EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("Error initializing story modules lookup:")));
 }
 
+// A module is named after its name and its id, which both must be free of the delimiter between them.
+TEST_F(StoryDataTest, ModulesAreNamedByNameAndIdAndNeitherMayHoldTheDelimiter) {
+  const auto lStory = Read<StoryDataSO>(R"(<StoryDataSO><chapters><ChapterDataSO id="c" displayName="Opening Night">
+    <submodules><GoalBatchDataSO id="b"><goals><GoalDataSO id="g" displayName="Fix_the_sign"><eventSequence>
+      <DialogueSequenceEventDataSO id="talk"/></eventSequence></GoalDataSO></goals></GoalBatchDataSO></submodules>
+    </ChapterDataSO></chapters></StoryDataSO>)");
+  const auto lChapter = lStory->chapters[0];
+  const auto lGoal = GoalsOf(*lChapter)[0];
+  const auto& lTalk = *lGoal->eventSequence[0];
+  EXPECT_EQ(lChapter->Name(), "Opening Night_c");
+  EXPECT_EQ(lChapter->GetNameWithoutId(), "Opening Night");
+  EXPECT_EQ(lGoal->Name(), "Fix-the-sign_g");
+  EXPECT_EQ(lGoal->GetNameWithoutId(), "Fix-the-sign");
+  EXPECT_THAT(Game().TakeErrors(), ElementsAre("Name cannot contain the character '_'. Replaced with '-'"));
+  EXPECT_EQ(lTalk.GetNameWithoutId(), "NewDialogueSequenceEventDataSO");
+  EXPECT_EQ(lTalk.ToString(), "DisplayName: , Id: talk");
+
+  for (const char* lBadName : {"Opening Night", "Opening_Night_c", ""}) {
+    lChapter->SetName(lBadName);
+    EXPECT_THROW(lChapter->GetNameWithoutId(), Error) << lBadName;
+  }
+  lChapter->id = "chapter_1";
+  EXPECT_THROW(lChapter->Validate(), Error);
+  lChapter->id = "chapter-1";
+  EXPECT_NO_THROW(lChapter->Validate());
+}
+
+// The first non-dialogue event decides a goal's type, even when its class has none.
+TEST_F(StoryDataTest, AGoalsTypeAndTheIndexOfItsEventsGoByItsSequence) {
+  const auto lStory = Read<StoryDataSO>(R"(<StoryDataSO><chapters><ChapterDataSO id="c"><submodules>
+    <GoalBatchDataSO id="b"><goals>
+      <GoalDataSO id="dress"><eventSequence><DialogueSequenceEventDataSO id="t1"/>
+        <CustomizeCharacterEventDataSO id="d1"/><CleanRoomEventDataSO id="k1"/></eventSequence></GoalDataSO>
+      <GoalDataSO id="talk"><eventSequence><DialogueSequenceEventDataSO id="t2"/></eventSequence></GoalDataSO>
+      <GoalDataSO id="street"><eventSequence><StreetGoalDataSO id="s1"/><CleanRoomEventDataSO id="k2"/></eventSequence>
+      </GoalDataSO><GoalDataSO id="empty"/>
+    </goals></GoalBatchDataSO></submodules></ChapterDataSO></chapters></StoryDataSO>)");
+  const auto lGoals = GoalsOf(*lStory->chapters[0]);
+  EXPECT_EQ(lGoals[0]->DetermineGoalType(), GoalType::CustomizeCharacter);
+  EXPECT_EQ(lGoals[1]->DetermineGoalType(), GoalType::None);
+  EXPECT_EQ(lGoals[2]->DetermineGoalType(), GoalType::None);
+  EXPECT_EQ(lGoals[3]->DetermineGoalType(), GoalType::None);
+  EXPECT_EQ(lGoals[0]->IndexOfEvent(*lGoals[0]->eventSequence[2]), 2);
+  EXPECT_EQ(lGoals[0]->IndexOfEvent(*lGoals[1]->eventSequence[0]), -1);
+}
+
+// Rooms are found by exact scene name, and the first room of an id wins.
+TEST_F(StoryDataTest, ARoomIsFoundByItsExactSceneAndTheFirstOfAnIdWins) {
+  const auto lChapter = Read<ChapterDataSO>(R"(<ChapterDataSO id="c"><rooms><item roomID="A" sceneName="Shop"/>
+    <item roomID="B" sceneName="Attic"/><item roomID="A" sceneName="Cellar"/></rooms></ChapterDataSO>)");
+  EXPECT_EQ(lChapter->GetSceneForRoomID(RoomID::A), "Shop");
+  EXPECT_EQ(lChapter->TryGetRoomIdForScene("Attic"), RoomID::B);
+  EXPECT_EQ(lChapter->TryGetRoomIdForScene("attic"), RoomID::None);
+  EXPECT_EQ(lChapter->TryGetRoomIdForScene("Cellar"), RoomID::None);
+  EXPECT_EQ(lChapter->GetSceneForRoomID(RoomID::C), "");
+  EXPECT_THAT(Game().TakeErrors(), ElementsAre(R"([ChapterDataSO] No scene found in chapter "" for room id: C)"));
+  EXPECT_TRUE(lChapter->HasBeenStarted(CompletedIds(Ids{"c"})));
+}
+
 TEST_F(StoryDataTest, StreetGoalsAreDrawnByRankAndSeedWithoutTouchingTheSharedGenerator) {
   std::string lGoals;
   for (const char* lRank : {"E", "c", "?", "D", "B", ""}) {
