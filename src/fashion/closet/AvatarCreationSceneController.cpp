@@ -97,8 +97,7 @@ void AvatarCreationSceneController::Describe(Type<AvatarCreationSceneController>
       .Action("OpenStylesMenu", &Self::OpenStylesMenu)
       .Action("OpenFeaturesMenu", &Self::OpenFeaturesMenu)
       .Action("ReportConfirmButtonPressed", &Self::ReportConfirmButtonPressed)
-      .Action("GoToScene", &Self::GoToScene)
-      .Action("GoToSceneFromButtonClick", &Self::GoToSceneFromButtonClick);
+      .Action("GoToScene", &Self::GoToScene);
 }
 
 const Outfit& AvatarCreationSceneController::EquipmentCache() { return Visit().equipmentCache; }
@@ -255,14 +254,8 @@ void AvatarCreationSceneController::ReportConfirmButtonPressed() {
   }
   if (!inventoryMenu->IsDressingNPC()) lRig.StoreBodyAttributesToGameData();
   lRig.StoreClothingToGameData();
-  PlayUiSound("Button");
   if (const auto lName = Scenes::FindOfType<CharacterNameController>(Search::IncludeInactive)) lName->NameIfUnnamed();
   GoToScene(kHomeScene);
-}
-
-void AvatarCreationSceneController::GoToSceneFromButtonClick(const std::string& aScene) {
-  PlayUiSound("Button");
-  GoToScene(aScene);
 }
 
 void AvatarCreationSceneController::GoToScene(const std::string& aScene) {

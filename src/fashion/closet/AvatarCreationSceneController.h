@@ -44,8 +44,6 @@ class AvatarCreationSceneController : public Component {
   // Saves and leaves, or offers to buy what is worn but not owned.
   void ReportConfirmButtonPressed();
   void GoToScene(const std::string& aScene);
-  // The same, with the button's sound.
-  void GoToSceneFromButtonClick(const std::string& aScene);
 
   const ItemCatalogue& MasterInventory() const { return masterInventory; }
   Asset<Sprite> StyleSprite(Style aStyle) const;
