@@ -183,10 +183,9 @@ TEST_F(StoryDataTest, ModulesAreNamedByNameAndIdAndNeitherMayHoldTheDelimiter) {
     lChapter->SetName(lBadName);
     EXPECT_THROW(lChapter->GetNameWithoutId(), Error) << lBadName;
   }
-  lChapter->id = "chapter_1";
-  EXPECT_THROW(lChapter->Validate(), Error);
-  lChapter->id = "chapter-1";
-  EXPECT_NO_THROW(lChapter->Validate());
+  EXPECT_NO_THROW(lStory->Validate());
+  lGoal->id = "goal_1";
+  EXPECT_THROW(lStory->Validate(), Error);
 }
 
 // The first non-dialogue event decides a goal's type, even when its class has none.

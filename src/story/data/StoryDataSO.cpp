@@ -46,6 +46,10 @@ void StoryDataSO::BuildModuleLookup() const {
   moduleLookup = std::move(lLookup);
 }
 
+void StoryDataSO::Validate() const {
+  IterateModules([](const StoryModule& aModule) { aModule->Validate(); });
+}
+
 Asset<ChapterDataSO> StoryDataSO::TryGetChapterById(const std::string& aChapterId) const {
   const auto lFound = std::ranges::find(chapters, aChapterId, &ChapterDataSO::id);
   return lFound == chapters.end() ? nullptr : *lFound;

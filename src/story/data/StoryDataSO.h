@@ -14,6 +14,7 @@ class StoryDataSO : public DataAsset {
   static Asset<StoryDataSO> Load();
   // Names every module after its display name and id.
   void OnLoaded() override;
+  void Validate() const override;
 
   // Null when there is no such module or it is not an M, and for every id while two modules share one.
   template <class M = StoryEditorAssetBaseSO>
