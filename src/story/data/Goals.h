@@ -16,6 +16,7 @@ class GoalDataSO final : public StoryEditorAssetBaseSO {
   static void Describe(Type<GoalDataSO> aType);
   const char* ClassName() const override { return "GoalDataSO"; }
   std::vector<StoryModule> Children() const override { return {eventSequence.begin(), eventSequence.end()}; }
+  // What remains keeps its authored order: a goal plays its events as they were written.
   void OnLoaded() override { std::erase(eventSequence, nullptr); }
 
   int CostValue() const { return static_cast<int>(cost); }
