@@ -8,6 +8,7 @@
 #include "story/chapters/UIChapterSelectPopup.h"
 #include "story/chapters/UIChaptersComingSoonPopup.h"
 #include "story/customize/SoftDressUpController.h"
+#include "story/customize/UISkinnableCharacterEditButton.h"
 #include "story/customize/UISkinnableDecoEditController.h"
 #include "story/customize/UISkinnableDecoOption.h"
 #include "story/customize/UISkinnableDecoPopup.h"
@@ -32,7 +33,8 @@ void RegisterStoryScreenTypes() {
   Types::Register<UIDialogueHandler, UIDialogueCharacter, UIDialogueTextBox, UIDialogueNarratorTextBox,
                   UIDialogueTopicBox>();
   Types::Register<UISkinnableDecoPopup, UISkinnableDecoOption, UISkinnableDecoOptionUnlockable,
-                  UISkinnableDecoEditController, UISkinnableEditButton, SoftDressUpController, ItemCardBasic>();
+                  UISkinnableDecoEditController, UISkinnableEditButton, UISkinnableCharacterEditButton,
+                  SoftDressUpController, ItemCardBasic>();
   Types::Register<UIGoalPopupController, UIGoal, UIGoalStreet>();
   Types::Register<UIChapterSelectPopup, UIChaptersContainer, UIChapterItem, UIChatterboxContainer, UIChatterboxItem,
                   UIChatterboxItemRewardIcon, UIChaptersComingSoonPopup, UIChapterRoomSelector, UIChapterRoomButton>();

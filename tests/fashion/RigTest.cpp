@@ -117,7 +117,7 @@ TEST_F(RigTest, AStoredOutfitIsSharedUntilTheNextInitOrAnotherRigsStore) {
   Show("Player");
   rig->StoreClothingToGameData();
   EXPECT_FALSE(lIsSaved("tutu"));
-  EXPECT_TRUE(lFirst->IsWearing(GuidOf("tutu")));
+  EXPECT_TRUE(DressUpHandler::CheckIfClothingItemIsEquipped(*lFirst, GuidOf("tutu")));
 }
 
 TEST_F(RigTest, TheCastWearTheirSavedOutfitOnlyInDressUpModeAndRefillFromTheirOwnDefaults) {

@@ -38,7 +38,7 @@ TEST_F(GlasshouseBallJourney, ItsChatterboxesPayAndReturnToTheChaptersRoom) {
   ArriveBefore("chapter2.wake-the-fountain");
   Press("Chapters Button");
   for (const char* lId : {"chatterbox.a-word-with-the-seedlings", "chatterbox.the-critic-at-sea"}) {
-    StoryController::Instance()->HandleStoryModuleStart(StoryDataSO::Load()->TryGetModuleById(lId));
+    StoryController::Instance()->HandleStoryModuleStart(StoryDataSO::Load()->GetModuleBuId(lId));
     StoryPlayer(*game).PlayUntil([] { return StoryPlayer::State() == "ChapterSelect"; });
     ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("Collect Button"); }));
     // The counters that the rewards hold stand clear of both ribbons.

@@ -40,7 +40,7 @@ TEST_F(LateChaptersJourney, TheirChatterboxesArePlayedToTheEnd) {
   Press("Chapters Button");
   for (const char* lId :
        {"chatterbox.the-twelfth-follower", "chatterbox.fog-signal", "chatterbox.day-off", "chatterbox.lost-property"}) {
-    StoryController::Instance()->HandleStoryModuleStart(StoryDataSO::Load()->TryGetModuleById(lId));
+    StoryController::Instance()->HandleStoryModuleStart(StoryDataSO::Load()->GetModuleBuId(lId));
     StoryPlayer(*game).PlayUntil([] { return StoryPlayer::State() == "ChapterSelect"; });
     game->Seconds(3);
     if (game->CanTap("Collect Button")) Press("Collect Button");

@@ -144,7 +144,7 @@ TEST_F(TesterOverlay, CompletesAChapterOnlyWhenApplied) {
 
 TEST_F(TesterOverlay, OneGoalAndTheRoomCanBeSetAndEverySceneReached) {
   Start();
-  const auto lGoal = StoryDataSO::Load()->TryGetModuleById("819cad25-ec76-48a7-8eb3-9a3099849c9c");
+  const auto lGoal = StoryDataSO::Load()->GetModuleBuId("819cad25-ec76-48a7-8eb3-9a3099849c9c");
   Press("Story Progress");
   const Ref<Object> lGoalRow = Part(lGoal->id);
   const Ref<Object> lBatchRow = lGoalRow->Parent()->Parent();

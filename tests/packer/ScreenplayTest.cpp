@@ -79,6 +79,7 @@ TEST_F(ScreenplayTest, RefusesWhatCouldNotBePlayedAndSaysWhere) {
   const std::pair<const char*, const char*> kCases[] = {
       {"GOAL 2 Zyla's key\nTavi: Hi.", "story:6: the id \"chapter1.zylas-key\" is used twice"},
       {"GOAL 1 Other\nTavi: Hi.", "story:6: the task number 1 is used twice"},
+      {"GOAL 2 Other\nid chapter1.old_name\nTavi: Hi.", "story:6: the id \"chapter1.old_name\" holds a '_'"},
       {"BATCH Second\nGOAL 2 Extra\noptional\nTavi: Hi.", "story:6: a batch needs a required goal"},
       {"GOAL 2 Nothing", "story:6: the goal is empty"},
       {"CUTSCENE Silence", "story:6: the dialogue is empty"},

@@ -95,7 +95,7 @@ TEST_F(StoryDataTest, AChapterNeedsItsRequiredGoalsAndCutscenes) {
 
 TEST_F(StoryDataTest, ACutsceneWaitsForItsBatchAndASkipStopsAtAnotherScene) {
   const auto lChapter = Chapter();
-  const auto lOptional = lChapter->Goals()[1];
+  const auto lOptional = GoalsOf(*lChapter)[1];
   EXPECT_EQ(lChapter->TryGetNextPlayableCutscene(*lOptional, {}), nullptr);
   EXPECT_EQ(lChapter->TryGetNextPlayableCutscene(*lOptional, CompletedIds(Ids{"g1", "c1"}))->id, "c2");
 
@@ -111,7 +111,7 @@ TEST_F(StoryDataTest, ReplaysCompletedDialoguesInTheirOwnRooms) {
   using At = MannequinTargetSettings;
   const auto lChapter = Chapter();
   EXPECT_THAT(lChapter->CalculateCurrentMannequinPositions({})[RoomID::B].values, ElementsAre(At{"stairs", ID::Tavi}));
-  EXPECT_THAT(lChapter->VisitedRooms(State().StoryData()), ElementsAre(RoomID::A));
+  EXPECT_EQ(lChapter->IterateVisitedRooms(State().StoryData()), 1);
 
   State().StoryData().SetModulesCompleted({"g1", "c2", "c3"});
   lChapter->SetAllRoomDataForChapter(State().StoryData());
@@ -119,7 +119,9 @@ TEST_F(StoryDataTest, ReplaysCompletedDialoguesInTheirOwnRooms) {
               ElementsAre(At{"c2", ID::Dorra}));
   EXPECT_THAT(State().StoryData().GetRoomSaveData("chapter", RoomID::B)->mannequinTargets,
               ElementsAre(At{"g1", ID::Rennie}));
-  EXPECT_THAT(lChapter->VisitedRooms(State().StoryData()), ElementsAre(RoomID::B, RoomID::A));
+  std::vector<RoomID> lVisited;
+  EXPECT_EQ(lChapter->IterateVisitedRooms(State().StoryData(), [&](RoomID aRoom) { lVisited.push_back(aRoom); }), 2);
+  EXPECT_THAT(lVisited, ElementsAre(RoomID::B, RoomID::A));
 }
 
 TEST_F(StoryDataTest, EachStagingStepStartsFromWhatItsClearModeKeeps) {
@@ -153,11 +155,69 @@ TEST_F(StoryDataTest, MissingEventsAreDroppedInOrderAndRepeatedIdsAreReported) {
     <GoalBatchDataSO id="b"><goals><GoalDataSO id="g"><eventSequence>
       <DialogueSequenceEventDataSO id="talk"/><item value="none"/><SocialMediaEventDataSO id="photo"/><CleanRoomEventDataSO id="g"/>
     </eventSequence></GoalDataSO></goals></GoalBatchDataSO></submodules></ChapterDataSO></chapters></StoryDataSO>)");
-  const auto lGoal = lStory->chapters[0]->Goals()[0];
+  const auto lGoal = GoalsOf(*lStory->chapters[0])[0];
   EXPECT_THAT(IdsOf(lGoal->eventSequence), ElementsAre("talk", "photo", "g"));
   EXPECT_EQ(lGoal->DetermineGoalType(), GoalType::SocialMedia);
-  EXPECT_EQ(lStory->TryGetModuleById("talk"), nullptr);
+  EXPECT_EQ(lStory->GetModuleBuId("talk"), nullptr);
   EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("Error initializing story modules lookup:")));
+}
+
+// A module is named after its name and its id, which both must be free of the delimiter between them.
+TEST_F(StoryDataTest, ModulesAreNamedByNameAndIdAndNeitherMayHoldTheDelimiter) {
+  const auto lStory = Read<StoryDataSO>(R"(<StoryDataSO><chapters><ChapterDataSO id="c" displayName="Opening Night">
+    <submodules><GoalBatchDataSO id="b"><goals><GoalDataSO id="g" displayName="Fix_the_sign"><eventSequence>
+      <DialogueSequenceEventDataSO id="talk"/></eventSequence></GoalDataSO></goals></GoalBatchDataSO></submodules>
+    </ChapterDataSO></chapters></StoryDataSO>)");
+  const auto lChapter = lStory->chapters[0];
+  const auto lGoal = GoalsOf(*lChapter)[0];
+  const auto& lTalk = *lGoal->eventSequence[0];
+  EXPECT_EQ(lChapter->Name(), "Opening Night_c");
+  EXPECT_EQ(lChapter->GetNameWithoutId(), "Opening Night");
+  EXPECT_EQ(lGoal->Name(), "Fix-the-sign_g");
+  EXPECT_EQ(lGoal->GetNameWithoutId(), "Fix-the-sign");
+  EXPECT_THAT(Game().TakeErrors(), ElementsAre("Name cannot contain the character '_'. Replaced with '-'"));
+  EXPECT_EQ(lTalk.GetNameWithoutId(), "NewDialogueSequenceEventDataSO");
+  EXPECT_EQ(lTalk.ToString(), "DisplayName: , Id: talk");
+
+  for (const char* lBadName : {"Opening Night", "Opening_Night_c", ""}) {
+    lChapter->SetName(lBadName);
+    EXPECT_THROW(lChapter->GetNameWithoutId(), Error) << lBadName;
+  }
+  EXPECT_NO_THROW(lStory->Validate());
+  lGoal->id = "goal_1";
+  EXPECT_THROW(lStory->Validate(), Error);
+}
+
+// The first non-dialogue event decides a goal's type, even when its class has none.
+TEST_F(StoryDataTest, AGoalsTypeAndTheIndexOfItsEventsGoByItsSequence) {
+  const auto lStory = Read<StoryDataSO>(R"(<StoryDataSO><chapters><ChapterDataSO id="c"><submodules>
+    <GoalBatchDataSO id="b"><goals>
+      <GoalDataSO id="dress"><eventSequence><DialogueSequenceEventDataSO id="t1"/>
+        <CustomizeCharacterEventDataSO id="d1"/><CleanRoomEventDataSO id="k1"/></eventSequence></GoalDataSO>
+      <GoalDataSO id="talk"><eventSequence><DialogueSequenceEventDataSO id="t2"/></eventSequence></GoalDataSO>
+      <GoalDataSO id="street"><eventSequence><StreetGoalDataSO id="s1"/><CleanRoomEventDataSO id="k2"/></eventSequence>
+      </GoalDataSO><GoalDataSO id="empty"/>
+    </goals></GoalBatchDataSO></submodules></ChapterDataSO></chapters></StoryDataSO>)");
+  const auto lGoals = GoalsOf(*lStory->chapters[0]);
+  EXPECT_EQ(lGoals[0]->DetermineGoalType(), GoalType::CustomizeCharacter);
+  EXPECT_EQ(lGoals[1]->DetermineGoalType(), GoalType::None);
+  EXPECT_EQ(lGoals[2]->DetermineGoalType(), GoalType::None);
+  EXPECT_EQ(lGoals[3]->DetermineGoalType(), GoalType::None);
+  EXPECT_EQ(lGoals[0]->IndexOfEvent(*lGoals[0]->eventSequence[2]), 2);
+  EXPECT_EQ(lGoals[0]->IndexOfEvent(*lGoals[1]->eventSequence[0]), -1);
+}
+
+// Rooms are found by exact scene name, and the first room of an id wins.
+TEST_F(StoryDataTest, ARoomIsFoundByItsExactSceneAndTheFirstOfAnIdWins) {
+  const auto lChapter = Read<ChapterDataSO>(R"(<ChapterDataSO id="c"><rooms><item roomID="A" sceneName="Shop"/>
+    <item roomID="B" sceneName="Attic"/><item roomID="A" sceneName="Cellar"/></rooms></ChapterDataSO>)");
+  EXPECT_EQ(lChapter->GetSceneForRoomID(RoomID::A), "Shop");
+  EXPECT_EQ(lChapter->TryGetRoomIdForScene("Attic"), RoomID::B);
+  EXPECT_EQ(lChapter->TryGetRoomIdForScene("attic"), RoomID::None);
+  EXPECT_EQ(lChapter->TryGetRoomIdForScene("Cellar"), RoomID::None);
+  EXPECT_EQ(lChapter->GetSceneForRoomID(RoomID::C), "");
+  EXPECT_THAT(Game().TakeErrors(), ElementsAre(R"([ChapterDataSO] No scene found in chapter "" for room id: C)"));
+  EXPECT_TRUE(lChapter->HasBeenStarted(CompletedIds(Ids{"c"})));
 }
 
 TEST_F(StoryDataTest, StreetGoalsAreDrawnByRankAndSeedWithoutTouchingTheSharedGenerator) {

@@ -4,6 +4,7 @@
 #include "shell/bundles/AssetBundleManager.h"
 #include "state/analytics/AnalyticsManager.h"
 #include "story/scene/StoryEventTargets.h"
+#include "story/staging/MannequinPositionController.h"
 #include "story/support/StoryTest.h"
 
 namespace zyla {
@@ -14,6 +15,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
 using ZylaCharacter::ID;
 
 constexpr const char* kFirstGoal = "819cad25-ec76-48a7-8eb3-9a3099849c9c";
@@ -28,7 +30,21 @@ class StoryFlowTest : public StoryTest {
 
   static void StartModule(const std::string& aId) { StoryController::Instance()->HandleStoryModuleStart(Module(aId)); }
   static bool IsShown(const char* aPath) { return static_cast<bool>(Scenes::Find(aPath)); }
-  static std::vector<ID> OnStage() { return StoryController::Mannequins()->ActiveTargets().Keys(); }
+  // Also that the stage's books agree with each other and with where the characters are.
+  static std::vector<ID> OnStage() {
+    MannequinPositionController& lStage = *StoryController::Mannequins();
+    const CharacterPlacement lSpots = lStage.GetActiveTargetsCopy();
+    std::vector<ID> lOnStage;
+    lStage.IterateActiveCharacters([&](const std::string& aSpot, ZylaCharacterDisplayData& aCharacter) {
+      lOnStage.push_back(aCharacter.characterId);
+      EXPECT_EQ(aSpot, lSpots.At(aCharacter.characterId));
+      EXPECT_EQ(aCharacter.container->Parent()->Name(), "On Stage") << EnumName(aCharacter.characterId);
+      EXPECT_TRUE(lStage.GetActiveMannequinForCharacterID(aCharacter.characterId)) << EnumName(aCharacter.characterId);
+    });
+    EXPECT_THAT(lSpots.Keys(), UnorderedElementsAreArray(lOnStage));
+    EXPECT_EQ(Scenes::Find("On Stage")->Children().size(), lOnStage.size());
+    return lOnStage;
+  }
   void PlayTo(const std::string& aState) {
     Player().PlayUntil([&] { return StoryPlayer::State() == aState; });
   }
@@ -209,7 +225,7 @@ TEST_F(StoryFlowTest, AStagingStepPlacesWhomItCanAndKeepsWhomItsModeSpares) {
   EXPECT_THAT(OnStage(), UnorderedElementsAre(ID::Player, ID::Belva));
   EXPECT_TRUE(lStage.TryUpdateMannequins({{"guest", ID::Tavi}}, lSpots, ID::None, RoomDefaults, lDefaults));
   std::vector<At> lPlaced;
-  for (const auto& [lWho, lSpot] : lStage.ActiveTargets()) lPlaced.push_back({lSpot, lWho});
+  for (const auto& [lWho, lSpot] : lStage.GetActiveTargetsCopy()) lPlaced.push_back({lSpot, lWho});
   EXPECT_THAT(lPlaced, UnorderedElementsAre(At{"left", ID::Player}, At{"right", ID::Mirelle}, At{"guest", ID::Tavi}));
 
   EXPECT_TRUE(lStage.TryUpdateMannequins({}, lSpots, ID::Mirelle, RoomDefaults, lDefaults));

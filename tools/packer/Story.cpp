@@ -120,6 +120,8 @@ class StoryWriter {
   xml_node AddModule(xml_node aList, const char* aClass, const ScriptLine& aLine, const std::string& aId,
                      const std::string& aTitle) {
     if (!ids.insert(aId).second) throw aLine.Error("the id \"" + aId + "\" is used twice");
+    // A module's name is its title, '_' and its id, which the game reads apart again.
+    if (Contains(aId, "_")) throw aLine.Error("the id \"" + aId + "\" holds a '_'");
     const xml_node lModule = aList.append_child(aClass);
     // A mistake that the content check finds in the module is then reported at this line of the screenplay.
     const Path lFile = aLine.file.lexically_relative(build.Content().parent_path());

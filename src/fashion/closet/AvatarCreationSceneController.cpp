@@ -149,6 +149,7 @@ void AvatarCreationSceneController::Start() {
   } else {
     OpenFeaturesMenu();
   }
+  inventoryMenu->ReportOverrideReady();
   RefreshUI();
   StartRoutine(Load());
 }
@@ -195,7 +196,7 @@ Routine AvatarCreationSceneController::Load() {
     lSprites->Initialize(masterInventory);
     co_await Until(&CharacterSpriteManager::IsReady);
   }
-  inventoryMenu->Initialize(this);
+  inventoryMenu->ReportSpriteManagerReady(this);
   if (!inventoryMenu->IsDressingNPC() && Visit().previousEquipmentCache.empty()) {
     Visit().previousEquipmentCache = Mannequin().EquippedClothingGuids();
   }

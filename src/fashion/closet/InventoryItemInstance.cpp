@@ -102,7 +102,7 @@ void InventoryItemInstance::ShowStars(bool aShown) {
 
 void InventoryItemInstance::Refresh() {
   const ItemStatus lStatus = GetItemStatus();
-  const bool lIsWorn = parent->Mannequin().IsWearing(data.myGuid);
+  const bool lIsWorn = DressUpHandler::CheckIfClothingItemIsEquipped(parent->Mannequin(), data.myGuid);
   itemSellObj->SetActive(lStatus == ItemStatus::UNOWNED);
   newItemObj->SetActive(lStatus == ItemStatus::NEW);
   wornFrame->SetActive(lIsWorn);

@@ -90,8 +90,18 @@ void InventoryMenuController::OnDisable() {
   InventoryLocalizationManager::OnLanguageChanged().Remove(this);
 }
 
-void InventoryMenuController::Initialize(Ref<AvatarCreationSceneController> aParent) {
+void InventoryMenuController::ReportOverrideReady() {
+  isOverrideReady = true;
+  TryInitialize();
+}
+
+void InventoryMenuController::ReportSpriteManagerReady(Ref<AvatarCreationSceneController> aParent) {
   parent = std::move(aParent);
+  TryInitialize();
+}
+
+void InventoryMenuController::TryInitialize() {
+  if (!isOverrideReady || !parent || std::exchange(isInitialized, true)) return;
   SetUpRig();
   ShowStars(isInitWithStarFilterEnabled);
   for (const auto& [lGuid, lItem] : parent->MasterInventory()) {
@@ -197,7 +207,8 @@ void InventoryMenuController::ShowStars(bool aShown) {
 }
 
 bool InventoryMenuController::CheckItemIsUnownedAndEquipped(const std::string& aGuid) const {
-  return mannequin->IsWearing(aGuid) && !DressUpHandler::Instance()->MayKeep(*mannequin, aGuid);
+  return DressUpHandler::CheckIfClothingItemIsEquipped(*mannequin, aGuid) &&
+         !DressUpHandler::Instance()->MayKeep(*mannequin, aGuid);
 }
 
 void InventoryMenuController::ShowPurchaseOption(InventoryItemInstance& aCard) const {

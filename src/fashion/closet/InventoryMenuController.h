@@ -42,8 +42,9 @@ class InventoryMenuController : public Component {
 
   static void Describe(Type<InventoryMenuController> aType);
 
-  // Sets up the rig and builds the cards: once, when the entry settings are applied and the clothes are loaded.
-  void Initialize(Ref<AvatarCreationSceneController> aParent);
+  // The closet tells both, in either order: then the menu sets up the rig and builds its cards, once.
+  void ReportOverrideReady();
+  void ReportSpriteManagerReady(Ref<AvatarCreationSceneController> aParent);
   // Sorts and filters the cards, and shows the list from its top.
   void Refresh();
   // The same, but the player keeps their place in the list.
@@ -72,6 +73,7 @@ class InventoryMenuController : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  void TryInitialize();
   void SetUpRig() const;
   void PutOnEntryOutfit() const;
   void SortCards();
@@ -96,6 +98,8 @@ class InventoryMenuController : public Component {
   FilterButtons contentButtons;
 
   Ref<AvatarCreationSceneController> parent;
+  bool isOverrideReady = false;
+  bool isInitialized = false;
   OwnershipFilter ownershipFilter = OwnershipFilter::ALL;
   std::optional<Style> styleFilter;
   bool isShowingStars = false;

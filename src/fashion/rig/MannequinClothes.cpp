@@ -39,10 +39,6 @@ const Outfit& MannequinController::EquippedClothingGuids() const {
 
 Outfit& MannequinController::WornList() { return sharedOutfit ? *sharedOutfit : equippedClothingGuids; }
 
-bool MannequinController::IsWearing(const std::string& aGuid) const {
-  return std::ranges::count(EquippedClothingGuids(), aGuid) > 0;
-}
-
 void MannequinController::ForgetOutfit() {
   sharedOutfit = nullptr;
   equippedClothingGuids.clear();
@@ -71,7 +67,7 @@ void MannequinController::EquipClothingPayload(const Asset<SpriteAssetPayload>& 
     Log::Info("Mannequin - Detected hat, recording payload");
     hatSpritePayload = aPayload;
   }
-  if (!IsWearing(aGuid)) WornList().push_back(aGuid);
+  if (std::ranges::count(WornList(), aGuid) == 0) WornList().push_back(aGuid);
 }
 
 void MannequinController::PrepareForShoes(const Asset<SpriteAssetPayload>& aPayload) {

@@ -41,7 +41,6 @@ class MannequinController : public Mannequin, public RigAnchors {
 
   // Clothes, without any rule.
   const Outfit& EquippedClothingGuids() const;
-  bool IsWearing(const std::string& aGuid) const;
   void EquipClothingPayload(const Asset<SpriteAssetPayload>& aPayload, const std::string& aGuid);
   void UnequipClothingPayload(const Asset<SpriteAssetPayload>& aPayload, const std::string& aGuid);
   void ForceEquipClothingGuid(const std::string& aGuid);

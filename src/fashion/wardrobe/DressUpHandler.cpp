@@ -70,12 +70,17 @@ void DressUpHandler::OnCreate() {
 }
 
 void DressUpHandler::EquipClothingToMannequin(MannequinController& aMannequin, const std::string& aClothingGuid) {
-  if (aMannequin.IsWearing(aClothingGuid)) return Log::Info("Already has clothing equipped : {}", aClothingGuid);
+  if (CheckIfClothingItemIsEquipped(aMannequin, aClothingGuid))
+    return Log::Info("Already has clothing equipped : {}", aClothingGuid);
   const Outfit lOverlaps = CheckForOverlappingClothing(aMannequin, aClothingGuid);
   Log::Info("DressUpHandler - Attempting Clothing: {}, Found {} overlaps", aClothingGuid, lOverlaps.size());
   for (const std::string& lGuid : lOverlaps) UnequipClothing(aMannequin, lGuid);
   EquipClothing(aMannequin, aClothingGuid);
   CheckForEmptyClothingSlots(aMannequin);
+}
+
+bool DressUpHandler::CheckIfClothingItemIsEquipped(const MannequinController& aMannequin, const std::string& aGuid) {
+  return std::ranges::count(aMannequin.EquippedClothingGuids(), aGuid) > 0;
 }
 
 Outfit DressUpHandler::CheckForOverlappingClothing(const MannequinController& aMannequin,
@@ -98,7 +103,7 @@ void DressUpHandler::EquipClothing(MannequinController& aMannequin, const std::s
 }
 
 void DressUpHandler::UnequipClothing(MannequinController& aMannequin, std::string aClothingGuid) {
-  if (!aMannequin.IsWearing(aClothingGuid)) {
+  if (!CheckIfClothingItemIsEquipped(aMannequin, aClothingGuid)) {
     return Log::Info("DressUpHandler: Mannequin does not contain clothing: {}", aClothingGuid);
   }
   aMannequin.UnequipClothingPayload(CharacterSpriteManager::FindPayload(aClothingGuid), aClothingGuid);

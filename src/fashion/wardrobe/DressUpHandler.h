@@ -44,6 +44,8 @@ class DressUpHandler : public Singleton<DressUpHandler>, public INpcWardrobe {
   void EquipClothing(MannequinController& aMannequin, const std::string& aClothingGuid);
   void UnequipClothing(MannequinController& aMannequin, std::string aClothingGuid);
   void CheckForEmptyClothingSlots(MannequinController& aMannequin);
+  // Whether the rig wears it.
+  static bool CheckIfClothingItemIsEquipped(const MannequinController& aMannequin, const std::string& aGuid);
   // The worn items that share a slot with this one.
   static Outfit CheckForOverlappingClothing(const MannequinController& aMannequin, const std::string& aClothingGuid);
 

@@ -131,7 +131,7 @@ void UIChatterboxItem::SetLocalizedText(const UIChapterSelectPopup& aTranslation
     lLines += RequirementLine(aTranslations.GetAltText("UnlockFollowersTemplate"), "NUMBER",
                               std::to_string(lChatterbox.followersThreshold));
   }
-  if (const StoryModule lDependency = StoryController::StoryData()->TryGetModuleById(lChatterbox.storyDependency)) {
+  if (const StoryModule lDependency = StoryController::StoryData()->GetModuleBuId(lChatterbox.storyDependency)) {
     lLines += RequirementLine(aTranslations.GetAltText("UnlockStoryTemplate"), "STRING", lDependency->displayName);
   }
   textUnlockRequirements->SetText(Trim(lLines));

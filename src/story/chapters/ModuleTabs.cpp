@@ -35,7 +35,7 @@ void UIModuleTab::Clear() {
 
 Ref<Object> UIModuleTab::AddCard(const StoryEditorAssetBaseSO& aModule) {
   if (shownIds.Add(aModule.id)) return cardTemplate->Instantiate(scrollView->Content());
-  Log::Warning("{} is already displayed in the menu: {}", aModule.ClassName(), aModule.displayName);
+  Log::Warning("{} is already displayed in the menu: {}", aModule.ClassName(), aModule.GetNameWithoutId());
   return {};
 }
 

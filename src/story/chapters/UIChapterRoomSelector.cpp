@@ -48,9 +48,16 @@ void UIChapterRoomSelector::Initialize(Asset<ChapterDataSO> aChapter, RoomID aCu
 
 void UIChapterRoomSelector::UpdateDisplay(RoomID aCurrentRoomId) const {
   if (!chapterData) return;
-  const std::vector<RoomID> lVisited = chapterData->VisitedRooms(PersistentGameData::Instance()->StoryData());
-  for (const auto& lButton : buttons)
-    lButton->SetActive(lVisited.size() > 1 && std::ranges::count(lVisited, lButton->Room()) > 0);
+  for (const auto& lButton : buttons) lButton->SetActive(false);
+  std::vector<Ref<UIChapterRoomButton>> lVisited;
+  const int lCount = chapterData->IterateVisitedRooms(PersistentGameData::Instance()->StoryData(), [&](RoomID aRoom) {
+    const auto lButton = std::ranges::find_if(buttons, [&](const auto& aButton) { return aButton->Room() == aRoom; });
+    if (lButton != buttons.end()) lVisited.push_back(*lButton);
+  });
+  // One room is no choice.
+  if (lCount > 1) {
+    for (const auto& lButton : lVisited) lButton->SetActive(true);
+  }
   Highlight(aCurrentRoomId);
 }
 

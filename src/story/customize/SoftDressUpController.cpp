@@ -70,6 +70,7 @@ void SoftDressUpController::InitMenu(const Ref<MannequinController>& aMannequin,
   selectedNpc = NpcTypeOf(aCharacter);
   isMenuOpen = true;
   targetMannequin = aMannequin;
+  activeClothingSelection = DressUpHandler::Instance()->GetNpcClothingSelection(selectedNpc);
   scrollContentRectStartAnchoredPosition = scrollContentRect->Position();
   LookupIcons();
   PopulateCategoryButtons();
@@ -91,7 +92,7 @@ void SoftDressUpController::ReportMenuCategoryButtonPressed(int aButtonSlot) {
 void SoftDressUpController::ReportClothingItemButtonPressed(const ItemCardBasic& aItemCard) {
   // A copy: dressing refills the cards, this one among them.
   const std::string lGuid = aItemCard.ClothingItemGuid();  // NOLINT(performance-unnecessary-copy-initialization)
-  if (activeMenuMode == Mode::ACCESSORIES && targetMannequin->IsWearing(lGuid)) {
+  if (activeMenuMode == Mode::ACCESSORIES && DressUpHandler::CheckIfClothingItemIsEquipped(*targetMannequin, lGuid)) {
     UndressMannequinWithClothing(lGuid);
   } else {
     DressMannequinWithClothing(lGuid);
@@ -114,11 +115,10 @@ void SoftDressUpController::ReportConfirmButtonPressed() {
 }
 
 SoftDressUpController::Guids SoftDressUpController::ListFor(Mode aMode) const {
-  const auto* lSelection = DressUpHandler::Instance()->GetNpcClothingSelection(selectedNpc);
-  if (!lSelection) return {};
-  if (aMode == Mode::TOPS) return lSelection->topsList;
-  if (aMode == Mode::BOTTOMS) return lSelection->bottomsList;
-  return aMode == Mode::SHOES ? lSelection->shoesList : lSelection->accessoriesList;
+  if (!activeClothingSelection) return {};
+  if (aMode == Mode::TOPS) return activeClothingSelection->topsList;
+  if (aMode == Mode::BOTTOMS) return activeClothingSelection->bottomsList;
+  return aMode == Mode::SHOES ? activeClothingSelection->shoesList : activeClothingSelection->accessoriesList;
 }
 
 void SoftDressUpController::LookupIcons() {
@@ -148,7 +148,10 @@ void SoftDressUpController::UpdateClothingCards() const {
   const Guids lGuids = ListFor(activeMenuMode);
   for (size_t i = 0; i < itemCardList.size(); ++i) {
     const bool lHasItem = i < lGuids.size() && !lGuids[i].empty();
-    if (lHasItem) itemCardList[i]->Show(lGuids[i], IconFor(lGuids[i]), targetMannequin->IsWearing(lGuids[i]));
+    if (lHasItem) {
+      itemCardList[i]->Show(lGuids[i], IconFor(lGuids[i]),
+                            DressUpHandler::CheckIfClothingItemIsEquipped(*targetMannequin, lGuids[i]));
+    }
     itemCardList[i]->SetActive(lHasItem);
   }
 }

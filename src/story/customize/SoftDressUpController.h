@@ -8,6 +8,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/base/Math.h"
 #include "engine/base/OrderedMap.h"
+#include "fashion/wardrobe/DressUpHandler.h"
 #include "shell/panels/OpenCloseComponentBase.h"
 #include "state/records/Characters.h"
 
@@ -71,6 +72,8 @@ class SoftDressUpController : public OpenCloseComponentBase {
   Ref<MannequinController> targetMannequin;
   MannequinNPCType selectedNpc = MannequinNPCType::NONE;
   SoftDressUpMenuMode activeMenuMode = SoftDressUpMenuMode::TOPS;
+  // The dress-up rules' lists of the character being dressed.
+  const DressUpHandler::NPCClothingSelection* activeClothingSelection = nullptr;
   Vec2 scrollContentRectStartAnchoredPosition;
   OrderedMap<std::string, Asset<Sprite>> iconLookup;
   Event<> OnConfirm;

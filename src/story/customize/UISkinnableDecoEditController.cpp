@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Graphic.h"
 #include "foundation/motion/Lerper.h"
+#include "story/customize/UISkinnableCharacterEditButton.h"
 #include "story/customize/UISkinnableEditButton.h"
 #include "story/data/StoryDataSO.h"
 #include "story/data/StoryEvents.h"
@@ -40,7 +41,7 @@ void UISkinnableDecoEditController::AddTarget(const Ref<IStoryModuleHandler>& aM
   const Ref<Object> lButton = pooledButtons.Take(activeButtonsContainer);
   lButton->Get<UISkinnableEditButton>()->Initialize(
       aModuleHandler, aTarget->EditButtonPosition(),
-      StoryController::StoryData()->TryGetModuleById(aTarget->eventSourceId));
+      StoryController::StoryData()->GetModuleBuId(aTarget->eventSourceId));
   targetButtonLookup.Add(aTarget->id, lButton);
 }
 
@@ -63,7 +64,7 @@ void UISkinnableDecoEditController::AddNPCTarget(const Ref<IStoryModuleHandler>&
   const Object& lSpot = aTarget->GetObject();
   const Vec2 lOffset = aPinLocation == MannequinDressUpPinLocation::Feet ? feetPinOffset : headPinOffset;
   const Ref<Object> lButton = pooledNPCButtons.Take(activeButtonsContainer);
-  lButton->Get<UISkinnableEditButton>()->Initialize(
+  lButton->Get<UISkinnableCharacterEditButton>()->Initialize(
       aModuleHandler, lSpot.WorldPosition() + lOffset * lSpot.WorldScale().y, aCharEventSO);
   targetNPCButtonLookup.Add(lCharacter, lButton);
 }
@@ -113,7 +114,8 @@ Ref<Object> UISkinnableDecoEditController::ButtonPool::Take(const Ref<Object>& a
 void UISkinnableDecoEditController::ButtonPool::Return(const Ref<Object>& aButton, const Ref<Object>& aContainer) {
   if (!aButton || aButton->IsDestroyed()) return;
   aButton->SetParent(aContainer);
-  aButton->Get<UISkinnableEditButton>()->Uninitialize();
+  if (const auto lForRoom = aButton->Get<UISkinnableEditButton>()) lForRoom->Uninitialize();
+  if (const auto lForCharacter = aButton->Get<UISkinnableCharacterEditButton>()) lForCharacter->Uninitialize();
   idle.push_back(aButton);
 }
 

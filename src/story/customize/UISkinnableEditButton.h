@@ -1,4 +1,4 @@
-// A button that floats over a furnishing or a character in the room, and starts the event that changes its look.
+// A button that floats over a furnishing in the room, and starts the event that changes its look.
 #pragma once
 
 #include "engine/base/Math.h"

@@ -77,14 +77,19 @@ void ChapterDataSO::Describe(Type<ChapterDataSO> aType) {
       .Field("maxVisibleGoals", &ChapterDataSO::maxVisibleGoals);
 }
 
-std::vector<Asset<GoalDataSO>> ChapterDataSO::Goals() const {
-  std::vector<Asset<GoalDataSO>> lGoals;
+void ChapterDataSO::OnLoaded() {
+  roomSceneLookup.Clear();
+  for (const RoomInfo& lRoom : rooms) {
+    if (!roomSceneLookup.Contains(lRoom.roomID)) roomSceneLookup.Add(lRoom.roomID, lRoom.sceneName);
+  }
+}
+
+void ChapterDataSO::IterateGoals(const std::function<void(const Asset<GoalDataSO>&)>& aPerGoalAction) const {
   for (const StoryModule& lModule : submodules) {
     if (const auto lBatch = ModuleAs<GoalBatchDataSO>(lModule)) {
-      lGoals.insert(lGoals.end(), lBatch->goals.begin(), lBatch->goals.end());
+      for (const auto& lGoal : lBatch->goals) aPerGoalAction(lGoal);
     }
   }
-  return lGoals;
 }
 
 std::vector<Asset<GoalDataSO>> ChapterDataSO::GetAvailableGoals(const CompletedIds& aCompletedGoalIds,
@@ -129,17 +134,19 @@ bool ChapterDataSO::CheckIsComplete(const CompletedIds& aCompletedModuleIds) con
 }
 
 bool ChapterDataSO::HasBeenStarted(const CompletedIds& aCompletedModules) const {
-  bool lStarted = IsIn(aCompletedModules);
-  for (const StoryModule& lSubmodule : submodules) {
-    RecurseSubmodules(lSubmodule, [&](const StoryModule& aModule) { lStarted |= aModule->IsIn(aCompletedModules); });
-  }
+  bool lStarted = false;
+  RecurseSubmodules([&](const IStoryModule& aModule) { lStarted |= aCompletedModules.Contains(aModule.Id()); });
   return lStarted;
 }
 
 float ChapterDataSO::GetPercentComplete(const CompletedIds& aCompletedGoalIds) const {
-  const auto lGoals = Goals();
-  const auto lDone = std::ranges::count_if(lGoals, [&](const auto& aGoal) { return aGoal->IsIn(aCompletedGoalIds); });
-  return lGoals.empty() ? 1 : static_cast<float>(lDone) / static_cast<float>(lGoals.size());
+  int lGoals = 0;
+  int lDone = 0;
+  IterateGoals([&](const Asset<GoalDataSO>& aGoal) {
+    ++lGoals;
+    lDone += aGoal->IsIn(aCompletedGoalIds) ? 1 : 0;
+  });
+  return lGoals == 0 ? 1 : static_cast<float>(lDone) / static_cast<float>(lGoals);
 }
 
 StoryModule ChapterDataSO::TryGetFirstIncompleteSubmodule(const CompletedIds& aCompletedModules) const {
@@ -191,14 +198,16 @@ const RoomInfo* ChapterDataSO::GetRoomInfo(RoomID aRoomId) const {
 }
 
 std::string ChapterDataSO::GetSceneForRoomID(RoomID aRoomId) const {
-  if (const RoomInfo* lRoom = GetRoomInfo(aRoomId)) return lRoom->sceneName;
+  if (const std::string* lScene = roomSceneLookup.Find(aRoomId)) return *lScene;
   Log::Error("[{0}] No scene found in chapter \"{1}\" for room id: {2}", ClassName(), displayName, aRoomId);
   return {};
 }
 
 RoomID ChapterDataSO::TryGetRoomIdForScene(const std::string& aSceneName) const {
-  const auto lFound = std::ranges::find(rooms, aSceneName, &RoomInfo::sceneName);
-  return lFound == rooms.end() ? RoomID::None : lFound->roomID;
+  for (const auto& [lRoom, lScene] : roomSceneLookup) {
+    if (lScene == aSceneName) return lRoom;
+  }
+  return RoomID::None;
 }
 
 std::vector<MannequinTargetSettings> ChapterDataSO::GetMannequinTargetSettingsForRoom(RoomID aRoomId) const {
@@ -206,24 +215,28 @@ std::vector<MannequinTargetSettings> ChapterDataSO::GetMannequinTargetSettingsFo
   return lRoom ? lRoom->mannequinTargets : std::vector<MannequinTargetSettings>();
 }
 
-std::vector<RoomID> ChapterDataSO::VisitedRooms(const StorySaveData& aProgress) const {
+int ChapterDataSO::IterateVisitedRooms(const StorySaveData& aProgress,
+                                       const std::function<void(RoomID)>& aPerRoomAction) const {
   OrderedSet<RoomID> lVisited;
-  for (const auto& lGoal : Goals()) {
-    if (lGoal->IsIn(aProgress.CompletedModules()) && lGoal->roomID != RoomID::None) lVisited.Add(lGoal->roomID);
-  }
+  IterateGoals([&](const Asset<GoalDataSO>& aGoal) {
+    if (aGoal->IsIn(aProgress.CompletedModules()) && aGoal->roomID != RoomID::None) lVisited.Add(aGoal->roomID);
+  });
   lVisited.Add(DefaultRoom);
   for (const RoomInfo& lRoom : rooms) {
     if (aProgress.GetRoomSaveData(id, lRoom.roomID)) lVisited.Add(lRoom.roomID);
   }
-  return lVisited.ToVector();
+  if (aPerRoomAction) {
+    for (const RoomID lRoom : lVisited) aPerRoomAction(lRoom);
+  }
+  return lVisited.Count();
 }
 
 OrderedMap<RoomID, MannequinTargetSettingsArray> ChapterDataSO::CalculateCurrentMannequinPositions(
     const CompletedIds& aCompletedModules) const {
   MannequinAccumulationState lState(*this);
   for (const StoryModule& lSubmodule : submodules) {
-    RecurseSubmodules(lSubmodule,
-                      [&](const StoryModule& aModule) { lState.ProcessModule(aModule, aCompletedModules); });
+    zyla::RecurseSubmodules(lSubmodule,
+                            [&](const StoryModule& aModule) { lState.ProcessModule(aModule, aCompletedModules); });
   }
   return lState.mannequinPositions;
 }

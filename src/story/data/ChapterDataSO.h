@@ -23,9 +23,10 @@ class ChapterDataSO final : public StoryEditorAssetBaseSO {
   static void Describe(Type<ChapterDataSO> aType);
   const char* ClassName() const override { return "ChapterDataSO"; }
   std::vector<StoryModule> Children() const override { return submodules; }
+  void OnLoaded() override;
 
   // Goals.
-  std::vector<Asset<GoalDataSO>> Goals() const;
+  void IterateGoals(const std::function<void(const Asset<GoalDataSO>&)>& aPerGoalAction) const;
   // The open goals up to and including the first batch that still needs one, at most maxVisibleGoals of them.
   std::vector<Asset<GoalDataSO>> GetAvailableGoals(const CompletedIds& aCompletedGoalIds,
                                                    bool* aAllRequiredGoalsComplete = nullptr) const;
@@ -52,11 +53,13 @@ class ChapterDataSO final : public StoryEditorAssetBaseSO {
   // Empty, with an error line, for a room that the chapter lacks.
   std::string GetSceneForRoomID(RoomID aRoomId) const;
   std::string DefaultScene() const { return GetSceneForRoomID(DefaultRoom); }
-  // None for a scene that is not one of the rooms.
+  // None for a scene that is not one of the rooms. Names are matched exactly.
   RoomID TryGetRoomIdForScene(const std::string& aSceneName) const;
+  // The first room of each id wins.
+  const OrderedMap<RoomID, std::string>& RoomSceneLookup() const { return roomSceneLookup; }
   std::vector<MannequinTargetSettings> GetMannequinTargetSettingsForRoom(RoomID aRoomId) const;
-  // Those of completed goals, then room A, then those with a saved placement; each once.
-  std::vector<RoomID> VisitedRooms(const StorySaveData& aProgress) const;
+  // Those of completed goals, then room A, then those with a saved placement; each once. Answers how many.
+  int IterateVisitedRooms(const StorySaveData& aProgress, const std::function<void(RoomID)>& aPerRoomAction = {}) const;
 
   // Where everybody stands after the completed dialogues, replayed in story order.
   OrderedMap<RoomID, MannequinTargetSettingsArray> CalculateCurrentMannequinPositions(
@@ -72,6 +75,8 @@ class ChapterDataSO final : public StoryEditorAssetBaseSO {
 
  private:
   std::vector<StoryModule> SubmodulesAfter(const std::string& aId) const;
+
+  OrderedMap<RoomID, std::string> roomSceneLookup;
 };
 
 }  // namespace zyla

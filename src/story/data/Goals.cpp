@@ -1,5 +1,6 @@
 #include "story/data/Goals.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/Engine.h"
@@ -18,14 +19,31 @@ void GoalDataSO::Describe(Type<GoalDataSO> aType) {
       .Field("rewards", &GoalDataSO::rewards);
 }
 
+const OrderedMap<std::type_index, GoalType>& GoalDataSO::GoalTypeLookup() {
+  static const OrderedMap<std::type_index, GoalType> kLookup = [] {
+    OrderedMap<std::type_index, GoalType> lLookup;
+    lLookup.Add(typeid(CleanRoomEventDataSO), GoalType::CleanRoom);
+    lLookup.Add(typeid(CustomizeRoomEventDataSO), GoalType::CustomizeRoom);
+    lLookup.Add(typeid(CustomizeCharacterEventDataSO), GoalType::CustomizeCharacter);
+    lLookup.Add(typeid(SocialMediaEventDataSO), GoalType::SocialMedia);
+    return lLookup;
+  }();
+  return kLookup;
+}
+
 GoalType GoalDataSO::DetermineGoalType() const {
-  for (const StoryModule lEvent : eventSequence) {
-    if (ModuleAs<CleanRoomEventDataSO>(lEvent)) return GoalType::CleanRoom;
-    if (ModuleAs<CustomizeRoomEventDataSO>(lEvent)) return GoalType::CustomizeRoom;
-    if (ModuleAs<CustomizeCharacterEventDataSO>(lEvent)) return GoalType::CustomizeCharacter;
-    if (ModuleAs<SocialMediaEventDataSO>(lEvent)) return GoalType::SocialMedia;
+  for (const auto& lEvent : eventSequence) {
+    const StoryEventDataBaseSO& lOfClass = *lEvent;
+    if (typeid(lOfClass) == typeid(DialogueSequenceEventDataSO)) continue;
+    const GoalType* lType = GoalTypeLookup().Find(typeid(lOfClass));
+    return lType ? *lType : GoalType::None;
   }
   return GoalType::None;
+}
+
+int GoalDataSO::IndexOfEvent(const StoryEventDataBaseSO& aStoryEvent) const {
+  const auto lFound = std::ranges::find(eventSequence, aStoryEvent.id, &StoryEventDataBaseSO::id);
+  return lFound == eventSequence.end() ? -1 : static_cast<int>(lFound - eventSequence.begin());
 }
 
 Asset<StoryEventDataBaseSO> GoalDataSO::GetFirstIncompleteEvent(const CompletedIds& aCompletedModules) const {

@@ -1,6 +1,8 @@
 // What the player plays through: goals and their batches, cutscenes, and the chatterboxes and street goals on the side.
 #pragma once
 
+#include <typeindex>
+
 #include "state/records/GoalRewardsData.h"
 #include "state/records/StorySaveData.h"
 #include "story/data/StoryEvents.h"
@@ -14,11 +16,16 @@ class GoalDataSO final : public StoryEditorAssetBaseSO {
   static void Describe(Type<GoalDataSO> aType);
   const char* ClassName() const override { return "GoalDataSO"; }
   std::vector<StoryModule> Children() const override { return {eventSequence.begin(), eventSequence.end()}; }
+  // What remains keeps its authored order: a goal plays its events as they were written.
   void OnLoaded() override { std::erase(eventSequence, nullptr); }
 
   int CostValue() const { return static_cast<int>(cost); }
-  // The first event that is not a dialogue decides.
+  // The type of a goal by the class of its first event that is not a dialogue.
+  static const OrderedMap<std::type_index, GoalType>& GoalTypeLookup();
+  // None when that event has a class outside the lookup, or every event is a dialogue.
   GoalType DetermineGoalType() const;
+  // -1 when the goal has no event of that id.
+  int IndexOfEvent(const StoryEventDataBaseSO& aStoryEvent) const;
   // Null when all are complete.
   Asset<StoryEventDataBaseSO> GetFirstIncompleteEvent(const CompletedIds& aCompletedModules) const;
 

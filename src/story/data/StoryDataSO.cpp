@@ -16,6 +16,15 @@ void StoryDataSO::Describe(Type<StoryDataSO> aType) {
 
 Asset<StoryDataSO> StoryDataSO::Load() { return Assets::Load<StoryDataSO>("story/Story"); }
 
+void StoryDataSO::OnLoaded() {
+  const auto lName = [](const StoryModule& aModule) {
+    aModule->SetNameWithAppendedId(aModule->displayName.empty() ? aModule->DefaultName() : aModule->displayName);
+  };
+  for (const auto& lChapter : chapters) RecurseSubmodules(lChapter, lName);
+  for (const auto& lChatterbox : chatterboxes) RecurseSubmodules(lChatterbox, lName);
+  for (const auto& lStreetGoal : streetGoals) RecurseSubmodules(lStreetGoal, lName);
+}
+
 StoryModule StoryDataSO::FindModule(const std::string& aId) const {
   try {
     if (!moduleLookup) BuildModuleLookup();
@@ -37,6 +46,10 @@ void StoryDataSO::BuildModuleLookup() const {
   moduleLookup = std::move(lLookup);
 }
 
+void StoryDataSO::Validate() const {
+  IterateModules([](const StoryModule& aModule) { aModule->Validate(); });
+}
+
 Asset<ChapterDataSO> StoryDataSO::TryGetChapterById(const std::string& aChapterId) const {
   const auto lFound = std::ranges::find(chapters, aChapterId, &ChapterDataSO::id);
   return lFound == chapters.end() ? nullptr : *lFound;
@@ -50,10 +63,13 @@ int StoryDataSO::GetChapterIndex(const ChapterDataSO& aChapter) const {
 std::string StoryDataSO::GetTaskNumberForEvent(const std::string& aEventId, const std::string& aChapterId) const {
   const auto lChapter = TryGetChapterById(aChapterId);
   if (!lChapter) return {};
-  for (const auto& lGoal : lChapter->Goals()) {
-    if (std::ranges::count(lGoal->eventSequence, aEventId, &StoryEventDataBaseSO::id) > 0) return lGoal->taskNumber;
-  }
-  return {};
+  std::optional<std::string> lTaskNumber;
+  lChapter->IterateGoals([&](const Asset<GoalDataSO>& aGoal) {
+    if (!lTaskNumber && std::ranges::count(aGoal->eventSequence, aEventId, &StoryEventDataBaseSO::id) > 0) {
+      lTaskNumber = aGoal->taskNumber;
+    }
+  });
+  return lTaskNumber.value_or("");
 }
 
 OrderedMap<std::string, std::string> StoryDataSO::TaskNumberToGUIDLookup() const {

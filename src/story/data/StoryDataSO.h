@@ -12,11 +12,19 @@ class StoryDataSO : public DataAsset {
   static void Describe(Type<StoryDataSO> aType);
   // The game's own story.
   static Asset<StoryDataSO> Load();
+  // Names every module after its display name and id.
+  void OnLoaded() override;
+  void Validate() const override;
 
   // Null when there is no such module or it is not an M, and for every id while two modules share one.
   template <class M = StoryEditorAssetBaseSO>
-  Asset<M> TryGetModuleById(const std::string& aId) const {
+  Asset<M> GetModuleBuId(const std::string& aId) const {
     return ModuleAs<M>(FindModule(aId));
+  }
+  template <class M>
+  bool TryGetModuleById(const std::string& aId, Asset<M>& aModule) const {
+    aModule = GetModuleBuId<M>(aId);
+    return aModule != nullptr;
   }
   Asset<ChapterDataSO> TryGetChapterById(const std::string& aChapterId) const;
   // -1 when it is not one of these.

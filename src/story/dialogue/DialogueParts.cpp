@@ -69,12 +69,17 @@ void UIDialogueTextBox::Next(ZylaCharacter::ID aCharacter, const std::string& aT
   reveal.Stop();
   textField->visibleCharacters = 0;
   if (nameField) nameField->SetText(ZylaCharacter::DisplayName(aCharacter).value_or(lPlayer.playerName));
-  textField->SetText(FillTextVariables(aTextString, lPlayer.playerName, lPlayer.pronounChoice));
+  SetDialogueText(aTextString);
   if (IsOpen()) {
     StartTextReveal();
   } else {
     Open();
   }
+}
+
+void UIDialogueTextBox::SetDialogueText(const std::string& aStringWithVariables) {
+  const PersistentGameData& lPlayer = *PersistentGameData::Instance();
+  textField->SetText(FillTextVariables(aStringWithVariables, lPlayer.playerName, lPlayer.pronounChoice));
 }
 
 void UIDialogueTextBox::StartTextReveal() {

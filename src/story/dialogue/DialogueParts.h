@@ -31,6 +31,8 @@ class UIDialogueTextBox : public OpenCloseComponentBase {
   static void Describe(Type<UIDialogueTextBox> aType);
 
   virtual void Next(ZylaCharacter::ID aCharacter, const std::string& aTextString);
+  // With the player's name and pronouns in place of the variables.
+  void SetDialogueText(const std::string& aStringWithVariables);
   bool IsRevealingText() const { return reveal.IsRunning(); }
   void RevealAllText();
 

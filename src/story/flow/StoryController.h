@@ -22,6 +22,7 @@ class CameraHandler;
 class CleanRoomEventTarget;
 class OpenCloseComponentBase;
 class StoryEventTarget;
+class StoryEventWeakTarget;
 class StoryScreens;
 class UISocialMediaPhotoPopup;
 
@@ -66,8 +67,8 @@ class StoryController : public Singleton<StoryController>, public IStoryModuleHa
 
   void SubscribeStoryEventTarget(StoryEventTarget& aTarget);
   void UnsubscribeStoryEventTarget(StoryEventTarget& aTarget);
-  void SubscribeWeakTarget(MannequinTarget& aWeakTarget);
-  void UnsubscribeWeakTarget(const MannequinTarget& aWeakTarget);
+  void SubscribeWeakTarget(StoryEventWeakTarget& aWeakTarget);
+  void UnsubscribeWeakTarget(const StoryEventWeakTarget& aWeakTarget);
 
  private:
   // What outlives the home scene.

@@ -123,9 +123,10 @@ void StoryController::StageSkippedLines() {
   if (!lMovesAnybody) return;
   const auto lDefaults = currentChapter->GetMannequinTargetSettingsForRoom(CurrentRoomID());
   MannequinTargetSettingsArray lPlacement;
-  for (const auto& [lCharacter, lSpot] : mannequinPositionController->ActiveTargets()) {
-    lPlacement.values.push_back({lSpot, lCharacter});
-  }
+  mannequinPositionController->IterateActiveCharacters(
+      [&](const std::string& aSpot, const ZylaCharacterDisplayData& aCharacter) {
+        lPlacement.values.push_back({aSpot, aCharacter.characterId});
+      });
   for (const LineData& lLine : lSkipped) {
     lPlacement.Append(lLine.mannequinTargets, lDefaults, lLine.mannequinClearMode, lLine.hiddenCharacters);
   }
@@ -135,7 +136,7 @@ void StoryController::StageSkippedLines() {
 }
 
 void StoryController::SkipCutsceneChain() {
-  CharacterPlacement lPlacement = mannequinPositionController->ActiveTargets();
+  CharacterPlacement lPlacement = mannequinPositionController->GetActiveTargetsCopy();
   const auto lSetCompleted = [](const std::string& aId) { return Progress().SetModuleCompleted(aId); };
   const bool lChanged = currentChapter->SkipRemainingCutsceneChain(*currentCutscene, lPlacement, lSetCompleted);
   if (!lChanged || !IsShowingCurrentRoom()) return;
@@ -188,13 +189,15 @@ void StoryController::RefreshNPCDressUpLookup() {
 void StoryController::RefreshCharacterDressupButtonPositions() {
   const int lChapterNumber = storyData->GetChapterIndex(*currentChapter) + 1;
   screens->skinnableDecoEditController->ClearMannequinButtons();
-  for (const auto& [lCharacter, lSpotId] : mannequinPositionController->ActiveTargets()) {
-    const auto* lEvent = dressupEventLookup.Find(lCharacter);
-    const auto* lSpot = weakTargetLookup.Find(lSpotId);
-    if (!lEvent || !lSpot || Includes(ID::Narrator | ID::Player, lCharacter)) continue;
-    screens->skinnableDecoEditController->AddNPCTarget(this, *lSpot, *lEvent,
-                                                       PinLocationFor(lChapterNumber, CurrentRoomID(), lCharacter));
-  }
+  mannequinPositionController->IterateActiveCharacters(
+      [&](const std::string& aSpotId, const ZylaCharacterDisplayData& aCharacter) {
+        const ID lCharacter = aCharacter.characterId;
+        const auto* lEvent = dressupEventLookup.Find(lCharacter);
+        const auto* lSpot = weakTargetLookup.Find(aSpotId);
+        if (!lEvent || !lSpot || Includes(ID::Narrator | ID::Player, lCharacter)) return;
+        screens->skinnableDecoEditController->AddNPCTarget(this, *lSpot, *lEvent,
+                                                           PinLocationFor(lChapterNumber, CurrentRoomID(), lCharacter));
+      });
 }
 
 }  // namespace zyla

@@ -53,7 +53,7 @@ void ResetClosetEntry() {
 }  // namespace
 
 void StoryController::SubscribeStoryEventTarget(StoryEventTarget& aTarget) {
-  if (!storyData->TryGetModuleById(aTarget.eventSourceId)) return;
+  if (!storyData->GetModuleBuId(aTarget.eventSourceId)) return;
   targetLookup[aTarget.eventSourceId].emplace_back(&aTarget);
   const auto lFurnishing = Ref(&aTarget).As<CustomizeRoomEventTarget>();
   if (lFurnishing && Completed().Contains(aTarget.eventSourceId)) {
@@ -71,12 +71,13 @@ void StoryController::UnsubscribeStoryEventTarget(StoryEventTarget& aTarget) {
   }
 }
 
-void StoryController::SubscribeWeakTarget(MannequinTarget& aWeakTarget) {
-  weakTargetLookup[aWeakTarget.id] = &aWeakTarget;
+// Characters are the only ones who stand at such a spot.
+void StoryController::SubscribeWeakTarget(StoryEventWeakTarget& aWeakTarget) {
+  if (const auto lSpot = Ref(&aWeakTarget).As<MannequinTarget>()) weakTargetLookup[aWeakTarget.Id()] = lSpot;
 }
 
-void StoryController::UnsubscribeWeakTarget(const MannequinTarget& aWeakTarget) {
-  weakTargetLookup.Remove(aWeakTarget.id);
+void StoryController::UnsubscribeWeakTarget(const StoryEventWeakTarget& aWeakTarget) {
+  weakTargetLookup.Remove(aWeakTarget.Id());
 }
 
 template <class T>

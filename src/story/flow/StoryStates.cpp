@@ -234,7 +234,7 @@ void StoryController::HideChapterSelectUI() const {
 // With no event left there is nothing to play from, which completes the sequence and so the goal.
 void StoryController::PlayGoalSequence() {
   const auto lEvent = CurrentGoal()->GetFirstIncompleteEvent(Completed());
-  currentGoalSequence->PlayFrom(lEvent, lEvent == CurrentGoal()->eventSequence.front());
+  currentGoalSequence->PlayFrom(lEvent, lEvent && CurrentGoal()->IndexOfEvent(*lEvent) == 0);
 }
 
 void StoryController::OpenSkinnableMenu() const {

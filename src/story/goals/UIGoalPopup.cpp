@@ -107,7 +107,7 @@ void UIGoalPopup::UpdateDisplay(const std::vector<Asset<GoalDataSO>>& aGoalAsset
 
 void UIGoalPopup::AddGoal(const Asset<GoalDataSO>& aGoal) {
   if (goalComponentLookup.Contains(aGoal->id))
-    return Log::Warning("Goal is already displayed in the menu: {}", aGoal->displayName);
+    return Log::Warning("Goal is already displayed in the menu: {}", aGoal->GetNameWithoutId());
   const Asset<Sprite> lIcon = IconFor(aGoal->DetermineGoalType());
   goalComponentLookup.Add(aGoal->id, UIGoal::Create(controller, aGoal, *goalTemplate, goalsContentContainer, lIcon));
 }

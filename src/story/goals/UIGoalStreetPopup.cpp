@@ -29,7 +29,7 @@ bool IsCoolingDown(int aSlot) { return RemainingCooldown(aSlot) > TimeSpan(); }
 Asset<StreetGoalDataSO> OverrideFor(size_t aSlot) {
   const std::vector<std::string>& lIds = PersistentGameData::Instance()->streetGoalSlotOverrides;
   if (aSlot >= lIds.size() || lIds[aSlot].empty()) return nullptr;
-  return StoryController::StoryData()->TryGetModuleById<StreetGoalDataSO>(lIds[aSlot]);
+  return StoryController::StoryData()->GetModuleBuId<StreetGoalDataSO>(lIds[aSlot]);
 }
 
 }  // namespace

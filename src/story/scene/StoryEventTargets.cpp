@@ -35,7 +35,7 @@ void StoryEventTarget::Describe(Type<StoryEventTarget> aType) {
 }
 
 void StoryEventTarget::Validate() const {
-  const auto lEvent = StoryDataSO::Load()->TryGetModuleById<SceneTargetEventDataSO>(eventSourceId);
+  const auto lEvent = StoryDataSO::Load()->GetModuleBuId<SceneTargetEventDataSO>(eventSourceId);
   if (!lEvent) throw FieldError("eventSourceId", fmt::format("the story has no event \"{}\"", eventSourceId));
   if (std::ranges::count(lEvent->sceneTargets, id) == 0) {
     throw FieldError("id", fmt::format("the story's event \"{}\" at {} has no target \"{}\", only \"{}\"",
@@ -86,7 +86,7 @@ void CustomizeRoomEventTarget::Describe(Type<CustomizeRoomEventTarget> aType) {
 
 void CustomizeRoomEventTarget::Validate() const {
   StoryEventTarget::Validate();
-  const auto lEvent = StoryDataSO::Load()->TryGetModuleById<CustomizeRoomEventDataSO>(eventSourceId);
+  const auto lEvent = StoryDataSO::Load()->GetModuleBuId<CustomizeRoomEventDataSO>(eventSourceId);
   if (!lEvent || lEvent->options.size() != Looks().size()) {
     throw Error(fmt::format("\"{}\" needs one look for each option of its event", id));
   }
@@ -113,7 +113,17 @@ void SocialMediaEventTarget::Describe(Type<SocialMediaEventTarget> aType) {
   aType.Field("cameraTargets", &SocialMediaEventTarget::cameraTargets);
 }
 
-void MannequinTarget::Describe(Type<MannequinTarget> aType) { aType.Field("id", &MannequinTarget::id); }
+void StoryEventWeakTarget::Describe(Type<StoryEventWeakTarget> aType) { aType.Field("id", &StoryEventWeakTarget::id); }
+
+void StoryEventWeakTarget::OnCreate() {
+  if (const auto lController = FindController(*this)) lController->SubscribeWeakTarget(*this);
+}
+
+void StoryEventWeakTarget::OnDestroy() {
+  if (const auto lController = StoryController::Instance()) lController->UnsubscribeWeakTarget(*this);
+}
+
+void MannequinTarget::Describe(Type<MannequinTarget> aType) { StoryEventWeakTarget::Describe(aType); }
 
 void MannequinTarget::SetMannequinTransformProperties(Object& aCharacter, const Object& aTarget) {
   const Ref<Object> lParent = aCharacter.Parent();
@@ -123,14 +133,6 @@ void MannequinTarget::SetMannequinTransformProperties(Object& aCharacter, const 
 
 void MannequinTarget::SetMannequinTransformProperties(Object& aCharacter) const {
   SetMannequinTransformProperties(aCharacter, GetObject());
-}
-
-void MannequinTarget::OnCreate() {
-  if (const auto lController = FindController(*this)) lController->SubscribeWeakTarget(*this);
-}
-
-void MannequinTarget::OnDestroy() {
-  if (const auto lController = StoryController::Instance()) lController->UnsubscribeWeakTarget(*this);
 }
 
 }  // namespace zyla

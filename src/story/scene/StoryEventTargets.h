@@ -5,14 +5,16 @@
 #include <optional>
 
 #include "engine/scene/Component.h"
+#include "story/data/StoryModule.h"
 #include "story/scene/ZoomTarget.h"
 
 namespace zyla {
 
-class StoryEventTarget : public Component {
+class StoryEventTarget : public Component, public IUniqueId {
  public:
   static void Describe(Type<StoryEventTarget> aType);
 
+  const std::string& Id() const override { return id; }
   void Validate() const override;
 
   std::string id;
@@ -69,19 +71,27 @@ class SocialMediaEventTarget final : public StoryEventTarget {
   std::vector<ZoomTarget> cameraTargets{ZoomTarget()};
 };
 
+// An object of a room that no event names: it is known by its own id for as long as it exists.
+class StoryEventWeakTarget : public Component, public IUniqueId {
+ public:
+  static void Describe(Type<StoryEventWeakTarget> aType);
+
+  const std::string& Id() const override { return id; }
+
+  std::string id;
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+};
+
 // A spot where a character can stand, at the spot's scale and, when it has a sorting group, in its order.
-class MannequinTarget final : public Component {
+class MannequinTarget final : public StoryEventWeakTarget {
  public:
   static void Describe(Type<MannequinTarget> aType);
 
   static void SetMannequinTransformProperties(Object& aCharacter, const Object& aTarget);
   void SetMannequinTransformProperties(Object& aCharacter) const;
-
-  std::string id;
-
- private:
-  void OnCreate() override;
-  void OnDestroy() override;
 };
 
 }  // namespace zyla

@@ -51,8 +51,8 @@ void UISocialMediaPost::Describe(Type<UISocialMediaPost> aType) {
 
 void UISocialMediaPost::Show(const StoryDataSO& aStoryData, const SocialMediaSaveData& aPost) {
   ShowFollowers(aStoryData, aPost.goalId);
-  dataAsset = aStoryData.TryGetModuleById<SocialMediaEventDataSO>(aPost.socialMediaEventId);
-  if (!dataAsset) dataAsset = aStoryData.TryGetModuleById<StreetGoalDataSO>(aPost.goalId);
+  dataAsset = aStoryData.GetModuleBuId<SocialMediaEventDataSO>(aPost.socialMediaEventId);
+  if (!dataAsset) dataAsset = aStoryData.GetModuleBuId<StreetGoalDataSO>(aPost.goalId);
   if (!dataAsset) {
     Log::Warning(
         "<color=orange><b>Social Media Event id stored in post data not found: {}. Can't set header or description "
@@ -71,9 +71,11 @@ void UISocialMediaPost::Show(const FashionShowSocialData& aPost) {
 
 void UISocialMediaPost::ShowFollowers(const StoryDataSO& aStoryData, const std::string& aGoalId) const {
   std::string lCount = kUnknown;
-  if (const auto lGoal = aStoryData.TryGetModuleById<GoalDataSO>(aGoalId)) {
+  Asset<GoalDataSO> lGoal;
+  Asset<StreetGoalDataSO> lStreetGoal;
+  if (aStoryData.TryGetModuleById(aGoalId, lGoal)) {
     lCount = std::to_string(lGoal->rewards.Followers());
-  } else if (const auto lStreetGoal = aStoryData.TryGetModuleById<StreetGoalDataSO>(aGoalId)) {
+  } else if (aStoryData.TryGetModuleById(aGoalId, lStreetGoal)) {
     lCount = std::to_string(lStreetGoal->rewards.Followers());
   } else {
     Log::Warning(

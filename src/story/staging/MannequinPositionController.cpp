@@ -81,22 +81,30 @@ bool MannequinPositionController::TryShowMannequin(const MannequinTargetSettings
   (*lTarget)->SetMannequinTransformProperties(*lRecord->TemplateInstance());
   SortLike(*lRecord->container, (*lTarget)->GetObject());
   if (const auto lRig = lRecord->Mannequin().As<MannequinController>()) lRig->MannequinInit();
+  activeCharacters[aSettings.characterId] = lRecord;
   activeTargets[aSettings.characterId] = aSettings.targetId;
   return true;
 }
 
 void MannequinPositionController::HideAllMannequins(ID aExemptions) {
-  for (const ID lCharacter : activeTargets.Keys()) {
+  for (const ID lCharacter : activeCharacters.Keys()) {
     if (!Includes(aExemptions, lCharacter)) HideMannequin(lCharacter);
   }
 }
 
 void MannequinPositionController::HideMannequin(ID aCharacter) {
+  ZylaCharacterDisplayData* const* lOnStage = activeCharacters.Find(aCharacter);
+  if (!lOnStage) return;
   // Or whoever leaves while speaking would come back dark.
   DeactivateSilhouette(aCharacter, 0);
-  if (activeTargets.Remove(aCharacter)) {
-    FindRecord(aCharacter)->container->SetParent(inactiveCharacterRendererContainer, Keep::World);
-  }
+  (*lOnStage)->container->SetParent(inactiveCharacterRendererContainer, Keep::World);
+  activeCharacters.Remove(aCharacter);
+  activeTargets.Remove(aCharacter);
+}
+
+void MannequinPositionController::IterateActiveCharacters(
+    const std::function<void(const std::string& aTargetId, ZylaCharacterDisplayData& aCharacter)>& aAction) const {
+  for (const auto& [lCharacter, lRecord] : activeCharacters) aAction(activeTargets.At(lCharacter), *lRecord);
 }
 
 void MannequinPositionController::SaveToPeristentData(const std::string& aCurrentChapterId, RoomID aRoomId) const {
@@ -104,7 +112,8 @@ void MannequinPositionController::SaveToPeristentData(const std::string& aCurren
 }
 
 Ref<IMannequin> MannequinPositionController::GetActiveMannequinForCharacterID(ID aCharacter) {
-  return activeTargets.Contains(aCharacter) ? FindRecord(aCharacter)->Mannequin() : nullptr;
+  ZylaCharacterDisplayData* const* lOnStage = activeCharacters.Find(aCharacter);
+  return lOnStage ? (*lOnStage)->Mannequin() : nullptr;
 }
 
 Ref<IMannequin> MannequinPositionController::ForceGetMannequinForCharacterID(ID aCharacter) {
@@ -128,9 +137,9 @@ std::optional<ZoomTarget> MannequinPositionController::GetZoomTargetForCharacter
 std::vector<MannequinPositionController::CharacterInView> MannequinPositionController::GetActiveCharactersInCamera(
     const Camera& aViewCamera, ID aExclusions) {
   std::vector<CharacterInView> lInView;
-  for (const ID lCharacter : activeTargets.Keys()) {
+  for (const auto& [lCharacter, lRecord] : activeCharacters) {
     if (Includes(aExclusions, lCharacter)) continue;
-    const Ref<Animator> lAnimator = FindRecord(lCharacter)->TemplateInstance()->GetInChildren<Animator>();
+    const Ref<Animator> lAnimator = lRecord->TemplateInstance()->GetInChildren<Animator>();
     const Ref<Object> lHead = lAnimator ? lAnimator->GetObject().Child("Head") : nullptr;
     if (!lHead) continue;
     const Vec2 lPoint = aViewCamera.WorldToViewport(lHead->WorldPosition());

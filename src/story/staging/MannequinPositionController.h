@@ -1,6 +1,8 @@
 // The characters who stand in the room. Each is built at first use and from then on only moved on and off the stage.
 #pragma once
 
+#include <functional>
+
 #include "fashion/characters/ZylaCharacterDisplayData.h"
 #include "state/records/StorySaveData.h"
 #include "story/data/StoryModule.h"
@@ -33,7 +35,10 @@ class MannequinPositionController : public Component {
   void HideAllMannequins(ID aExemptions = ID::None);
   void HideMannequin(ID aCharacter);
 
-  const CharacterPlacement& ActiveTargets() const { return activeTargets; }
+  // Who stands at which spot.
+  void IterateActiveCharacters(
+      const std::function<void(const std::string& aTargetId, ZylaCharacterDisplayData& aCharacter)>& aAction) const;
+  CharacterPlacement GetActiveTargetsCopy() const { return activeTargets; }
   void SaveToPeristentData(const std::string& aCurrentChapterId, RoomID aRoomId) const;
 
   // Empty unless the character is on stage.
@@ -61,6 +66,8 @@ class MannequinPositionController : public Component {
   float mannequinToOrthoScaleFactor = 100;
   float defaultMannequinVerticalOffsetFactor = 250;
 
+  // The same characters in both: who is on stage, and where.
+  OrderedMap<ID, ZylaCharacterDisplayData*> activeCharacters;
   CharacterPlacement activeTargets;
 };
 

@@ -1,9 +1,12 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
+#include "fashion/rig/MannequinController.h"
+#include "fashion/wardrobe/DressUpHandler.h"
 #include "story/customize/SoftDressUpController.h"
 #include "story/scene/StoryEventTargets.h"
 #include "story/screens/ScreensTest.h"
+#include "story/staging/MannequinPositionController.h"
 
 namespace zyla {
 namespace {
@@ -77,13 +80,23 @@ TEST_F(CustomizeScreensTest, QuickDressUpTogglesAccessoriesAndStoresOnlyOnConfir
   RestBefore("1.3.3");
   PlayFirstGoalUntil("Outfit Done Button");
   const Outfit lBefore = State().npcFenwickEquippedClothingGuids;
-  Press("Item 2");
-  Press("Item 2");
+  const auto lFenwick = StoryController::Mannequins()->GetActiveMannequinForCharacterID(ZylaCharacter::ID::Fenwick);
+  const MannequinController& lRig = *lFenwick.As<MannequinController>();
+  const auto lWears = [&](const std::string& aGuid) {
+    return DressUpHandler::CheckIfClothingItemIsEquipped(lRig, aGuid);
+  };
   const std::string lTop = The<ItemCardBasic>("Item 2").ClothingItemGuid();
+  Press("Item 2");
+  EXPECT_TRUE(lWears(lTop));
+  Press("Item 2");
+  EXPECT_TRUE(lWears(lTop));
   Press("Accessories Tab");
-  Press("Item 1");
-  Press("Item 1");
   const std::string lAccessory = The<ItemCardBasic>("Item 1").ClothingItemGuid();
+  ASSERT_FALSE(lWears(lAccessory));
+  Press("Item 1");
+  EXPECT_TRUE(lWears(lAccessory));
+  Press("Item 1");
+  EXPECT_FALSE(lWears(lAccessory));
   EXPECT_EQ(State().npcFenwickEquippedClothingGuids, lBefore);
 
   Press("Outfit Done Button");

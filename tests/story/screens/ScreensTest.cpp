@@ -22,7 +22,7 @@ void ScreensTest::AddSideStories() {
   lChatterbox->id = "gossip";
   lChatterbox->sprite = story->chapters[0]->sprite;
   lChatterbox->followersThreshold = 300;
-  lChatterbox->storyDependency = story->chapters[0]->Goals()[0]->id;
+  lChatterbox->storyDependency = GoalsOf(*story->chapters[0])[0]->id;
   lChatterbox->rewards.currencies = {{Currencies::ZYLA_BUCKS, 5}, {Currencies::COINS, 50}};
   lChatterbox->rewards.items = State().defaultContent;
   story->chatterboxes = {lChatterbox};
