@@ -1,9 +1,11 @@
 // What the store sells, in the forms that both its own catalogue and remote payloads use.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/platform/DateTime.h"
 #include "state/currency/Currencies.h"
 
 namespace zyla {
@@ -19,19 +21,22 @@ struct ProductIdGroup {
   std::string overrideGoogleId;
 };
 
+// One currency that buying a product pays.
+using InAppPurchaseReward = RewardGroup;
+
 // What buying a product gives. The store's definition adds a picture and an action to it.
 struct ProductContents {
   struct RewardSegmentGroup {
     static void Describe(Type<RewardSegmentGroup> aType);
 
     int segment = 0;
-    std::vector<RewardGroup> purchaseRewards;
+    std::vector<InAppPurchaseReward> purchaseRewards;
   };
 
   static void Describe(Type<ProductContents> aType);
 
   // That price segment's, else those of the highest one below it. Empty when there is no group.
-  std::vector<RewardGroup> GetRewardsBySegment(int aSegment) const;
+  std::vector<InAppPurchaseReward> GetRewardsBySegment(int aSegment) const;
   // A number that is there already is logged and refused.
   void AddSegment(RewardSegmentGroup aGroup);
 
@@ -52,6 +57,10 @@ struct SpecialOffer {
   NESTED_ENUM(OfferType, SpecialOffer, Trifold, FashionOffer);
 
   static void Describe(Type<SpecialOffer> aType);
+
+  // The authored dates. Nothing for a date that is missing or can't be read.
+  std::optional<DateTime> GetOfferStartDate() const { return DateTime::Parse(offerStartDate); }
+  std::optional<DateTime> GetOfferEndDate() const { return DateTime::Parse(offerEndDate); }
 
   std::string specialOfferId;
   OfferType offerType = OfferType::SpecialOffer;

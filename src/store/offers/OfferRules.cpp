@@ -4,6 +4,7 @@
 
 #include "state/PersistentGameData.h"
 #include "state/backend/PlayFabManager.h"
+#include "state/tuning/ABTestContoller.h"
 
 namespace zyla::OfferRules {
 namespace {
@@ -12,22 +13,20 @@ using PlayFabManager::ServerTime;
 
 SpecialOfferSaveData& Record() { return PersistentGameData::Instance()->SpecialOfferData(); }
 
-DateTime EndDate(const SpecialOffer& aOffer) { return DateTime::Parse(aOffer.offerEndDate).value_or(DateTime::Max()); }
+DateTime EndDate(const SpecialOffer& aOffer) { return aOffer.GetOfferEndDate().value_or(DateTime::Max()); }
 
 }  // namespace
 
 bool HasReadableDates(const SpecialOffer& aOffer) {
-  const bool lHasEnd = DateTime::Parse(aOffer.offerEndDate).has_value();
-  if (aOffer.offerType == SpecialOffer::OfferType::FashionOffer)
-    return lHasEnd && DateTime::Parse(aOffer.offerStartDate);
+  const bool lHasEnd = aOffer.GetOfferEndDate().has_value();
+  if (aOffer.offerType == SpecialOffer::OfferType::FashionOffer) return lHasEnd && aOffer.GetOfferStartDate();
   return lHasEnd || aOffer.offerEndDate.empty();
 }
 
 bool HasThreeProducts(const SpecialOffer& aOffer) { return aOffer.trifoldProductNames.size() >= 3; }
 
 bool IsWithinDates(const SpecialOffer& aFlashSale) {
-  return DateTime::Parse(aFlashSale.offerStartDate).value_or(DateTime::Max()) <= ServerTime() &&
-         !IsPastEndDate(aFlashSale);
+  return aFlashSale.GetOfferStartDate().value_or(DateTime::Max()) <= ServerTime() && !IsPastEndDate(aFlashSale);
 }
 
 bool IsSoldOut(const SpecialOffer& aFlashSale) {
@@ -52,8 +51,17 @@ bool HasRunOut(const SpecialOffer& aOffer) {
 
 bool IsPastEndDate(const SpecialOffer& aOffer) { return ServerTime() > EndDate(aOffer); }
 
+int UpsellIntervalInMinutes(const SpecialOffer& aOffer) {
+  if (const auto lTuning = ABTestContoller::Instance()) {
+    for (const ABOfferUpsellData& lEntry : lTuning->OfferUpsellData()) {
+      if (lEntry.offerId == aOffer.specialOfferId) return lEntry.upsellIntervalInMinutes;
+    }
+  }
+  return aOffer.defualtUpsellIntervalInMinutes;
+}
+
 bool IsDueAgain(const SpecialOffer& aOffer) {
-  return Record().GetOfferLastViewDate(aOffer.specialOfferId).AddMinutes(aOffer.defualtUpsellIntervalInMinutes) <
+  return Record().GetOfferLastViewDate(aOffer.specialOfferId).AddMinutes(UpsellIntervalInMinutes(aOffer)) <
          ServerTime();
 }
 

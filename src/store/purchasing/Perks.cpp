@@ -14,8 +14,9 @@ namespace {
 struct Perk {
   std::vector<std::string> recordIds;  // the first that exists counts
   int dailyBucks;
-  const char* name;
-  const char* monthlyName;
+  const char* missingLine;
+  const char* dailyLine;
+  const char* monthlyLine;
 };
 
 const UnlockableContent* DrawByRarity(const std::vector<UnlockableContent>& aItems) {
@@ -32,7 +33,8 @@ const UnlockableContent* DrawByRarity(const std::vector<UnlockableContent>& aIte
   return lLast;
 }
 
-void GrantRandomItem() {
+// The month's item, once the catalogue's bundle is there.
+void OnMasterInventoryLoaded() {
   std::vector<UnlockableContent> lItems = MasterInventory::Read().Values();
   Utilities::ShuffleArray(lItems);
   const UnlockableContent* lItem = DrawByRarity(lItems);
@@ -46,13 +48,13 @@ void Pay(const Perk& aPerk, SubscriptionData aRecord) {
   PersistentGameData& lGame = *PersistentGameData::Instance();
   const DateTime lNow = PlayFabManager::ServerTime();
   if (lNow >= aRecord.LastDailyRewardDate().Date().AddDays(1)) {
-    Log::Info("[IAP Manager] - Dispensing {} daily reward.", aPerk.name);
+    Log::Info("{}", aPerk.dailyLine);
     lGame.ZylaBucks().AddValue(aPerk.dailyBucks);
     aRecord.lastDailyRewardDate = lNow.ToString();
   }
   if (lNow >= OrvoExtensions::NextMonth(aRecord.LastMonthlyRewardDate()).Date()) {
-    Log::Info("[IAP Manager] - Dispensing {} monthly reward", aPerk.monthlyName);
-    MasterInventory::WhenLoaded({Owner::Run(), GrantRandomItem});
+    Log::Info("{}", aPerk.monthlyLine);
+    MasterInventory::WhenLoaded({Owner::Run(), OnMasterInventoryLoaded});
     aRecord.lastMonthlyRewardDate = lNow.ToString();
   }
   lGame.Subscriptions().SetSubscriptionData(std::move(aRecord));
@@ -63,20 +65,26 @@ void Process(const Perk& aPerk) {
     if (const auto* lRecord = PersistentGameData::Instance()->Subscriptions().GetSubscriptionData(lId))
       return Pay(aPerk, *lRecord);
   }
-  Log::Info("[IAP Manager] - Unable to process {}. Missing subscription data.", aPerk.name);
+  // Most players have neither perk, so this is no error for them.
+  Log::Info("{}", aPerk.missingLine);
 }
 
 }  // namespace
 
 void ProcessSubPack() {
-  Process({.recordIds = {"zyla_pack"}, .dailyBucks = 250, .name = "Sub Pack", .monthlyName = "Sub pack"});
+  Process({.recordIds = {"zyla_pack"},
+           .dailyBucks = 250,
+           .missingLine = "[IAP Manager] - Unable to process Sub Pack. Missing subscription data.",
+           .dailyLine = "[IAP Manager] - Dispensing Sub Pack daily reward.",
+           .monthlyLine = "[IAP Manager] - Dispensing Sub pack monthly reward"});
 }
 
 void ProcessVipPack() {
   Process({.recordIds = {"zyla_vip", "zyla_vip_weekly", "zyla_vip_annual"},
            .dailyBucks = 750,
-           .name = "Sub Vip",
-           .monthlyName = "Sub Vip"});
+           .missingLine = "[IAP Manager] - Unable to process Sub Vip. Missing subscription data.",
+           .dailyLine = "[IAP Manager] - Dispensing Sub Vip daily reward.",
+           .monthlyLine = "[IAP Manager] - Dispensing Sub Vip monthly reward"});
 }
 
 }  // namespace zyla::Perks
