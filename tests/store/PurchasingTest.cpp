@@ -387,9 +387,18 @@ TEST_F(PurchasingTest, PerksPayOnceADayAndAnItemOnceAMonth) {
 
   State().Subscriptions().SetSubscriptionData({"zyla_pack", "01/03/2027 11:59:00 PM", "12/05/2026 1:00:00 AM"});
   State().Subscriptions().SetSubscriptionData({"zyla_vip_annual", "", "12/04/2026 11:00:00 PM"});
+  ASSERT_FALSE(MasterInventory::IsLoaded());
   for (int i = 0; i < 2; ++i) {
     State().OnPerksDue.Raise();
+    const auto lMonthStamp = [] {
+      return State().Subscriptions().GetSubscriptionData("zyla_vip_annual")->LastMonthlyRewardDate();
+    };
+    if (i == 0) {
+      EXPECT_EQ(lMonthStamp().Month(), 12)
+          << "the month is stamped with its item, so a game that ends while the catalogue loads still has it due";
+    }
     Game().Seconds(1);
+    EXPECT_EQ(lMonthStamp().Date(), Now().Date());
     EXPECT_EQ(Bucks(), lBucks + 250 + 750);
     EXPECT_EQ(lItems(), lOwned + 1);
   }

@@ -44,6 +44,25 @@ void OnMasterInventoryLoaded() {
     Log::Info("[IAP Manager] - random item already owned. Rewarding refund value instead.");
 }
 
+bool IsMonthlyDue(const SubscriptionData& aRecord, DateTime aNow) {
+  return aNow >= OrvoExtensions::NextMonth(aRecord.LastMonthlyRewardDate()).Date();
+}
+
+// The month is stamped only as its item is granted, in the same frame and so in the same save: a game that ends while
+// the catalogue loads, or a catalogue that can't be loaded, leaves the item due at the next daily reset.
+void GrantMonthlyItem(const std::string& aRecordId) {
+  SubscriptionSaveData& lPerks = PersistentGameData::Instance()->Subscriptions();
+  const DateTime lNow = PlayFabManager::ServerTime();
+  const SubscriptionData* lRecord = lPerks.GetSubscriptionData(aRecordId);
+  if (!lRecord || !IsMonthlyDue(*lRecord, lNow)) return;  // an earlier load has granted it
+  if (!MasterInventory::IsLoaded())
+    return Log::Warning("[IAP Manager] - The item catalogue could not be loaded. The month's item is still due.");
+  SubscriptionData lStamped = *lRecord;
+  lStamped.lastMonthlyRewardDate = lNow.ToString();
+  lPerks.SetSubscriptionData(std::move(lStamped));
+  OnMasterInventoryLoaded();
+}
+
 void Pay(const Perk& aPerk, SubscriptionData aRecord) {
   PersistentGameData& lGame = *PersistentGameData::Instance();
   const DateTime lNow = PlayFabManager::ServerTime();
@@ -52,12 +71,13 @@ void Pay(const Perk& aPerk, SubscriptionData aRecord) {
     lGame.ZylaBucks().AddValue(aPerk.dailyBucks);
     aRecord.lastDailyRewardDate = lNow.ToString();
   }
-  if (lNow >= OrvoExtensions::NextMonth(aRecord.LastMonthlyRewardDate()).Date()) {
-    Log::Info("{}", aPerk.monthlyLine);
-    MasterInventory::WhenLoaded({Owner::Run(), OnMasterInventoryLoaded});
-    aRecord.lastMonthlyRewardDate = lNow.ToString();
-  }
+  const bool lIsMonthlyDue = IsMonthlyDue(aRecord, lNow);
+  const std::string lId = aRecord.id;
   lGame.Subscriptions().SetSubscriptionData(std::move(aRecord));
+  if (lIsMonthlyDue) {
+    Log::Info("{}", aPerk.monthlyLine);
+    MasterInventory::WhenLoaded({Owner::Run(), [lId] { GrantMonthlyItem(lId); }});
+  }
 }
 
 void Process(const Perk& aPerk) {
