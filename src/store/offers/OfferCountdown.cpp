@@ -50,7 +50,10 @@ std::string ShortCountdownText(TimeSpan aRemaining) {
   return fmt::format("{}m {}s", lLeft.Minutes(), lLeft.Seconds());
 }
 
-std::string ExpiredText() { return ToUpper(LocalizationManager::GetAltText("ExpiredLower")); }
+std::string ExpiredText() {
+  if (!LocalizationManager::Instance()) return "EXPIRED";
+  return ToUpper(LocalizationManager::GetAltText("ExpiredLower"));
+}
 
 void OfferCountdown::Start(const Ref<Text>& aTimerText, DateTime aEnd) {
   timerText = aTimerText;

@@ -23,6 +23,7 @@ std::string FormatTimeSpan(TimeSpan aSpan, std::string_view aFormat);
 // "2.05:03:09" on a panel, and "2d 5h" on a button.
 std::string CountdownText(TimeSpan aRemaining);
 std::string ShortCountdownText(TimeSpan aRemaining);
+// "EXPIRED" in the language in force, and as it stands without translations.
 std::string ExpiredText();
 
 class OfferCountdown {
