@@ -1,5 +1,6 @@
 #include <map>
 
+#include "engine/data/JsonFields.h"
 #include "match3/board/BoardTypes.h"
 #include "match3/board/data/BoosterRewards.h"
 #include "match3/level/LevelTypes.h"
@@ -381,15 +382,32 @@ TEST_F(PurchasingTest, PerksPayOnceADayAndAnItemOnceAMonth) {
   const size_t lOwned = lItems();
   State().OnPerksDue.Raise();
   EXPECT_EQ(Bucks(), lBucks) << "no record, no perk";
+  EXPECT_EQ(CountLogged("[IAP Manager] - Unable to process Sub Pack. Missing subscription data."), 1);
+  EXPECT_EQ(CountLogged("[IAP Manager] - Unable to process Sub Vip. Missing subscription data."), 1);
 
   State().Subscriptions().SetSubscriptionData({"zyla_pack", "01/03/2027 11:59:00 PM", "12/05/2026 1:00:00 AM"});
   State().Subscriptions().SetSubscriptionData({"zyla_vip_annual", "", "12/04/2026 11:00:00 PM"});
+  ASSERT_FALSE(MasterInventory::IsLoaded());
   for (int i = 0; i < 2; ++i) {
     State().OnPerksDue.Raise();
+    const auto lMonthStamp = [] {
+      return State().Subscriptions().GetSubscriptionData("zyla_vip_annual")->LastMonthlyRewardDate();
+    };
+    if (i == 0) {
+      EXPECT_EQ(lMonthStamp().Month(), 12)
+          << "the month is stamped with its item, so a game that ends while the catalogue loads still has it due";
+    }
     Game().Seconds(1);
+    EXPECT_EQ(lMonthStamp().Date(), Now().Date());
     EXPECT_EQ(Bucks(), lBucks + 250 + 750);
     EXPECT_EQ(lItems(), lOwned + 1);
   }
+  for (const char* lLine :
+       {"[IAP Manager] - Dispensing Sub Pack daily reward.", "[IAP Manager] - Dispensing Sub Vip daily reward.",
+        "[IAP Manager] - Dispensing Sub Vip monthly reward"}) {
+    EXPECT_EQ(CountLogged(lLine), 1) << lLine;
+  }
+  EXPECT_EQ(CountLogged("[IAP Manager] - Dispensing Sub pack monthly reward"), 0) << "its month is not over";
 
   ASSERT_TRUE(MasterInventory::IsLoaded());
   Game().Skip(24 * 3600);
@@ -465,6 +483,22 @@ TEST_F(PurchasingTest, AFlashSaleRunsFromItsStartToItsEndBothIncluded) {
             DateTime::From(2026, 12, 31, 23, 59, 59));
 }
 
+TEST_F(PurchasingTest, AnOfferComesUpAgainAfterItsTunedIntervalOrElseItsOwn) {
+  const SpecialOffer lOffer{.specialOfferId = "sale", .defualtUpsellIntervalInMinutes = 60};
+  State().SpecialOfferData().TryAddOfferData({"sale", Now().AddMinutes(-30).AddSeconds(1)});
+  EXPECT_EQ(OfferRules::UpsellIntervalInMinutes(lOffer), 60);
+  EXPECT_FALSE(OfferRules::IsDueAgain(lOffer));
+
+  FromJsonText(R"({"offerUpsellData": [{"offerId": "other", "upsellIntervalInMinutes": 5},
+                                       {"offerId": "sale", "upsellIntervalInMinutes": 30},
+                                       {"offerId": "sale", "upsellIntervalInMinutes": 90}]})",
+               *ABTestContoller::Instance());
+  EXPECT_EQ(OfferRules::UpsellIntervalInMinutes(lOffer), 30) << "the first entry for the offer";
+  EXPECT_FALSE(OfferRules::IsDueAgain(lOffer)) << "a second early";
+  Game().Seconds(2);
+  EXPECT_TRUE(OfferRules::IsDueAgain(lOffer));
+}
+
 TEST(OfferNumbersTest, SalePricesRoundDown) {
   EXPECT_EQ(SalePrice(75, 50), 37);
   EXPECT_EQ(SalePrice(100, 30), 70);
@@ -478,6 +512,22 @@ TEST(OfferNumbersTest, CountdownsShowTheirLargestUnitsAndStopAtZero) {
   EXPECT_EQ(ShortCountdownText(TimeSpan::FromHours(5) + lMinutes), "5h 3m");
   EXPECT_EQ(ShortCountdownText(lMinutes), "3m 9s");
   EXPECT_EQ(ShortCountdownText(TimeSpan() - lMinutes), "0m 0s");
+}
+
+TEST(OfferNumbersTest, TimeSpanFormatsPadAndCopyAsWritten) {
+  const TimeSpan lSpan = TimeSpan::FromHours(24 * 12 + 7) + TimeSpan::FromSeconds(4 * 60 + 5);
+  const struct {
+    const char* format;
+    const char* text;
+  } kCases[] = {
+      {kTimerFormat, "12.07:04:05"},
+      {R"(%d)", "12"},
+      {R"(ddd\.h\:m\:s)", "012.7:4:5"},
+      {R"(hh'h 'mm'm')", "07h 04m"},
+  };
+  for (const auto& lCase : kCases) EXPECT_EQ(FormatTimeSpan(lSpan, lCase.format), lCase.text) << lCase.format;
+  EXPECT_EQ(CountdownText(TimeSpan::FromSeconds(59)), "0.00:00:59");
+  EXPECT_EQ(CountdownText(TimeSpan() - TimeSpan::FromSeconds(59)), "0.00:00:59");
 }
 
 }  // namespace

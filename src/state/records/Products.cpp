@@ -21,7 +21,7 @@ void ProductContents::Describe(Type<ProductContents> aType) {
       .Field("bonusItemGuids", &ProductContents::bonusItemGuids);
 }
 
-std::vector<RewardGroup> ProductContents::GetRewardsBySegment(int aSegment) const {
+std::vector<InAppPurchaseReward> ProductContents::GetRewardsBySegment(int aSegment) const {
   if (rewardSegments.empty()) return {};
   const RewardSegmentGroup* lBest = &rewardSegments.front();
   if (aSegment == 0) return lBest->purchaseRewards;

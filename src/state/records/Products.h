@@ -21,19 +21,22 @@ struct ProductIdGroup {
   std::string overrideGoogleId;
 };
 
+// One currency that buying a product pays.
+using InAppPurchaseReward = RewardGroup;
+
 // What buying a product gives. The store's definition adds a picture and an action to it.
 struct ProductContents {
   struct RewardSegmentGroup {
     static void Describe(Type<RewardSegmentGroup> aType);
 
     int segment = 0;
-    std::vector<RewardGroup> purchaseRewards;
+    std::vector<InAppPurchaseReward> purchaseRewards;
   };
 
   static void Describe(Type<ProductContents> aType);
 
   // That price segment's, else those of the highest one below it. Empty when there is no group.
-  std::vector<RewardGroup> GetRewardsBySegment(int aSegment) const;
+  std::vector<InAppPurchaseReward> GetRewardsBySegment(int aSegment) const;
   // A number that is there already is logged and refused.
   void AddSegment(RewardSegmentGroup aGroup);
 

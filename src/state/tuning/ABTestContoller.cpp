@@ -126,6 +126,7 @@ void ABTestContoller::Describe(Type<ABTestContoller> aType) {
   aType.Field("testType", &Self::testType)
       .Field("aBZazudedazudeData", &Self::aBZazudedazudeData)
       .Field("abThreeCardMonteData", &Self::abThreeCardMonteData)
+      .Field("offerUpsellData", &Self::offerUpsellData)
       .Field("zidovevuvidRecipeDataContainer", &Self::zidovevuvidRecipeDataContainer);
 }
 

@@ -50,6 +50,8 @@ class ABTestContoller : public Singleton<ABTestContoller> {
   bool UseOldDailyRewardFlow() const { return useOldDailyRewardFlow; }
   bool UseStoreDailyDoubler() const { return useStoreDailyDoubler; }
   bool ShowHomeScreenOffers() const { return showHomeScreenOffers; }
+  // No remote key fills it: only what is authored on the controller.
+  const std::vector<ABOfferUpsellData>& OfferUpsellData() const { return offerUpsellData; }
 
   // Ads.
   // The ad manager reads the placements' rewards and cool-downs here each time it needs them.
@@ -109,6 +111,7 @@ class ABTestContoller : public Singleton<ABTestContoller> {
   ABPriceSegmentationGroups abPriceSegmentationGroupData;
   zyla::ABLossAversionStackData abLossAversionData;
   zyla::ABPiggyBankData aBPiggyBankData;
+  std::vector<ABOfferUpsellData> offerUpsellData;
   std::optional<zyla::ABZazudedazudeData> aBZazudedazudeData;
   std::optional<zyla::ThreeCardMonteData> abThreeCardMonteData;
   Asset<ZidovevuvidRecipeSetSO> zidovevuvidRecipeDataContainer;

@@ -128,6 +128,11 @@ void ABLossAversionStackData::Describe(Type<ABLossAversionStackData> aType) {
       .Field("isAdButtonVisible", &ABLossAversionStackData::isAdButtonVisible);
 }
 
+void ABOfferUpsellData::Describe(Type<ABOfferUpsellData> aType) {
+  aType.Field("offerId", &ABOfferUpsellData::offerId)
+      .Field("upsellIntervalInMinutes", &ABOfferUpsellData::upsellIntervalInMinutes);
+}
+
 void ABPiggyBankData::Describe(Type<ABPiggyBankData> aType) {
   aType.Field("isFeatureAvailable", &ABPiggyBankData::isFeatureAvailable)
       .Field("purchaseThreshold", &ABPiggyBankData::purchaseThreshold)

@@ -152,6 +152,14 @@ struct ABLossAversionStackData {
   bool isAdButtonVisible = false;
 };
 
+// How long one offer's popup waits before it comes up again, in place of its authored interval.
+struct ABOfferUpsellData {
+  static void Describe(Type<ABOfferUpsellData> aType);
+
+  std::string offerId;
+  int upsellIntervalInMinutes = 0;
+};
+
 struct ABPiggyBankData {
   static void Describe(Type<ABPiggyBankData> aType);
 

@@ -38,7 +38,7 @@ void BankPopupController::Describe(Type<BankPopupController> aType) {
       .Field("bankThresholdText", &Popup::bankThresholdText)
       .Field("bankMaxText", &Popup::bankMaxText)
       .Field("mainIconImage", &Popup::mainIconImage)
-      .Field("progressBar", &Popup::progressBar)
+      .Field("progressFillImage", &Popup::progressFillImage)
       .Field("thresholdAnchorTransform", &Popup::thresholdAnchorTransform)
       .Field("introContianer", &Popup::introContianer)
       .Field("mainContainer", &Popup::mainContainer)
@@ -47,6 +47,7 @@ void BankPopupController::Describe(Type<BankPopupController> aType) {
       .Field("buyButtonText", &Popup::buyButtonText)
       .Field("menuTranslator", &Popup::menuTranslator)
       .Action("Button_Buy", &Popup::Button_Buy)
+      .Action("Button_OK", &Popup::Button_OK)
       .Action("Button_Info", &Popup::Button_Info);
 }
 
@@ -73,7 +74,7 @@ void BankPopupController::ShowTexts() const {
 void BankPopupController::ShowFilling() const {
   const int lValue = PersistentGameData::Instance()->Bank().Value();
   bankAmountText->SetText(std::to_string(lValue));
-  progressBar->SetValue(FractionOfMax(lValue));
+  progressFillImage->SetValue(FractionOfMax(lValue));
   mainIconImage->SetSprite(BankStageIcon(thresholdIcons));
   bankPurchaseButton->SetInteractable(lValue >= Limits().purchaseThreshold);
   Placement& lMark = thresholdAnchorTransform->GetPlacement();
@@ -81,15 +82,17 @@ void BankPopupController::ShowFilling() const {
 }
 
 void BankPopupController::Button_Buy() {
-  request.Start(kBankProduct,
-                {this, [this, lValue = PersistentGameData::Instance()->Bank().Value()] { OnPurchase(lValue); }});
+  cachedBankValue = PersistentGameData::Instance()->Bank().Value();
+  request.Start(kBankProduct, {this, &BankPopupController::OnPurchase});
 }
 
-void BankPopupController::OnPurchase(int aBankValue) {
+void BankPopupController::Button_OK() { Dismiss(*this); }
+
+void BankPopupController::OnPurchase(const Purchase& /*aPurchase*/) {
   Dismiss(*this);
   const auto lRewards = Scenes::FindOfType<UIChatterboxRewardsPopup>(Search::IncludeInactive);
   if (!lRewards) return;
-  lRewards->InitializeBankReward({Currencies::ZYLA_BUCKS, aBankValue}, false);
+  lRewards->InitializeBankReward({Currencies::ZYLA_BUCKS, cachedBankValue}, false);
   lRewards->Open();
 }
 

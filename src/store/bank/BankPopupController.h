@@ -24,8 +24,9 @@ class BankPopupController : public PopupMenuController {
   void ShowTexts() const;
   void ShowFilling() const;
   void Button_Buy();
+  void Button_OK();
   void Button_Info() const;
-  void OnPurchase(int aBankValue);
+  void OnPurchase(const Purchase& aPurchase);
 
   Ref<OpenCloseComponentBase> infoPopup;
   std::vector<Asset<Sprite>> thresholdIcons;
@@ -34,7 +35,7 @@ class BankPopupController : public PopupMenuController {
   Ref<Text> bankThresholdText;
   Ref<Text> bankMaxText;
   Ref<Image> mainIconImage;
-  Ref<ProgressBar> progressBar;
+  Ref<ProgressBar> progressFillImage;
   Ref<Object> thresholdAnchorTransform;
   Ref<Object> introContianer;
   Ref<Object> mainContainer;
@@ -43,6 +44,7 @@ class BankPopupController : public PopupMenuController {
   Ref<Text> buyButtonText;
   Ref<MenuTranslator> menuTranslator;
 
+  int cachedBankValue = 0;  // what the bank held when its purchase began, which is what it pays
   PurchaseRequest request;
 };
 

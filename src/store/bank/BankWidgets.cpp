@@ -47,9 +47,9 @@ void UIBankBanner::Describe(Type<UIBankBanner> aType) {
       .Field("counter", &UIBankBanner::counter);
 }
 
-void UIBankBanner::SetValue(int aValue, Callback<> aOnCountComplete) {
+void UIBankBanner::SetValue(int aValue, Callback<> onCountComplete) {
   counter->SetNumberText(0);
-  counter->SetCountTo(aValue, std::move(aOnCountComplete));
+  counter->SetCountTo(aValue, std::move(onCountComplete));
   const auto lTuning = ABTestContoller::Instance();
   if (PersistentGameData::Instance() && lTuning && lTuning->UsePiggyBank())
     mainIconImage->SetSprite(BankStageIcon(thresholdIcons));

@@ -36,7 +36,7 @@ class UIBankBanner : public Component, public IBankBanner {
  public:
   static void Describe(Type<UIBankBanner> aType);
 
-  void SetValue(int aValue, Callback<> aOnCountComplete) override;
+  void SetValue(int aValue, Callback<> onCountComplete) override;
 
  private:
   std::vector<Asset<Sprite>> thresholdIcons;

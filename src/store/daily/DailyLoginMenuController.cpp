@@ -11,8 +11,10 @@
 
 namespace zyla {
 
+void DailyLoginReward::Describe(Type<DailyLoginReward> aType) { aType.Field("bucks", &DailyLoginReward::bucks); }
+
 void DailyLoginSection::Describe(Type<DailyLoginSection> aType) {
-  aType.Field("bucks", &DailyLoginSection::bucks)
+  aType.Field("reward", &DailyLoginSection::reward)
       .Field("headerText", &DailyLoginSection::headerText)
       .Field("anim", &DailyLoginSection::anim)
       .Field("rewardText", &DailyLoginSection::rewardText)
@@ -21,7 +23,7 @@ void DailyLoginSection::Describe(Type<DailyLoginSection> aType) {
 
 void DailyLoginSection::Initialize(LoginRewardStatus aStatus) const {
   rewardImage->SetSprite(PersistentGameData::Instance()->ZylaBucks().Icon());
-  rewardText->SetText(std::to_string(bucks));
+  rewardText->SetText(std::to_string(reward.bucks));
   if (aStatus == LoginRewardStatus::CURRENT) anim->SetTrigger("Open");
   if (aStatus == LoginRewardStatus::REWARDED) anim->SetTrigger("Idle");
 }
@@ -44,7 +46,7 @@ void DailyLoginMenuController::PrepareOpen() {
   if (lStreak < 0 || lStreak >= std::ssize(sections)) lStreak = 0;
   const std::vector<int>& lTuned = ABTestContoller::Instance()->AbEconomyData().dailyLoginCash;
   for (int i = 0; i < std::ssize(sections); ++i) {
-    if (i < std::ssize(lTuned)) sections[i]->bucks = lTuned[i];
+    if (i < std::ssize(lTuned)) sections[i]->reward.bucks = lTuned[i];
     sections[i]->Initialize(i < lStreak ? LoginRewardStatus::REWARDED : LoginRewardStatus::UNOBTAINED);
   }
   WriteHeaders();
@@ -75,7 +77,7 @@ void DailyLoginMenuController::ClaimReward() {
   const Ref<DailyLoginSection> lToday = TodaysSection();
   if (!lToday) return;
   PersistentGameData& lGame = *PersistentGameData::Instance();
-  lGame.ZylaBucks().AddValue(lToday->bucks);
+  lGame.ZylaBucks().AddValue(lToday->reward.bucks);
   ++lGame.dailyLoginStreak;
   lGame.dailyLoginRewardClaimedToday = true;
   lGame.MarkDirty();

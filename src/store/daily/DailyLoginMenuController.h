@@ -15,13 +15,20 @@ class Text;
 
 NAMED_ENUM(LoginRewardStatus, REWARDED, CURRENT, UNOBTAINED);
 
+// What one day of the streak pays.
+struct DailyLoginReward {
+  static void Describe(Type<DailyLoginReward> aType);
+
+  int bucks = 0;
+};
+
 class DailyLoginSection : public Component {
  public:
   static void Describe(Type<DailyLoginSection> aType);
 
   void Initialize(LoginRewardStatus aStatus) const;
 
-  int bucks = 0;
+  DailyLoginReward reward;
   Ref<Text> headerText;
 
  private:

@@ -152,7 +152,8 @@ void StoreDailyRewardButton::Update() {
   button->SetInteractable(avaliable);
   if (!avaliable) {
     const DateTime lNow = PlayFabManager::ServerTime();
-    buttonText->SetText(translator->GetAltText("daily_login_timer") + "\n" + ClockText(lNow.Date().AddDays(1) - lNow));
+    timeUntilAvaliable = lNow.Date().AddDays(1) - lNow;
+    buttonText->SetText(translator->GetAltText("daily_login_timer") + "\n" + ClockText(timeUntilAvaliable));
   } else if (!lWasAvailable) {
     buttonText->SetText(translator->GetAltText("daily_login_claim"));
   }

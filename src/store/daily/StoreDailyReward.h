@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/platform/DateTime.h"
 #include "shell/panels/PopupMenuController.h"
 
 namespace zyla {
@@ -81,6 +82,7 @@ class StoreDailyRewardButton : public Component {
   Ref<MenuTranslator> translator;
   Ref<Button> button;
   Ref<Text> buttonText;
+  TimeSpan timeUntilAvaliable;  // to the next server midnight, while today's is claimed
   bool avaliable = false;
 };
 

@@ -21,15 +21,15 @@ using OfferType = SpecialOffer::OfferType;
 void OfferPopups::Describe(Type<OfferPopups> aType) {
   aType.Field("specialOfferMenu", &OfferPopups::specialOfferMenu)
       .Field("trifoldPopup", &OfferPopups::trifoldPopup)
-      .Field("fashionOfferMenu", &OfferPopups::fashionOfferMenu);
+      .Field("fashionOfferMenu", &OfferPopups::fashionOfferMenu)
+      .Field("locationController", &OfferPopups::locationController);
 }
 
 void OfferPopups::Show(const std::string& aOfferId, OfferType aType) const {
   const Ref<OpenCloseComponentBase> lPopup = Prepare(aOfferId, aType);
   // A flash sale may just have found itself sold out.
   if (PersistentGameData::Instance()->SpecialOfferData().IsOfferExpired(aOfferId)) return;
-  const Ref<IHomeScreen> lHome = IHomeScreen::Find();
-  lHome ? lHome->GetMenuStack().Push(lPopup) : lPopup->Open();
+  locationController ? locationController->GetMenuStack().Push(lPopup) : lPopup->Open();
   OfferRules::MarkViewed(aOfferId);
 }
 

@@ -10,6 +10,7 @@
 namespace zyla {
 
 class FashionOfferPopup;
+class IHomeScreen;
 class Image;
 class OpenCloseComponentBase;
 class SpecialOfferMenuController;
@@ -21,7 +22,7 @@ class OfferPopups : public Component {
  public:
   static void Describe(Type<OfferPopups> aType);
 
-  // Fills the popup of that kind and pushes it on the home screen's stack, or opens it where there is none.
+  // Fills the popup of that kind and pushes it on the home screen's stack, or opens it where there is no home screen.
   void Show(const std::string& aOfferId, SpecialOffer::OfferType aType) const;
 
  private:
@@ -30,6 +31,7 @@ class OfferPopups : public Component {
   Ref<SpecialOfferMenuController> specialOfferMenu;
   Ref<TrifoldPopupController> trifoldPopup;
   Ref<FashionOfferPopup> fashionOfferMenu;
+  Ref<IHomeScreen> locationController;
 };
 
 class OfferPopupButton : public Component {

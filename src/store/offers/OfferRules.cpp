@@ -4,6 +4,7 @@
 
 #include "state/PersistentGameData.h"
 #include "state/backend/PlayFabManager.h"
+#include "state/tuning/ABTestContoller.h"
 
 namespace zyla::OfferRules {
 namespace {
@@ -51,8 +52,17 @@ bool HasRunOut(const SpecialOffer& aOffer) {
 
 bool IsPastEndDate(const SpecialOffer& aOffer) { return ServerTime() > EndDate(aOffer); }
 
+int UpsellIntervalInMinutes(const SpecialOffer& aOffer) {
+  if (const auto lTuning = ABTestContoller::Instance()) {
+    for (const ABOfferUpsellData& lEntry : lTuning->OfferUpsellData()) {
+      if (lEntry.offerId == aOffer.specialOfferId) return lEntry.upsellIntervalInMinutes;
+    }
+  }
+  return aOffer.defualtUpsellIntervalInMinutes;
+}
+
 bool IsDueAgain(const SpecialOffer& aOffer) {
-  return Record().GetOfferLastViewDate(aOffer.specialOfferId).AddMinutes(aOffer.defualtUpsellIntervalInMinutes) <
+  return Record().GetOfferLastViewDate(aOffer.specialOfferId).AddMinutes(UpsellIntervalInMinutes(aOffer)) <
          ServerTime();
 }
 

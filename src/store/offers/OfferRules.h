@@ -20,6 +20,8 @@ DateTime Deadline(const SpecialOffer& aOffer);
 // By days or by levels.
 bool HasRunOut(const SpecialOffer& aOffer);
 bool IsPastEndDate(const SpecialOffer& aOffer);
+// How long its popup waits to come up again by itself: the tuned interval for this offer, else the authored one.
+int UpsellIntervalInMinutes(const SpecialOffer& aOffer);
 // Whether its popup has gone unseen for longer than its upsell interval.
 bool IsDueAgain(const SpecialOffer& aOffer);
 

@@ -24,12 +24,18 @@ void SpecialOfferReward::Initialize(const Asset<Sprite>& aReward, int aAmount) c
 
 void SpecialOfferUI::Describe(Type<SpecialOfferUI> aType) {
   using Panel = SpecialOfferUI;
-  aType.Field("offerTitle", &Panel::offerTitle)
+  aType.Field("offerHolder", &Panel::offerHolder)
+      .Field("offerTitle", &Panel::offerTitle)
       .Field("offerOffPercentage", &Panel::offerOffPercentage)
       .Field("offerPrice", &Panel::offerPrice)
       .Field("offerTimer", &Panel::offerTimer)
       .Field("offerImage", &Panel::offerImage)
-      .Field("boosterRewards", &Panel::boosterRewards)
+      .Field("cameraReward", &Panel::cameraReward)
+      .Field("carpetReward", &Panel::carpetReward)
+      .Field("lipstickReward", &Panel::lipstickReward)
+      .Field("glitterBombReward", &Panel::glitterBombReward)
+      .Field("blockReward", &Panel::blockReward)
+      .Field("jetReward", &Panel::jetReward)
       .Field("bucksRewardText", &Panel::bucksRewardText)
       .Field("bucksHolder", &Panel::bucksHolder)
       .Field("boosterHolder", &Panel::boosterHolder)
@@ -68,24 +74,46 @@ void SpecialOfferUI::UpdateDisplayText() const {
 }
 
 void SpecialOfferUI::ShowRewards() const {
-  for (const auto& [lCurrency, lLine] : boosterRewards) lLine->SetActive(false);
+  for (const Ref<SpecialOfferReward>* lLine :
+       {&cameraReward, &carpetReward, &lipstickReward, &glitterBombReward, &blockReward, &jetReward}) {
+    (*lLine)->SetActive(false);
+  }
   bucksHolder->SetActive(false);
   boosterHolder->SetActive(false);
   IAPManager& lStore = *IAPManager::Instance();
   const PurchaseInfo* lListing = offer ? lStore.FindListingByClientId(offer->specialOfferId) : nullptr;
   const InAppPurchaseData* lData = lListing ? lStore.FindDefinition(*lListing) : nullptr;
   if (!lData) return;
-  for (const RewardGroup& lReward : lData->GetRewardsBySegment(lStore.GetPriceSegment())) ShowReward(lReward);
+  for (const InAppPurchaseReward& lReward : lData->GetUserSegmentRewards()) ShowReward(lReward);
   ShowBonusItem(bonusItemGroup, bonusItemImage, *lData);
 }
 
-void SpecialOfferUI::ShowReward(const RewardGroup& aReward) const {
+void SpecialOfferUI::ShowReward(const InAppPurchaseReward& aReward) const {
   if (aReward.rewardType == Currencies::ZYLA_BUCKS) {
     bucksRewardText->SetText(std::to_string(aReward.value));
     bucksHolder->SetActive(true);
-  } else if (const Ref<SpecialOfferReward>* lLine = boosterRewards.Find(aReward.rewardType)) {
+  } else if (const Ref<SpecialOfferReward>* lLine = BoosterLine(aReward.rewardType)) {
     (*lLine)->Initialize(PersistentGameData::Instance()->Currency(aReward.rewardType).Icon(), aReward.value);
     boosterHolder->SetActive(true);
+  }
+}
+
+const Ref<SpecialOfferReward>* SpecialOfferUI::BoosterLine(Currencies aBooster) const {
+  switch (aBooster) {
+    case Currencies::BOOSTER_CAMERAS:
+      return &cameraReward;
+    case Currencies::BOOSTER_CARPET:
+      return &carpetReward;
+    case Currencies::BOOSTER_LIPSTICK:
+      return &lipstickReward;
+    case Currencies::BOOSTER_GLITTERBOMB:
+      return &glitterBombReward;
+    case Currencies::ELITE_BOOSTER_BLOCKED:
+      return &blockReward;
+    case Currencies::ELITE_BOOSTER_PRIVATE_JET:
+      return &jetReward;
+    default:
+      return nullptr;
   }
 }
 
@@ -108,10 +136,10 @@ void SpecialOfferSection::Describe(Type<SpecialOfferSection> aType) {
 void SpecialOfferSection::Initialize(const std::string& aOfferId) {
   const SpecialOffer* lOffer = IAPManager::Instance()->FindOffer(aOfferId);
   const bool lIsTrifold = lOffer && !lOffer->trifoldProductNames.empty();
-  ui->SetActive(!lIsTrifold);
+  ui->OfferHolder()->SetActive(!lIsTrifold);
   trifoldUI->SetActive(lIsTrifold);
   if (!lIsTrifold) return ui->Initialize(aOfferId);
-  trifoldUI->Initialize(*lOffer);
+  trifoldUI->Initialize(aOfferId);
   GetObject().SetSiblingIndex(0);
 }
 

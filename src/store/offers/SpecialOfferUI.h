@@ -27,6 +27,8 @@ class SpecialOfferUI : public Component {
 
   void Initialize(const std::string& aOfferId);
   void PurchaseOffer();
+  // The panel's root, which a store row hides when it shows a three-product sale instead.
+  const Ref<Object>& OfferHolder() const { return offerHolder; }
 
   Event<> OnOfferPurchased;
 
@@ -35,15 +37,23 @@ class SpecialOfferUI : public Component {
   void Update() override;
   void UpdateDisplayText() const;
   void ShowRewards() const;
-  void ShowReward(const RewardGroup& aReward) const;
+  void ShowReward(const InAppPurchaseReward& aReward) const;
+  // The line of that booster, if the panel shows it.
+  const Ref<SpecialOfferReward>* BoosterLine(Currencies aBooster) const;
   void OfferPurchasedSuccess(const Purchase& aPurchase) const;
 
+  Ref<Object> offerHolder;
   Ref<Text> offerTitle;
   Ref<Text> offerOffPercentage;
   Ref<Text> offerPrice;
   Ref<Text> offerTimer;
   Ref<Image> offerImage;
-  OrderedMap<Currencies, Ref<SpecialOfferReward>> boosterRewards;
+  Ref<SpecialOfferReward> cameraReward;
+  Ref<SpecialOfferReward> carpetReward;
+  Ref<SpecialOfferReward> lipstickReward;
+  Ref<SpecialOfferReward> glitterBombReward;
+  Ref<SpecialOfferReward> blockReward;
+  Ref<SpecialOfferReward> jetReward;
   Ref<Text> bucksRewardText;
   Ref<Object> bucksHolder;
   Ref<Object> boosterHolder;

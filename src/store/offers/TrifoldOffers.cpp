@@ -7,45 +7,68 @@
 #include "shell/localization/LocalizationManager.h"
 #include "store/StoreSupport.h"
 #include "store/offers/OfferRules.h"
+#include "store/purchasing/IAPManager.h"
 #include "store/shop/IAPProductCard.h"
 #include "story/rewards/UIChatterboxRewardsPopup.h"
 
 namespace zyla {
 
+void SpecialOfferUIBase::Describe(Type<SpecialOfferUIBase> aType) {
+  aType.Field("offerTitle", &SpecialOfferUIBase::offerTitle).Field("offerTimer", &SpecialOfferUIBase::offerTimer);
+}
+
+bool SpecialOfferUIBase::Initialize(const std::string& aOfferId) {
+  const SpecialOffer* lOffer = IAPManager::Instance()->FindOffer(aOfferId);
+  if (!lOffer) return false;
+  offerId = aOfferId;
+  specialOffer = lOffer;
+  countdown.Start(offerTimer, OfferRules::EndOfRun(*lOffer));
+  return true;
+}
+
+void SpecialOfferUIBase::Tick() {
+  if (countdown.Tick()) OnOfferExpired.Raise();
+}
+
 void TrifoldOfferUI::Describe(Type<TrifoldOfferUI> aType) {
-  aType.Field("offerTitle", &TrifoldOfferUI::offerTitle)
-      .Field("offerTimer", &TrifoldOfferUI::offerTimer)
-      .Field("offerImage", &TrifoldOfferUI::offerImage)
-      .Field("products", &TrifoldOfferUI::products)
+  SpecialOfferUIBase::Describe(aType);
+  aType.Field("offerImage", &TrifoldOfferUI::offerImage)
+      .Field("t1Product", &TrifoldOfferUI::t1Product)
+      .Field("t2Product", &TrifoldOfferUI::t2Product)
+      .Field("t3Product", &TrifoldOfferUI::t3Product)
       .Field("ageGate", &TrifoldOfferUI::ageGate);
 }
 
+// Buying any of the three spends the sale; each card shows itself expired when the sale's time is up.
 void TrifoldOfferUI::OnCreate() {
-  for (const Ref<IAPProductCard>& lCard : products)
-    lCard->OnProductPurchased.Add(this, &TrifoldOfferUI::OfferPurchasedSuccess);
+  for (const Ref<IAPProductCard>* lCard : {&t1Product, &t2Product, &t3Product}) {
+    (*lCard)->OnProductPurchased.Add(this, &TrifoldOfferUI::OfferPurchasedSuccess);
+    OnOfferExpired.Add(*lCard, &IAPProductCard::OnProductExpired);
+  }
 }
 
-void TrifoldOfferUI::Initialize(const SpecialOffer& aOffer) {
-  if (!OfferRules::HasThreeProducts(aOffer)) {
+bool TrifoldOfferUI::Initialize(const std::string& aOfferId) {
+  const SpecialOffer* lOffer = IAPManager::Instance()->FindOffer(aOfferId);
+  if (!lOffer) return false;
+  if (!OfferRules::HasThreeProducts(*lOffer)) {
     Log::Error("[Trifold Offer UI] - Not enough products were specified in the special offer '{}' to create a trifold.",
-               aOffer.specialOfferId);
-    return GetObject().Destroy();
+               aOfferId);
+    GetObject().Destroy();
+    return false;
   }
-  specialOffer = &aOffer;
-  for (size_t i = 0; i < products.size(); ++i) {
-    products[i]->rewardPopup = Scenes::FindOfType<UIChatterboxRewardsPopup>(Search::IncludeInactive);
-    products[i]->ageGate = ageGate;
-    products[i]->Initialize(aOffer.trifoldProductNames.at(i));
+  const Ref<UIChatterboxRewardsPopup> lRewards = Scenes::FindOfType<UIChatterboxRewardsPopup>(Search::IncludeInactive);
+  const Ref<IAPProductCard>* lCards[] = {&t1Product, &t2Product, &t3Product};
+  for (size_t i = 0; i < std::size(lCards); ++i) {
+    const Ref<IAPProductCard>& lCard = *lCards[i];
+    lCard->rewardPopup = lRewards;
+    lCard->ageGate = ageGate;
+    lCard->Initialize(lOffer->trifoldProductNames.at(i));
   }
-  if (offerTitle) offerTitle->SetText(aOffer.offerName);
-  ShowProductPicture(offerImage, aOffer.specialOfferId);
-  countdown.Start(offerTimer, OfferRules::EndOfRun(aOffer));
-  Update();
-}
-
-void TrifoldOfferUI::Update() {
-  if (!countdown.Tick()) return;
-  for (const Ref<IAPProductCard>& lCard : products) lCard->OnProductExpired();
+  if (offerTitle) offerTitle->SetText(lOffer->offerName);
+  ShowProductPicture(offerImage, aOfferId);
+  SpecialOfferUIBase::Initialize(aOfferId);
+  Tick();
+  return true;
 }
 
 void TrifoldOfferUI::OfferPurchasedSuccess() const {
@@ -77,7 +100,7 @@ void TrifoldPopupController::Initialize() {
         "[Trifold Popup Controller] - Not enough trifold product names for special offer id '{}' were provided.",
         offerId);
   }
-  ui->Initialize(*lOffer);
+  ui->Initialize(offerId);
   titleText->SetText(LocalizationManager::GetAltText(offerId));
 }
 

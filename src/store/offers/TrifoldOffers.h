@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "shell/panels/PopupMenuController.h"
 #include "store/offers/OfferCountdown.h"
@@ -14,29 +13,47 @@ class IAPProductCard;
 class Image;
 struct SpecialOffer;
 
+// An offer's panel that counts it down, and says when it has been bought and when its time is up.
+class SpecialOfferUIBase : public Component {
+ public:
+  static void Describe(Type<SpecialOfferUIBase> aType);
+
+  // False, and nothing changes, for an offer that the catalogue doesn't have.
+  virtual bool Initialize(const std::string& aOfferId);
+  // Each frame: the time left, until it runs out.
+  virtual void Tick();
+
+  Event<> OnOfferPurchased;
+  Event<> OnOfferExpired;
+
+ protected:
+  Ref<Text> offerTitle;
+  Ref<Text> offerTimer;
+  std::string offerId;
+  const SpecialOffer* specialOffer = nullptr;
+  OfferCountdown countdown;
+
+ private:
+  void Update() override { Tick(); }
+};
+
 // The three cards and the countdown, in the store's list and inside the popup.
-class TrifoldOfferUI : public Component {
+class TrifoldOfferUI : public SpecialOfferUIBase {
  public:
   static void Describe(Type<TrifoldOfferUI> aType);
 
   // A sale of fewer than three products is logged and takes the panel away.
-  void Initialize(const SpecialOffer& aOffer);
-
-  Event<> OnOfferPurchased;
+  bool Initialize(const std::string& aOfferId) override;
 
  private:
   void OnCreate() override;
-  void Update() override;
   void OfferPurchasedSuccess() const;
 
-  Ref<Text> offerTitle;
-  Ref<Text> offerTimer;
   Ref<Image> offerImage;
-  std::vector<Ref<IAPProductCard>> products;
+  Ref<IAPProductCard> t1Product;
+  Ref<IAPProductCard> t2Product;
+  Ref<IAPProductCard> t3Product;
   Ref<AgeGateMenuController> ageGate;
-
-  const SpecialOffer* specialOffer = nullptr;
-  OfferCountdown countdown;
 };
 
 class TrifoldPopupController : public PopupMenuController {

@@ -4,6 +4,7 @@
 
 #include "engine/data/Type.h"
 #include "engine/render/Sprite.h"
+#include "store/purchasing/IAPManager.h"
 
 namespace zyla {
 
@@ -53,10 +54,14 @@ void InAppPurchaseData::Describe(Type<InAppPurchaseData> aType) {
       .Field("onPurchaseComplete", &InAppPurchaseData::onPurchaseComplete);
 }
 
-std::vector<RewardGroup> Purchase::Rewards() const {
+std::vector<InAppPurchaseReward> InAppPurchaseData::GetUserSegmentRewards() const {
+  return GetRewardsBySegment(IAPManager::Instance()->GetPriceSegment());
+}
+
+std::vector<InAppPurchaseReward> Purchase::Rewards() const {
   if (!definition) return {};
-  std::vector<RewardGroup> lRewards = definition->GetRewardsBySegment(segment);
-  for (RewardGroup& lReward : lRewards) {
+  std::vector<InAppPurchaseReward> lRewards = definition->GetRewardsBySegment(segment);
+  for (InAppPurchaseReward& lReward : lRewards) {
     if (doubleCash && lReward.rewardType == Currencies::ZYLA_BUCKS) lReward.value *= 2;
   }
   return lRewards;

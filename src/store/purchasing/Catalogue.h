@@ -54,6 +54,9 @@ class InAppPurchaseData : public Component, public ProductContents {
  public:
   static void Describe(Type<InAppPurchaseData> aType);
 
+  // Those of the player's price segment.
+  std::vector<InAppPurchaseReward> GetUserSegmentRewards() const;
+
   Asset<Sprite> customItemSprite;
   Event<> onPurchaseComplete;  // after the rewards were granted
 };
@@ -61,7 +64,7 @@ class InAppPurchaseData : public Component, public ProductContents {
 // A product that has been paid for.
 struct Purchase {
   // As granted: those of the segment that was sold, with bucks doubled where that is due.
-  std::vector<RewardGroup> Rewards() const;
+  std::vector<InAppPurchaseReward> Rewards() const;
 
   std::string storeId;
   std::string transactionId;

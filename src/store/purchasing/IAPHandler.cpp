@@ -36,6 +36,7 @@ std::vector<std::pair<std::string, std::string>> Unsettled() {
 void IAPHandler::StartService() {
   Purchasing::Declarations lDeclared;
   for (const PurchaseInfo& lListing : manager.PurchaseIds()) {
+    purchasesByClientId.Add(lListing.ClientProductId(), &lListing);
     for (int i = 0; i < lListing.SegmentCount(); ++i) {
       lDeclared.Add(lListing.ServerProductId(i), lListing.type);
       lDeclared.Add(lListing.DefaultProductID(i), lListing.type);
@@ -122,8 +123,12 @@ void IAPHandler::ProcessPurchase(const Transaction& aTransaction) {
   std::optional<Purchase> lPurchase = Identify(lStoreId);
   if (!lPurchase) return GiveUp(lStoreId, PurchaseFailureReason::ProductUnavailable);
   lPurchase->transactionId = aTransaction.transactionId;
-  Log::Info("Playfab - Purchase item on Consume, master_inventory is {}",
-            MasterInventory::IsLoaded() ? "loaded already" : "NOT loaded, loading now");
+  // The whole grant, bonus items too, then happens in one frame and reaches the disk in one save.
+  if (MasterInventory::IsLoaded()) {
+    Log::Info("Playfab - Purchase item on Consume, master_inventory is loaded already");
+  } else {
+    Log::Info("Playfab - Purchase item on Consume, master_inventory is NOT loaded, loading now");
+  }
   MasterInventory::WhenLoaded({this, [this, lPurchase] {
                                  if (MasterInventory::IsLoaded()) return Complete(*lPurchase);
                                  GiveUp(lPurchase->storeId, PurchaseFailureReason::ProductUnavailable);

@@ -25,6 +25,9 @@ class IAPHandler : public Owner, public IStoreListener {
   void ProcessPurchase(const Transaction& aTransaction) override;
   void OnPurchaseFailed(const std::string& aStoreId, PurchaseFailureReason aReason) override;
 
+  // The listing of each client product id; the first listing of an id wins.
+  const OrderedMap<std::string, const PurchaseInfo*>& PurchasesByClientId() const { return purchasesByClientId; }
+
  private:
   Purchase PurchaseOf(const PurchaseInfo& aListing, const std::string& aStoreId, int aSegment) const;
   std::optional<Purchase> Identify(const std::string& aStoreId) const;
@@ -34,6 +37,7 @@ class IAPHandler : public Owner, public IStoreListener {
   void Complete(Purchase aPurchase);
 
   IAPManager& manager;
+  OrderedMap<std::string, const PurchaseInfo*> purchasesByClientId;
   std::optional<Purchase> underWay;
 };
 

@@ -50,7 +50,7 @@ void IAPManager::Describe(Type<IAPManager> aType) {
       .Action("OnBankPurchase", &IAPManager::OnBankPurchase);
 }
 
-std::vector<Ref<InAppPurchaseData>> IAPManager::Definitions() const {
+std::vector<Ref<InAppPurchaseData>> IAPManager::AuthoredDefinitions() const {
   return GetObject().GetAllInChildren<InAppPurchaseData>(Search::IncludeInactive);
 }
 
@@ -59,7 +59,7 @@ void IAPManager::Validate() const {
     const auto lSells = [&](const Ref<InAppPurchaseData>& aData) {
       return std::ranges::count(aData->purchaseIds, lListing.ServerProductId(0)) > 0;
     };
-    if (std::ranges::none_of(Definitions(), lSells))
+    if (std::ranges::none_of(AuthoredDefinitions(), lSells))
       throw Error(fmt::format("the listing \"{}\" has no definition", lListing.productName));
   }
   for (const SpecialOffer& lOffer : specialOffers) {
@@ -89,7 +89,8 @@ bool IAPManager::AttachABData(const ABPurchaseData& aProduct) {
 void IAPManager::Initialize() {
   if (std::exchange(isBuilt, true)) return;
   handler.StartService();
-  for (const Ref<InAppPurchaseData>& lDefinition : Definitions()) {
+  inAppPurchases = AuthoredDefinitions();
+  for (const Ref<InAppPurchaseData>& lDefinition : inAppPurchases) {
     for (const std::string& lId : lDefinition->purchaseIds) inAppPurchasesById.Add(lId, lDefinition.Get());
   }
   if (const auto lTuning = ABTestContoller::Instance()) {
@@ -106,6 +107,7 @@ void IAPManager::AddRemoteProduct(const ABPurchaseData& aProduct) {
   const PurchaseInfo* lListing = FindListing(aProduct.productName);
   const InAppPurchaseData* lAuthored = lListing ? FindDefinition(lListing->productId.ProductId()) : nullptr;
   InAppPurchaseData& lDefinition = *Object::Create(aProduct.productName, &GetObject())->Add<InAppPurchaseData>();
+  inAppPurchases.emplace_back(&lDefinition);
   static_cast<ProductContents&>(lDefinition) = aProduct.GeneratePurchaseData(lAuthored);
   if (lAuthored) lDefinition.onPurchaseComplete.Add(this, [lAuthored] { lAuthored->onPurchaseComplete.Raise(); });
   for (const ABPurchaseData::RewardSegment& lSegment : aProduct.rewardSegments) {
@@ -145,7 +147,8 @@ const PurchaseInfo* IAPManager::FindListing(const std::string& aProductName) con
 }
 
 const PurchaseInfo* IAPManager::FindListingByClientId(const std::string& aClientProductId) const {
-  return FindIn(purchaseIds, aClientProductId, &PurchaseInfo::ClientProductId);
+  const auto* lFound = handler.PurchasesByClientId().Find(aClientProductId);
+  return lFound ? *lFound : nullptr;
 }
 
 const InAppPurchaseData* IAPManager::FindDefinition(const std::string& aStoreId) const {

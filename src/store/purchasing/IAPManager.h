@@ -13,6 +13,9 @@
 
 namespace zyla {
 
+// What the manager tells of a completed purchase.
+using InAppPurchaseEvent = Event<const Purchase&>;
+
 class IAPManager : public Singleton<IAPManager>, public IPurchaseList {
  public:
   static void Describe(Type<IAPManager> aType);
@@ -49,7 +52,7 @@ class IAPManager : public Singleton<IAPManager>, public IPurchaseList {
   // Empty while the service has no price for it.
   std::string GetLocalizedPrice(const std::string& aClientProductId);
 
-  Event<const Purchase&> OnPurchaseComplete;
+  InAppPurchaseEvent OnPurchaseComplete;
   Event<> OnPurchaseFailed;
   // The service has started or a purchase was saved: prices, rewards and double cash may differ now.
   Event<> OnPricesChanged;
@@ -62,12 +65,14 @@ class IAPManager : public Singleton<IAPManager>, public IPurchaseList {
   void OnCreate() override;
   void OnBankPurchase();
   void RefreshPrices();
-  std::vector<Ref<InAppPurchaseData>> Definitions() const;
+  std::vector<Ref<InAppPurchaseData>> AuthoredDefinitions() const;
   void AddRemoteProduct(const ABPurchaseData& aProduct);
   void AddServerFlashSales();
   void IndexOffers();
 
   std::vector<PurchaseInfo> purchaseIds;
+  // The authored definitions, on the objects below the manager's, and then those made from remote products.
+  std::vector<Ref<InAppPurchaseData>> inAppPurchases;
   std::vector<SpecialOffer> specialOffers;
   std::vector<ProductSpriteData> productSprites;
 

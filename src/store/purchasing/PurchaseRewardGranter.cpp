@@ -10,21 +10,6 @@
 namespace zyla {
 namespace {
 
-void GrantBonusItems(const Purchase& aPurchase) {
-  if (aPurchase.definition->bonusItemGuids.empty()) return;
-  const ItemCatalogue lCatalogue = MasterInventory::Read();
-  for (const std::string& lGuid : aPurchase.definition->bonusItemGuids) {
-    if (lGuid.empty()) continue;
-    const UnlockableContent* lItem = lCatalogue.Find(lGuid);
-    if (!lItem) {
-      Log::Error("[Purchase Reward Granter] - The bonus item '{}' of '{}' is not in the catalogue.", lGuid,
-                 aPurchase.storeId);
-    } else if (!MasterInventory::GrantOrRefund(*lItem)) {
-      Log::Info("[Purchase Reward Granter] - '{}' is already owned. Paying its refund value.", lItem->contentName);
-    }
-  }
-}
-
 // A flash sale's items, every one of them, owned or not. The sale is spent with them.
 void GrantSaleItems(const Purchase& aPurchase) {
   const ItemCatalogue lCatalogue = MasterInventory::Read();
@@ -66,16 +51,39 @@ void PurchaseRewardGranter::OnCreate() {
 }
 
 void PurchaseRewardGranter::HandlePurchase(const Purchase& aPurchase) {
-  Log::Info("[Purchase Reward Granter] - '{}' is {}eligable for double cash.", aPurchase.listing->ClientProductId(),
-            aPurchase.doubleCash ? "" : "not ");
-  if (!aPurchase.definition) {
-    Log::Error("[Purchase Reward Granter] - No product has the id '{}'.", aPurchase.storeId);
+  const std::string& lClientId = aPurchase.listing->ClientProductId();
+  if (aPurchase.doubleCash) {
+    Log::Info("[Purchase Reward Granter] - '{}' is eligable for double cash.", lClientId);
   } else {
-    for (const RewardGroup& lReward : aPurchase.Rewards()) PersistentGameData::Instance()->Pay(lReward);
-    GrantBonusItems(aPurchase);
+    Log::Info("[Purchase Reward Granter] - '{}' is not eligable for double cash.", lClientId);
   }
-  if (aPurchase.offer) SpendOffer(aPurchase);
-  if (aPurchase.definition) aPurchase.definition->onPurchaseComplete.Raise();
+  ConsumeItemSuccess({.ItemId = aPurchase.storeId, .purchase = aPurchase});
+}
+
+void PurchaseRewardGranter::ConsumeItemSuccess(const ConsumeItemResultWrapper& aResult) {
+  const Purchase& lPurchase = aResult.purchase;
+  const InAppPurchaseData* lDefinition = IAPManager::Instance()->FindDefinition(aResult.ItemId);
+  if (!lDefinition) {
+    Log::Error("[Purchase Reward Granter] - No product has the id '{}'.", aResult.ItemId);
+  } else {
+    for (const InAppPurchaseReward& lReward : lPurchase.Rewards()) PersistentGameData::Instance()->Pay(lReward);
+    if (!lDefinition->bonusItemGuids.empty()) OnMasterInventoryLoaded(*lDefinition, aResult.ItemId);
+  }
+  if (lPurchase.offer) SpendOffer(lPurchase);
+  if (lDefinition) lDefinition->onPurchaseComplete.Raise();
+}
+
+void PurchaseRewardGranter::OnMasterInventoryLoaded(const InAppPurchaseData& aDefinition, const std::string& aStoreId) {
+  const ItemCatalogue lCatalogue = MasterInventory::Read();
+  for (const std::string& lGuid : aDefinition.bonusItemGuids) {
+    if (lGuid.empty()) continue;
+    const UnlockableContent* lItem = lCatalogue.Find(lGuid);
+    if (!lItem) {
+      Log::Error("[Purchase Reward Granter] - The bonus item '{}' of '{}' is not in the catalogue.", lGuid, aStoreId);
+    } else if (!MasterInventory::GrantOrRefund(*lItem)) {
+      Log::Info("[Purchase Reward Granter] - '{}' is already owned. Paying its refund value.", lItem->contentName);
+    }
+  }
 }
 
 }  // namespace zyla

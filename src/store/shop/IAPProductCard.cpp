@@ -92,6 +92,7 @@ void IAPProductCard::Initialize(const std::string& aProductName) {
   if (!aProductName.empty()) productName = aProductName;
   IAPManager& lStore = *IAPManager::Instance();
   purchaseInfo = nullptr;
+  purchaseData = nullptr;
   const PurchaseInfo* lListing = lStore.FindListing(productName);
   if (!lListing) return Log::Error("[IAP Product Card] - An invalid product name '{}' was provided.", productName);
   const InAppPurchaseData* lData = lStore.FindDefinition(*lListing);
@@ -106,19 +107,20 @@ void IAPProductCard::Initialize(const std::string& aProductName) {
   Refresh();
 }
 
+// A purchase may have moved the player to another price segment, which sells another definition.
 void IAPProductCard::Refresh() {
-  const InAppPurchaseData* lData = purchaseInfo ? IAPManager::Instance()->FindDefinition(*purchaseInfo) : nullptr;
-  if (!lData || expired) return;
-  SetRewardValues(*lData);
+  purchaseData = purchaseInfo ? IAPManager::Instance()->FindDefinition(*purchaseInfo) : nullptr;
+  if (!purchaseData || expired) return;
+  SetRewardValues();
   SetPrice();
-  ShowBonusItem(bonusItemGroup, bonusItemImage, *lData);
+  SetBonusItem();
 }
 
-void IAPProductCard::SetRewardValues(const InAppPurchaseData& aData) const {
+void IAPProductCard::SetRewardValues() const {
   Show(doubleValueBanner, false);
   Show(plainBucksText, false);
   for (const auto& [lCurrency, lGroup] : valueGroups) lGroup->SetActive(false);
-  for (const RewardGroup& lReward : aData.GetRewardsBySegment(IAPManager::Instance()->GetPriceSegment())) {
+  for (const InAppPurchaseReward& lReward : purchaseData->GetUserSegmentRewards()) {
     const Ref<RewardUI>* lGroup = valueGroups.Find(lReward.rewardType);
     if (!lGroup) continue;
     (*lGroup)->SetActive(true);
@@ -163,6 +165,8 @@ void IAPProductCard::ShowBadge(const std::string& aText) const {
   Show(saleBadge, true);
   if (saleBadgeText) saleBadgeText->SetText(aText);
 }
+
+void IAPProductCard::SetBonusItem() const { ShowBonusItem(bonusItemGroup, bonusItemImage, *purchaseData); }
 
 void IAPProductCard::PurchaseButton() {
   if (!purchaseInfo) return Log::Error("[IAP Product Card] - An invalid product name '{}' was provided.", productName);

@@ -38,11 +38,12 @@ class IAPProductCard : public Component {
   void HandleLanguageChanged();
 
   void Refresh();
-  void SetRewardValues(const InAppPurchaseData& aData) const;
+  void SetRewardValues() const;
   void ShowDoubleCash(int aBucks) const;
   void SetPrice() const;
   void ShowSale(const StoreProduct& aSale, const StoreProduct& aNormal) const;
   void ShowBadge(const std::string& aText) const;
+  void SetBonusItem() const;
   void Buy();
   void OnPurchaseComplete(const Purchase& aPurchase) const;
 
@@ -64,6 +65,7 @@ class IAPProductCard : public Component {
   Ref<Button> buyButton;
 
   const PurchaseInfo* purchaseInfo = nullptr;
+  const InAppPurchaseData* purchaseData = nullptr;  // what the listing sells to the player's price segment
   bool expired = false;
   PurchaseRequest request;
 };

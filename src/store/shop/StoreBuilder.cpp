@@ -52,7 +52,7 @@ const StoreBuilder::CardKind* StoreBuilder::KindOf(const std::string& aProductNa
   const PurchaseInfo* lListing = lStore.FindListing(aProductName);
   const InAppPurchaseData* lData = lListing ? lStore.FindDefinition(*lListing) : nullptr;
   if (!lData) return nullptr;
-  const std::vector<RewardGroup> lRewards = lData->GetRewardsBySegment(lStore.GetPriceSegment());
+  const std::vector<InAppPurchaseReward> lRewards = lData->GetUserSegmentRewards();
   return lRewards.size() == 1 && lRewards.front().rewardType == Currencies::ZYLA_BUCKS ? &bucks : &bundles;
 }
 

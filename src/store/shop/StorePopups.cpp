@@ -35,6 +35,7 @@ void UIStorePopup::FinalizeClose() {
 void UIBucksUpsell::Describe(Type<UIBucksUpsell> aType) {
   PopupMenuController::Describe(aType);
   aType.Field("adMenuController", &UIBucksUpsell::adMenuController)
+      .Field("parentController", &UIBucksUpsell::parentController)
       .Action("GoToStore", &UIBucksUpsell::GoToStore)
       .Action("GoToWatchAd", &UIBucksUpsell::GoToWatchAd);
 }
@@ -43,7 +44,7 @@ void UIBucksUpsell::GoToStore() { LoadingController::Instance()->StartLoadToScen
 
 void UIBucksUpsell::GoToWatchAd() {
   Dismiss(*this);
-  IHomeScreen::Find()->GetMenuStack().Push(adMenuController);
+  parentController ? parentController->GetMenuStack().Push(adMenuController) : adMenuController->Open();
 }
 
 }  // namespace zyla

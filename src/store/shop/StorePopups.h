@@ -5,6 +5,7 @@
 
 namespace zyla {
 
+class IHomeScreen;
 class StoreBuilder;
 class Text;
 
@@ -32,6 +33,7 @@ class UIBucksUpsell : public PopupMenuController {
   void GoToWatchAd();
 
   Ref<OpenCloseComponentBase> adMenuController;
+  Ref<IHomeScreen> parentController;  // whose stack the ad menu goes on
 };
 
 }  // namespace zyla
