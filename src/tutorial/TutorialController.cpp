@@ -4,7 +4,6 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/render/Canvas.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/HitTest.h"
 #include "engine/ui/Button.h"
@@ -95,7 +94,7 @@ void TutorialController::Update() {
 
   overlay->ShowTapToContinue(thisAdvanceType == TAP_ANYWHERE && spacingTimer <= 0);
   // The level's banner and menus have the screen to themselves.
-  GetObject().Get<Canvas>()->SetEnabled(!IsLevelPaused());
+  overlay->EnableCanvas(!IsLevelPaused());
 }
 
 // Up for the spacing time and for as long as the slide keeps it; anything else left it up by mistake.
@@ -118,7 +117,6 @@ Routine TutorialController::RunSlide(size_t aIndex) {
   isInputBlockerEnabledInTutorial = true;
   overlay->ShowInputBlocker(true);
   if (!Slide().canvas.empty()) overlay->MatchCanvasScalars(Slide().canvas);
-  if (!Slide().canvasMode.empty()) overlay->MatchCanvasMode(Slide().canvasMode);
   if (Slide().pre) Match3PreLoadPrep();
   if (Slide().wait > 0) {
     overlay->Hide();

@@ -65,17 +65,13 @@ void TutorialOverlay::OnCreate() {
                        leftTextBoxDefaultAnchoredPos, leftTextBubbleAnchor});
   rightPanel->SetParts({rightPanelAnimator, rightPanelBodyTextBox, rightCharacterImage, rightTextBoxAnimator,
                         rightTextBoxDefaultAnchoredPos, rightTextBubbleAnchor});
-  templateCanvas = CanvasSettings{thisCanvas->mode, thisCanvas->camera, thisCanvas->sortingLayer,
-                                  thisCanvasScalar->reference, thisCanvasScalar->scaling};
+  templateCanvas = CanvasSettings{thisCanvasScalar->reference, thisCanvasScalar->scaling};
 }
 
 void TutorialOverlay::Reset() {
   Hide();
   ResetLeftTextBosAnchorPos();
   ResetRightTextBosAnchorPos();
-  thisCanvas->mode = templateCanvas->mode;
-  thisCanvas->camera = templateCanvas->camera;
-  thisCanvas->sortingLayer = templateCanvas->sortingLayer;
   thisCanvasScalar->reference = templateCanvas->reference;
   thisCanvasScalar->scaling = templateCanvas->scaling;
 }
@@ -175,19 +171,9 @@ void TutorialOverlay::MatchCanvasScalars(const std::string& aName) const {
   thisCanvasScalar->scaling = lCanvas->scaling;
 }
 
-void TutorialOverlay::MatchCanvasMode(const std::string& aName) const {
-  const Ref<Canvas> lCanvas = FindCanvas(aName);
-  if (!lCanvas) return;
-  thisCanvas->mode = lCanvas->mode;
-  thisCanvas->camera = lCanvas->camera;
-}
-
-// Above the level's own interface, on its layer, and with its popups.
-void TutorialOverlay::Match3PreLoadPrep() const {
-  MatchCanvasScalars(std::string(kLevelCanvas));
-  MatchCanvasMode(std::string(kLevelCanvas));
-  thisCanvas->sortingLayer = SortingLayer::UI;
-}
+// The overlay takes the level's layout but stays a canvas of the screen, over the level's camera: its shade could not
+// be cut open under a camera's canvas, and through the screen it lines up with the board all the same.
+void TutorialOverlay::Match3PreLoadPrep() const { MatchCanvasScalars(std::string(kLevelCanvas)); }
 
 Asset<Template> TutorialOverlay::GetCharacterSprite(TutorialCharacterType aSpeaker) const {
   switch (aSpeaker) {
@@ -269,6 +255,8 @@ void TutorialOverlay::Hide() {
 void TutorialOverlay::EnableRimHighlight() const { rimHighlightRectTrans->SetActive(true); }
 
 void TutorialOverlay::DisableRimHighlight() const { rimHighlightRectTrans->SetActive(false); }
+
+void TutorialOverlay::EnableCanvas(bool aEnabled) const { thisCanvas->SetEnabled(aEnabled); }
 
 void TutorialOverlay::ShowInputBlocker(bool aShown) const { inputBlockerImage->SetActive(aShown); }
 

@@ -37,13 +37,13 @@ class TutorialOverlay : public Component {
   void AnimateRightPanel(TutorialPanelAnim aAnim) const;
   // Takes the layout's reference size and scaling from that canvas of the screen being explained.
   void MatchCanvasScalars(const std::string& aName) const;
-  // Joins that canvas of the screen: drawn as it is, by its camera.
-  void MatchCanvasMode(const std::string& aName) const;
-  // A level's canvas, for the layout and the drawing both.
+  // The layout of a level's canvas.
   void Match3PreLoadPrep() const;
   // The width of one board column in the overlay's units, measured anew in every frame too.
   void UpdateCanvasPixelToWorldConversion();
 
+  // Off, it neither shows nor blocks anything, and keeps all as it was.
+  void EnableCanvas(bool aEnabled) const;
   void ShowInputBlocker(bool aShown) const;
   bool IsInputBlockerShown() const;
   void ShowTapToContinue(bool aShown) const;
@@ -98,13 +98,10 @@ class TutorialOverlay : public Component {
   Rect ToWorld(const Rect& aArea) const;
   Vec2 CenterOf(Vec2Int aCell) const;
 
+  Ref<Canvas> thisCanvas;        // draws it all
   Ref<Canvas> thisCanvasScalar;  // the layout: reference size and scaling
-  Ref<Canvas> thisCanvas;        // how it is drawn
-  // Both as the template has them.
+  // The layout as the template has it.
   struct CanvasSettings {
-    Canvas::Mode mode;
-    Ref<Camera> camera;
-    SortingLayer sortingLayer;
     Vec2 reference;
     Canvas::Scaling scaling;
   };

@@ -61,7 +61,7 @@ class TutorialJourney : public Journey {
     const std::vector<UiItem> lItems = game->Ui();
     const auto lText = std::ranges::find(lItems, "Tutorial Text", &UiItem::name);
     ASSERT_NE(lText, lItems.end());
-    const Rect lBubble = Scenes::Find(lText->path.substr(0, lText->path.rfind('/')))->WorldRect();
+    const Rect lBubble = HitTest::ScreenRect(*Scenes::Find(lText->path.substr(0, lText->path.rfind('/'))));
     for (const UiItem& lItem : lItems) {
       if (lItem.path.find("/" + aExplained + "/") == std::string::npos) continue;
       EXPECT_TRUE(lItem.rect.Intersection(lBubble).IsEmpty()) << lItem.path << " at " << options.size.x;
@@ -114,7 +114,7 @@ class TutorialJourney : public Journey {
     const std::vector<UiItem> lItems = game->Ui();
     const auto lText = std::ranges::find(lItems, "Tutorial Text", &UiItem::name);
     if (lText == lItems.end()) return {};
-    return Scenes::Find(lText->path.substr(0, lText->path.rfind('/')))->WorldRect();
+    return HitTest::ScreenRect(*Scenes::Find(lText->path.substr(0, lText->path.rfind('/'))));
   }
 
   Rect CellsOnScreen(Vec2Int aFrom, Vec2Int aTo) {
@@ -286,7 +286,7 @@ TEST_F(TutorialJourney, TheFramesTakeTheCellsAndTheChildThatTheSlideNames) {
   FollowTutorialSlide(*game);
   ASSERT_EQ(Slide(), MATCH3_BASICS_SHOWOBJECTIVES);
   const Rect lObjectives = HitTest::ScreenRect(*Scenes::Find("Left Panel/Objectives Group"));
-  const Rect lRim = Scenes::Find("Show/Rim")->WorldRect();
+  const Rect lRim = HitTest::ScreenRect(*Scenes::Find("Show/Rim"));
   EXPECT_NEAR(lRim.Center().x, lObjectives.Center().x, 1);
   EXPECT_NEAR(lRim.Center().y, lObjectives.Center().y, 1);
   EXPECT_GT(lRim.size.x, lObjectives.size.x);
@@ -296,7 +296,7 @@ TEST_F(TutorialJourney, TheFramesTakeTheCellsAndTheChildThatTheSlideNames) {
   FollowTutorialSlide(*game);
   ASSERT_EQ(Slide(), MATCH3_BLOCKEDBOOSTER_PLACE);
   const Rect lBlock = CellsOnScreen({3, 5}, {5, 3});
-  const Rect lHole = Scenes::Find("Show/Gradient/Keyhole")->WorldRect();
+  const Rect lHole = HitTest::ScreenRect(*Scenes::Find("Show/Gradient/Keyhole"));
   // Three cells less 1.2 of them.
   EXPECT_NEAR(lHole.size.x, lBlock.size.x * 1.8F / 3, 1);
   EXPECT_NEAR(lHole.Center().x, lBlock.Center().x, 1);
@@ -343,7 +343,7 @@ TEST_F(TutorialJourney, TheHandHoldsAndReleasesAlongADragAndTapsAButton) {
       game->Frames(1);
       lStates.insert(lFinger.StateName());
       const Vec2 lTarget = lHand->Get<TutorialHandControl>()->TargetPosition();
-      lReachedTarget |= (lHand->WorldPosition() - lTarget).Length() < 1;
+      lReachedTarget |= (HitTest::WorldToScreen(*lHand).Apply(lHand->WorldPosition()) - lTarget).Length() < 1;
     }
     return std::pair(lStates, lReachedTarget);
   };
@@ -406,7 +406,7 @@ TEST_F(TutorialJourney, ALevelSpeakerKeepsHerSideAndHidesNothingSheShows) {
         ASSERT_FALSE(lBubble.IsEmpty());
         EXPECT_EQ(lBubble.Center().x < lSize.x / 2.0F, lSlide->left != TutorialCharacterType::NONE);
         const Ref<Object> lRim = Scenes::Find("Show/Rim");
-        if (lRim && lRim->IsActive()) EXPECT_FALSE(lCovers(lBubble, lRim->WorldRect()));
+        if (lRim && lRim->IsActive()) EXPECT_FALSE(lCovers(lBubble, HitTest::ScreenRect(*lRim)));
         if (lSlide->hand && lSlide->hand->object.empty())
           EXPECT_FALSE(lCovers(lBubble, CellsOnScreen(lSlide->hand->from, lSlide->hand->to)));
         // A wide screen may leave room for a speaker on the left beside the level's panel: a bubble at its narrowest
@@ -438,8 +438,11 @@ TEST_F(TutorialJourney, ALevelSpeakerFindsHerPlaceAgainWhenTheWindowIsResized) {
       Screen::SetSize(lSize);
       const Rect lBubble = Bubble();
       ASSERT_FALSE(lBubble.IsEmpty());
-      EXPECT_FALSE(lCovers(lBubble, Scenes::Find("Show/Rim")->WorldRect()));
-      EXPECT_TRUE(lBubble.Intersection({{}, Screen::Size().ToVec2()}) == lBubble);
+      EXPECT_FALSE(lCovers(lBubble, HitTest::ScreenRect(*Scenes::Find("Show/Rim"))));
+      // To the half pixel that the level's camera may round by.
+      const Rect lOnScreen = lBubble.Intersection({{}, Screen::Size().ToVec2()});
+      EXPECT_NEAR(lOnScreen.size.x, lBubble.size.x, 0.5F);
+      EXPECT_NEAR(lOnScreen.size.y, lBubble.size.y, 0.5F);
       if (lSize.x == 2560) EXPECT_FALSE(lCovers(lBubble, HitTest::ScreenRect(*Scenes::Find("Left Panel"))));
     }
   }
