@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/HitTest.h"
 #include "engine/render/Screen.h"
+#include "foundation/widgets/FXRectTransAnimation.h"
 #include "journeys/Journey.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/elite/Match3EliteBoosterController.h"
@@ -123,6 +124,16 @@ class TutorialJourney : public Journey {
     const Vec2 lMin{std::min(lOne.x, lOther.x), std::min(lOne.y, lOther.y)};
     const Vec2 lMax{std::max(lOne.x, lOther.x), std::max(lOne.y, lOther.y)};
     return {lMin - lCell / 2, lMax - lMin + lCell};
+  }
+
+  // The home screen's lives tutorial, told in those slides instead, for a save that is due it.
+  void TeachLivesBy(std::vector<TutorialSlideData> aSlides) {
+    Boot(R"({"match3Level": 2, "saveFile_hasTutorialCompleted_ShowLives": false})");
+    for (TutorialData& lTutorial : Assets::Load<TutorialScript>("TutorialScript")->tutorials) {
+      if (lTutorial.id == TutorialID::LOCATION_SHOWLIVES) lTutorial.slides = std::move(aSlides);
+    }
+    Press("Start Button");
+    SkipToIdle();
   }
 
   void ExpectAFreeBoard() {
@@ -317,6 +328,77 @@ TEST_F(TutorialJourney, ARimWithoutItsParentIsLoggedAndLeftOff) {
   EXPECT_FALSE(Scenes::Find("Show/Rim"));
   Log::OnLine().Remove(this);
   EXPECT_THAT(lLines, ElementsAre("[Tutorial Controller] Could not find parent obj: Left Panel"));
+}
+
+// On an object the rim goes where it is; SCREEN_SPACE moves it on by the target's offset, and OTHER leaves it where the
+// slide before put it and takes only the size.
+TEST_F(TutorialJourney, TheRimTakesItsPlaceByItsMode) {
+  using enum TutorialPositionMode;
+  struct Row {
+    TutorialSlide slide;
+    TutorialPositionMode mode;
+    const char* target;
+    bool isMoved;  // by the offset, from the lives
+  };
+  const Row lRows[] = {{LOCATION_SHOW_LIVES, WORLD_SPACE, "Lives Holder", false},
+                       {LOCATION_SHOW_STORE, SCREEN_SPACE, "Lives Holder", true},
+                       {LOCATION_SHOW_BANK, OTHER, "Zyla Bucks Holder", true}};
+  const Vec2 lOffset{40, -30};
+  std::vector<TutorialSlideData> lSlides;
+  for (const Row& lRow : lRows) {
+    lSlides.push_back({.slide = lRow.slide,
+                       .right = TutorialCharacterType::MIRELLE,
+                       .rim = TutorialTarget{.object = lRow.target, .mode = lRow.mode, .at = lOffset}});
+  }
+  TeachLivesBy(lSlides);
+  const Object& lOverlay = TutorialController::Instance()->GetObject();
+  for (const Row& lRow : lRows) {
+    SCOPED_TRACE(EnumName(lRow.mode));
+    ASSERT_EQ(Slide(), lRow.slide);
+    game->Frames(2);
+    const float lScale = HitTest::ScreenRect(lOverlay).size.x / lOverlay.Size().x;
+    const Ref<Object> lRim = Scenes::Find("Show/Rim");
+    const Vec2 lLives = HitTest::ScreenRect(*Scenes::Find("Lives Holder")).Center();
+    const Vec2 lCenter = HitTest::ScreenRect(*lRim).Center();
+    const Vec2 lExpected = lLives + (lRow.isMoved ? lOffset * lScale : Vec2{});
+    EXPECT_NEAR(lCenter.x, lExpected.x, 1);
+    EXPECT_NEAR(lCenter.y, lExpected.y, 1);
+    // Its size is always the target's, and its border.
+    const Vec2 lTarget = HitTest::ScreenRect(*Scenes::Find(lRow.target)).size;
+    const Vec2 lSize = lRim->Get<FXRectTransAnimation>()->baseSizeDelta * lScale;
+    EXPECT_NEAR(lSize.x, lTarget.x + 60 * lScale, 1);
+    EXPECT_NEAR(lSize.y, lTarget.y + 60 * lScale, 1);
+    FollowTutorialSlide(*game);
+  }
+  EXPECT_FALSE(IsRunning());
+}
+
+// A slide may hide buttons; they come back when a later slide shows them, and else when the tutorial ends.
+TEST_F(TutorialJourney, ButtonsThatASlideHidesComeBack) {
+  std::vector<std::string> lLines;
+  Log::OnLine().Add(this, [&](LogLevel, const std::string& aLine) {
+    if (aLine.starts_with("[Tutorial Controller] : Could not")) lLines.push_back(aLine);
+  });
+  TeachLivesBy(
+      {{.slide = LOCATION_SHOW_LIVES,
+        .right = TutorialCharacterType::MIRELLE,
+        .hide = {"Level Holder", "Coins Holder"}},
+       {.slide = LOCATION_SHOW_STORE, .right = TutorialCharacterType::MIRELLE, .unhide = {"Level Holder", "Closet"}}});
+  ASSERT_EQ(Slide(), LOCATION_SHOW_LIVES);
+  const auto lIsShown = [](const char* aName) { return Scenes::Find(aName, Search::IncludeInactive)->IsActive(); };
+  EXPECT_FALSE(lIsShown("Level Holder"));
+  EXPECT_FALSE(lIsShown("Coins Holder"));
+  FollowTutorialSlide(*game);
+  ASSERT_EQ(Slide(), LOCATION_SHOW_STORE);
+  EXPECT_TRUE(lIsShown("Level Holder"));
+  EXPECT_FALSE(lIsShown("Coins Holder"));
+  FollowTutorialSlide(*game);
+  game->Frames(2);
+  EXPECT_FALSE(IsRunning());
+  EXPECT_TRUE(game->CanTap("Coins Holder"));
+  EXPECT_TRUE(game->CanTap("Level Holder"));
+  Log::OnLine().Remove(this);
+  EXPECT_THAT(lLines, ElementsAre("[Tutorial Controller] : Could not reset button named: Closet"));
 }
 
 TEST_F(TutorialJourney, ALevelTutorialRefusesOtherMovesAndLeavesNothingBehind) {
