@@ -117,6 +117,7 @@ Routine TutorialController::RunSlide(size_t aIndex) {
   isInputBlockerEnabledInTutorial = true;
   overlay->ShowInputBlocker(true);
   if (!Slide().canvas.empty()) overlay->MatchCanvasScalars(Slide().canvas);
+  if (!Slide().canvasMode.empty()) overlay->MatchCanvasMode(Slide().canvasMode);
   if (Slide().pre) Match3PreLoadPrep();
   if (Slide().wait > 0) {
     overlay->Hide();

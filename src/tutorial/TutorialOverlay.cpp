@@ -65,13 +65,17 @@ void TutorialOverlay::OnCreate() {
                        leftTextBoxDefaultAnchoredPos, leftTextBubbleAnchor});
   rightPanel->SetParts({rightPanelAnimator, rightPanelBodyTextBox, rightCharacterImage, rightTextBoxAnimator,
                         rightTextBoxDefaultAnchoredPos, rightTextBubbleAnchor});
-  templateCanvas = CanvasSettings{thisCanvasScalar->reference, thisCanvasScalar->scaling};
+  templateCanvas = CanvasSettings{thisCanvas->mode, thisCanvas->camera, thisCanvas->sortingLayer,
+                                  thisCanvasScalar->reference, thisCanvasScalar->scaling};
 }
 
 void TutorialOverlay::Reset() {
   Hide();
   ResetLeftTextBosAnchorPos();
   ResetRightTextBosAnchorPos();
+  thisCanvas->mode = templateCanvas->mode;
+  thisCanvas->camera = templateCanvas->camera;
+  thisCanvas->sortingLayer = templateCanvas->sortingLayer;
   thisCanvasScalar->reference = templateCanvas->reference;
   thisCanvasScalar->scaling = templateCanvas->scaling;
 }
@@ -171,9 +175,21 @@ void TutorialOverlay::MatchCanvasScalars(const std::string& aName) const {
   thisCanvasScalar->scaling = lCanvas->scaling;
 }
 
-// The overlay takes the level's layout but stays a canvas of the screen, over the level's camera: its shade could not
-// be cut open under a camera's canvas, and through the screen it lines up with the board all the same.
-void TutorialOverlay::Match3PreLoadPrep() const { MatchCanvasScalars(std::string(kLevelCanvas)); }
+void TutorialOverlay::MatchCanvasMode(const std::string& aName) const {
+  const Ref<Canvas> lCanvas = FindCanvas(aName);
+  if (!lCanvas) return;
+  thisCanvas->mode = lCanvas->mode;
+  thisCanvas->camera = lCanvas->camera;
+  // A canvas of a camera is drawn among its sprites, by layer: the overlay keeps to the canvas's, and is drawn above it
+  // by its order.
+  thisCanvas->sortingLayer = lCanvas->sortingLayer;
+}
+
+void TutorialOverlay::Match3PreLoadPrep() const {
+  MatchCanvasScalars(std::string(kLevelCanvas));
+  MatchCanvasMode(std::string(kLevelCanvas));
+  thisCanvas->sortingLayer = SortingLayer::UI;
+}
 
 Asset<Template> TutorialOverlay::GetCharacterSprite(TutorialCharacterType aSpeaker) const {
   switch (aSpeaker) {

@@ -37,7 +37,9 @@ class TutorialOverlay : public Component {
   void AnimateRightPanel(TutorialPanelAnim aAnim) const;
   // Takes the layout's reference size and scaling from that canvas of the screen being explained.
   void MatchCanvasScalars(const std::string& aName) const;
-  // The layout of a level's canvas.
+  // Joins that canvas of the screen: drawn as it is, by its camera.
+  void MatchCanvasMode(const std::string& aName) const;
+  // A level's canvas, for the layout and the drawing both.
   void Match3PreLoadPrep() const;
   // The width of one board column in the overlay's units, measured anew in every frame too.
   void UpdateCanvasPixelToWorldConversion();
@@ -100,8 +102,11 @@ class TutorialOverlay : public Component {
 
   Ref<Canvas> thisCanvas;        // draws it all
   Ref<Canvas> thisCanvasScalar;  // the layout: reference size and scaling
-  // The layout as the template has it.
+  // Both as the template has them.
   struct CanvasSettings {
+    Canvas::Mode mode;
+    Ref<Camera> camera;
+    SortingLayer sortingLayer;
     Vec2 reference;
     Canvas::Scaling scaling;
   };

@@ -35,6 +35,7 @@ void TutorialSlideData::Describe(Type<TutorialSlideData> aType) {
   aType.Field("slide", &Self::slide)
       .Field("wait", &Self::wait)
       .Field("canvas", &Self::canvas)
+      .Field("canvasMode", &Self::canvasMode)
       .Field("pre", &Self::pre)
       .Field("post", &Self::post)
       .Field("setup", &Self::setup)

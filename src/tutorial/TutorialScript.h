@@ -73,8 +73,9 @@ struct TutorialSlideData {
   TutorialAdvanceType AdvanceType() const;
 
   TutorialSlide slide = TutorialSlide::NONE;
-  float wait = 0;      // seconds before it shows, behind the blocker
-  std::string canvas;  // the screen's canvas, whose layout the overlay takes
+  float wait = 0;          // seconds before it shows, behind the blocker
+  std::string canvas;      // the screen's canvas, whose layout the overlay takes
+  std::string canvasMode;  // the screen's canvas, which the overlay joins: drawn by its camera, among its sprites
   // A level's own preparations: "pre" before the wait, and after it "post", or "setup", which leaves the board's hold
   // on hints and elite boosters as it is.
   bool pre = false;
