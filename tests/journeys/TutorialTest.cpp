@@ -401,6 +401,29 @@ TEST_F(TutorialJourney, ButtonsThatASlideHidesComeBack) {
   EXPECT_THAT(lLines, ElementsAre("[Tutorial Controller] : Could not reset button named: Closet"));
 }
 
+// A slide may put a speaker's bubble at a place of its own: it stays there on the slides after, and goes nowhere else.
+TEST_F(TutorialJourney, ABubbleThatASlideMovesStaysWhereItWasPut) {
+  const auto lSpeaks = [](TutorialSlide aSlide) {
+    return TutorialSlideData{.slide = aSlide, .right = TutorialCharacterType::MIRELLE};
+  };
+  TeachLivesBy({lSpeaks(LOCATION_SHOW_LIVES), lSpeaks(LOCATION_SHOW_STORE), lSpeaks(LOCATION_SHOW_BANK)});
+  const Ref<Object> lBubble = Scenes::Find("Tutorial Right/Side/Upright/Stand/Bubble");
+  ASSERT_EQ(Slide(), LOCATION_SHOW_LIVES);
+  const Vec2 lDefault = lBubble->Position();
+  const Vec2 lRaised = lDefault + Vec2{-30, -80};
+  for (TutorialData& lTutorial : Assets::Load<TutorialScript>("TutorialScript")->tutorials) {
+    if (lTutorial.id == TutorialID::LOCATION_SHOWLIVES) lTutorial.slides[1].rightBubble = lRaised;
+  }
+  for (const TutorialSlide lSlide : {LOCATION_SHOW_STORE, LOCATION_SHOW_BANK}) {
+    FollowTutorialSlide(*game);
+    ASSERT_EQ(Slide(), lSlide);
+    game->Frames(2);
+    EXPECT_NEAR(lBubble->Position().x, lRaised.x, 0.5F) << EnumName(lSlide);
+    EXPECT_NEAR(lBubble->Position().y, lRaised.y, 0.5F) << EnumName(lSlide);
+  }
+  EXPECT_EQ(Scenes::Find("Tutorial Left/Side/Upright/Stand/Bubble", Search::IncludeInactive)->Position(), lDefault);
+}
+
 TEST_F(TutorialJourney, ALevelTutorialRefusesOtherMovesAndLeavesNothingBehind) {
   Boot("{}");
   EnterLevel(0);
