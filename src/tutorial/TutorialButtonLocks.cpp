@@ -1,5 +1,7 @@
 #include "tutorial/TutorialButtonLocks.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 
@@ -71,6 +73,28 @@ void TutorialButtonLocks::DisableAllInteractableButtonsExceptForTarget(const Ref
 
 void TutorialButtonLocks::ResetAllDisabledInteractableButtons() {
   for (const Lock& lLock : std::exchange(disabledInteractableButtonsLookup, {})) lLock.Undo();
+}
+
+void TutorialButtonLocks::DisableTargetButton(const std::string& aName) {
+  const Ref<Button> lButton = FindButton(aName);
+  if (!lButton) return Log::Info("[Tutorial Controller] : Could not find a button with name: {}", aName);
+  lButton->GetObject().SetActive(false);
+  disabledButtonsLookup.emplace_back(aName, lButton);
+}
+
+void TutorialButtonLocks::ResetDisabledButton(const std::string& aName) {
+  const auto lFound = std::ranges::find(disabledButtonsLookup, aName, &std::pair<std::string, Ref<Button>>::first);
+  if (lFound == disabledButtonsLookup.end()) {
+    return Log::Info("[Tutorial Controller] : Could not reset button named: {}", aName);
+  }
+  if (lFound->second) lFound->second->GetObject().SetActive(true);
+  disabledButtonsLookup.erase(lFound);
+}
+
+void TutorialButtonLocks::ResetAllDisabledButtons() {
+  for (const auto& [lName, lButton] : std::exchange(disabledButtonsLookup, {})) {
+    if (lButton) lButton->GetObject().SetActive(true);
+  }
 }
 
 void TutorialButtonLocks::Add(const std::string& aName, const Ref<Button>& aButton) {

@@ -1,7 +1,9 @@
-// The buttons that a tutorial has locked. They keep their colours meanwhile, and are given back as they were found.
+// The buttons that a tutorial has locked, or hidden. Locked ones keep their colours meanwhile, and all are given back
+// as they were found.
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -31,6 +33,10 @@ class TutorialButtonLocks {
 
   void ResetAllDisabledInteractableButtons();
 
+  void DisableTargetButton(const std::string& aName);
+  void ResetDisabledButton(const std::string& aName);
+  void ResetAllDisabledButtons();
+
  private:
   struct Lock {
     void Undo() const;
@@ -45,6 +51,8 @@ class TutorialButtonLocks {
 
   // By the name it was locked under; empty for one of "all the others".
   std::vector<Lock> disabledInteractableButtonsLookup;
+  // The hidden ones, by the name they were hidden under.
+  std::vector<std::pair<std::string, Ref<Button>>> disabledButtonsLookup;
 };
 
 }  // namespace zyla

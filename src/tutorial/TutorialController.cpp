@@ -4,7 +4,6 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/render/Canvas.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/HitTest.h"
 #include "engine/ui/Button.h"
@@ -49,7 +48,10 @@ void TutorialController::StartTutorial(const TutorialData& aTutorial) {
 }
 
 // Whatever ran before is let go of first.
-void TutorialController::InitTutorial() { Abandon(); }
+void TutorialController::InitTutorial() {
+  Abandon();
+  overlay->Reset();
+}
 
 // The level gets the boosters that were chosen for it, now that the board is the player's again.
 void TutorialController::ShutdownTutorial() {
@@ -66,6 +68,7 @@ void TutorialController::Abandon() {
   isInputBlockerEnabledInTutorial = false;
   ForgetAdvanceButton();
   locks.ResetAllDisabledInteractableButtons();
+  locks.ResetAllDisabledButtons();
   ReleaseBoard();
   overlay->Hide();
 }
@@ -78,7 +81,9 @@ const TutorialSlideData* TutorialController::WaitingSlide() const {
 }
 
 void TutorialController::Update() {
+  const bool lWasSpacing = spacingTimer > 0;
   spacingTimer = std::max(spacingTimer - Time::Delta(), 0.0F);
+  UpdateInputBlocker(lWasSpacing);
   if (tutorial && IsLevelDecided()) {
     ShutdownTutorial();
     CompleteActiveTutorial();
@@ -88,9 +93,17 @@ void TutorialController::Update() {
   if (thisAdvanceType == WAIT_FOR_BUTTON && !Slide().pressElite) WatchAdvanceButton();
 
   overlay->ShowTapToContinue(thisAdvanceType == TAP_ANYWHERE && spacingTimer <= 0);
-  overlay->ShowInputBlocker(spacingTimer > 0 || isInputBlockerEnabledInTutorial);
   // The level's banner and menus have the screen to themselves.
-  GetObject().Get<Canvas>()->SetEnabled(!IsLevelPaused());
+  overlay->EnableCanvas(!IsLevelPaused());
+}
+
+// Up for the spacing time and for as long as the slide keeps it; anything else left it up by mistake.
+void TutorialController::UpdateInputBlocker(bool aWasSpacing) const {
+  if (spacingTimer > 0 || isInputBlockerEnabledInTutorial) return overlay->ShowInputBlocker(true);
+  if (!aWasSpacing && tutorial && overlay->IsInputBlockerShown()) {
+    Log::Info("Tutorial - Detected input locker outside the spacing interval. Disabling");
+  }
+  overlay->ShowInputBlocker(false);
 }
 
 Routine TutorialController::RunSlide(size_t aIndex) {
@@ -103,6 +116,9 @@ Routine TutorialController::RunSlide(size_t aIndex) {
   spacingTimer = spacingThreshold;
   isInputBlockerEnabledInTutorial = true;
   overlay->ShowInputBlocker(true);
+  if (!Slide().canvas.empty()) overlay->MatchCanvasScalars(Slide().canvas);
+  if (!Slide().canvasMode.empty()) overlay->MatchCanvasMode(Slide().canvasMode);
+  if (Slide().pre) Match3PreLoadPrep();
   if (Slide().wait > 0) {
     overlay->Hide();
     if (TeachesAButton(Slide())) {
@@ -144,7 +160,11 @@ bool TutorialController::IsScreenReady() const {
 
 void TutorialController::ShowSlide() {
   thisAdvanceType = Slide().AdvanceType();
+  if (Slide().post) Match3PostLoadPrep();
+  if (Slide().setup) Match3Setup();
   Slide().blocker ? EnableInputBlockerImage() : DisableInputBlockerImage();
+  // A slide that lets go of the screen after a long wait does so at once.
+  if (!Slide().blocker && spacingTimer <= 0) overlay->ShowInputBlocker(false);
   overlay->Show(Slide(), match3GameBoard);
   GateButtons();
   RestrictBoard();
@@ -153,6 +173,8 @@ void TutorialController::ShowSlide() {
 void TutorialController::GateButtons() {
   for (const std::string& lName : Slide().lock) locks.DisableInteractableForTargetButton(lName);
   for (const std::string& lName : Slide().unlock) locks.ResetDisabledInteractableButton(lName);
+  for (const std::string& lName : Slide().hide) locks.DisableTargetButton(lName);
+  for (const std::string& lName : Slide().unhide) locks.ResetDisabledButton(lName);
   if (!Slide().buttonParent.empty()) {
     return DisableAllInteractableButtonsExceptForNestedTargetWithParent(ButtonOf(Slide()), Slide().buttonParent);
   }

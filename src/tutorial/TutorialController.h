@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/Singleton.h"
+#include "match3/board/elite/ITutorialControl.h"
 #include "tutorial/TutorialButtonLocks.h"
 #include "tutorial/TutorialScript.h"
 
@@ -16,7 +17,7 @@ class Match3EliteBoosterController;
 class Match3GameBoard;
 class TutorialOverlay;
 
-class TutorialController : public Singleton<TutorialController> {
+class TutorialController : public Singleton<TutorialController>, public ITutorialControl {
  public:
   static void Describe(Type<TutorialController> aType);
 
@@ -35,9 +36,12 @@ class TutorialController : public Singleton<TutorialController> {
 
   Event<TutorialID> onCompleted;
 
+  void ReportEliteBoosterPressed() override;
+
  private:
   // TutorialController.cpp
   void Update() override;
+  void UpdateInputBlocker(bool aWasSpacing) const;
   const TutorialSlideData& Slide() const { return tutorial->slides[slideIndex]; }
   Routine RunSlide(size_t aIndex);
   bool IsScreenReady() const;
@@ -65,14 +69,18 @@ class TutorialController : public Singleton<TutorialController> {
   // TutorialControllerBoard.cpp
   void RestrictBoard();
   void AddNewValidSwipe(const SwipeData& aSwipe);
-  void SetEliteBoosterController(bool aActive, int aSlot) const;
+  void SetEliteBoosterController(bool aActive, int aSlot);
   // Sets, and does not add to, the slot's uses for this level.
   void GiftEliteBoosters(int aSlot, int aAmount) const;
   void WatchBoard();
   bool IsLevelDecided() const;
   bool IsLevelPaused() const;
   void ReportValidSwipeMade();
-  void ReportEliteBoosterPressed();
+  // Before and after a level slide's wait.
+  void Match3PreLoadPrep() const;
+  void Match3PostLoadPrep();
+  // What Match3PostLoadPrep does to the overlay alone.
+  void Match3Setup();
   void ReportBoardReachedEquilibrium();
   void PlaceBonusBoosters() const;
   void ReleaseBoard();

@@ -22,8 +22,24 @@ void TutorialController::SetMatch3ControllerAndGameBoard(const Ref<Match3Control
   match3GameBoard->SetTutorialToInterceptHints(true);
   match3EliteBoosterController = match3GameBoard->EliteBoosterController();
   if (!match3EliteBoosterController) return;
-  match3EliteBoosterController->onTutorialEliteBoosterPressed.Add(this, &TutorialController::ReportEliteBoosterPressed);
   match3EliteBoosterController->isTutorialButtonDisableActive = true;
+  match3EliteBoosterController->tutorialControl = this;
+}
+
+void TutorialController::Match3PreLoadPrep() const { overlay->Match3PreLoadPrep(); }
+
+void TutorialController::Match3PostLoadPrep() {
+  Match3Setup();
+  if (match3GameBoard) match3GameBoard->SetTutorialToInterceptHints(true);
+  if (!match3EliteBoosterController) return;
+  match3EliteBoosterController->isTutorialButtonDisableActive = true;
+  match3EliteBoosterController->tutorialControl = this;
+}
+
+void TutorialController::Match3Setup() {
+  DisableInputBlockerImage();
+  overlay->UpdateCanvasPixelToWorldConversion();
+  overlay->EnableGradient();
 }
 
 void TutorialController::RestrictBoard() {
@@ -50,11 +66,12 @@ void TutorialController::AddNewValidSwipe(const SwipeData& aSwipe) {
   match3GameBoard->tutorialAllowedSwipeList.push_back(aSwipe);
 }
 
-void TutorialController::SetEliteBoosterController(bool aActive, int aSlot) const {
+void TutorialController::SetEliteBoosterController(bool aActive, int aSlot) {
   Match3EliteBoosterController& lBoosters = *match3EliteBoosterController;
   lBoosters.isTutorialButtonDisableActive = false;
   lBoosters.isTutorialInterceptEnabled = aActive;
   lBoosters.tutorialInterceptBoosterType = aSlot;
+  lBoosters.tutorialControl = this;
 }
 
 void TutorialController::GiftEliteBoosters(int aSlot, int aAmount) const {
@@ -80,7 +97,9 @@ bool TutorialController::IsLevelPaused() const {
 void TutorialController::ReportValidSwipeMade() {
   Log::Info("Valid swipe");
   overlay->Hide();
-  if (match3EliteBoosterController) match3EliteBoosterController->isTutorialInterceptEnabled = false;
+  if (!match3EliteBoosterController) return;
+  match3EliteBoosterController->isTutorialInterceptEnabled = false;
+  match3EliteBoosterController->tutorialControl = this;
 }
 
 void TutorialController::ReportEliteBoosterPressed() {
@@ -109,8 +128,8 @@ void TutorialController::ReleaseBoard() {
     lBoard->SetTutorialToInterceptHints(false);
   }
   if (const auto lBoosters = std::exchange(match3EliteBoosterController, nullptr)) {
-    lBoosters->onTutorialEliteBoosterPressed.Remove(this);
     lBoosters->isTutorialInterceptEnabled = lBoosters->isTutorialButtonDisableActive = false;
+    lBoosters->tutorialControl = nullptr;
   }
 }
 

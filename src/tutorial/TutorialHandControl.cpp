@@ -5,13 +5,15 @@
 
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/HitTest.h"
 
 namespace zyla {
 
 using Self = TutorialHandControl;
 
 void TutorialHandControl::Describe(Type<TutorialHandControl> aType) {
-  aType.Field("handAnimator", &Self::handAnimator)
+  aType.Field("handRectTrans", &Self::handRectTrans)
+      .Field("handAnimator", &Self::handAnimator)
       .Field("boardHandAnimator", &Self::boardHandAnimator)
       .Field("reach", &Self::reach)
       .Field("OriginToTargetLerp", &Self::originToTargetLerp)
@@ -43,14 +45,14 @@ void TutorialHandControl::DisableTutorialHand() {
 }
 
 void TutorialHandControl::SetHandFacingDirection(bool aPointingRight) {
-  const Vec2 lScale = GetObject().Scale();
-  GetObject().SetScale({aPointingRight ? -std::abs(lScale.x) : std::abs(lScale.x), lScale.y});
+  const Vec2 lScale = handRectTrans->Scale();
+  handRectTrans->SetScale({aPointingRight ? -std::abs(lScale.x) : std::abs(lScale.x), lScale.y});
 }
 
 void TutorialHandControl::TapAt(Vec2 aPoint) {
   isGesturingForGameBoardSpaces = false;
   originPosition = targetPosition = aPoint;
-  GetObject().SetWorldPosition(aPoint);
+  MoveTo(aPoint);
   FaceAwayFromEdges();
 }
 
@@ -71,16 +73,20 @@ void TutorialHandControl::MoveAlong() {
   const size_t lNow = lHash(originPosition.x) + lHash(originPosition.y) + lHash(targetPosition.x) +
                       lHash(targetPosition.y) + lHash(originToTargetLerp);
   if (std::exchange(positionHash, lNow) == lNow) return;
-  GetObject().SetWorldPosition(originPosition + (targetPosition - originPosition) * Clamp01(originToTargetLerp));
+  MoveTo(originPosition + (targetPosition - originPosition) * Clamp01(originToTargetLerp));
+}
+
+void TutorialHandControl::MoveTo(Vec2 aScreenPoint) {
+  handRectTrans->SetWorldPosition(HitTest::WorldToScreen(*handRectTrans).Inverse().Apply(aScreenPoint));
 }
 
 // Near the right or bottom edge the hand points back over its fingertip, so that it stays on the screen.
 void TutorialHandControl::FaceAwayFromEdges() {
-  const Object& lScreen = *GetObject().Parent();
-  const Vec2 lRoom = lScreen.LocalRect().Max() - lScreen.ToLocal(originPosition);
+  const Object& lScreen = *handRectTrans->Parent();
+  const Vec2 lRoom = lScreen.LocalRect().Max() - HitTest::ScreenToLocal(lScreen, originPosition);
   SetHandFacingDirection(lRoom.x < reach.x);
-  const Vec2 lScale = GetObject().Scale();
-  GetObject().SetScale({lScale.x, lRoom.y < reach.y ? -std::abs(lScale.y) : std::abs(lScale.y)});
+  const Vec2 lScale = handRectTrans->Scale();
+  handRectTrans->SetScale({lScale.x, lRoom.y < reach.y ? -std::abs(lScale.y) : std::abs(lScale.y)});
 }
 
 void TutorialHandControl::AnimEvent_HoldFinger() {

@@ -34,6 +34,10 @@ class TutorialHandControl : public Component {
   void AnimEvent_HoldFinger();
   void AnimEvent_ReleaseFinger();
 
+  // A screen point where the hand's parent is, which is drawn by a level's camera in a level.
+  void MoveTo(Vec2 aScreenPoint);
+
+  Ref<Object> handRectTrans;        // at the fingertip
   Ref<Animator> handAnimator;       // "tap", "idle", "hold", "release"
   Ref<Animator> boardHandAnimator;  // "move", which drives OriginToTargetLerp
   Vec2 reach;                       // the room that the hand needs to the right of and below its fingertip

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/HitTest.h"
+#include "engine/render/Text.h"
 #include "foundation/widgets/FXRectTransAnimation.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/grid/Match3Grid.h"
@@ -18,17 +20,36 @@ namespace zyla {
 namespace {
 
 constexpr std::string_view kLevelPanel = "Left Panel";
+constexpr std::string_view kLevelCanvas = "Overlay Canvas";
 
 }  // namespace
 
 void TutorialOverlay::Describe(Type<TutorialOverlay> aType) {
   using Self = TutorialOverlay;
-  aType.Field("thisCanvas", &Self::thisCanvas)
+  aType.Field("thisCanvasScalar", &Self::thisCanvasScalar)
+      .Field("thisCanvas", &Self::thisCanvas)
       .Field("menuTranslator", &Self::menuTranslator)
       .Field("leftPanel", &Self::leftPanel)
+      .Field("leftPanelAnimator", &Self::leftPanelAnimator)
+      .Field("leftPanelBodyTextBox", &Self::leftPanelBodyTextBox)
+      .Field("leftCharacterImage", &Self::leftCharacterImage)
+      .Field("leftTextBoxAnimator", &Self::leftTextBoxAnimator)
+      .Field("leftTextBubbleAnchor", &Self::leftTextBubbleAnchor)
       .Field("rightPanel", &Self::rightPanel)
+      .Field("rightPanelAnimator", &Self::rightPanelAnimator)
+      .Field("rightPanelBodyTextBox", &Self::rightPanelBodyTextBox)
+      .Field("rightCharacterImage", &Self::rightCharacterImage)
+      .Field("rightTextBoxAnimator", &Self::rightTextBoxAnimator)
+      .Field("rightTextBubbleAnchor", &Self::rightTextBubbleAnchor)
+      .Field("spriteNerissa", &Self::spriteNerissa)
+      .Field("spriteTavi", &Self::spriteTavi)
+      .Field("spriteRennie", &Self::spriteRennie)
+      .Field("spriteMirelle", &Self::spriteMirelle)
       .Field("gradientAnimator", &Self::gradientAnimator)
+      .Field("gradientImage", &Self::gradientImage)
       .Field("keyholeRectTrans", &Self::keyholeRectTrans)
+      .Field("keyholeRectTransControl", &Self::keyholeRectTransControl)
+      .Field("rimHighlightRectTrans", &Self::rimHighlightRectTrans)
       .Field("rimHighlightRectTransControl", &Self::rimHighlightRectTransControl)
       .Field("handControl", &Self::handControl)
       .Field("inputBlockerImage", &Self::inputBlockerImage)
@@ -36,16 +57,39 @@ void TutorialOverlay::Describe(Type<TutorialOverlay> aType) {
       .Field("rimHighlightBorderOffset", &Self::rimHighlightBorderOffset);
 }
 
+// The bubbles' default places are where the template puts them.
+void TutorialOverlay::OnCreate() {
+  leftTextBoxDefaultAnchoredPos = leftTextBubbleAnchor->Position();
+  rightTextBoxDefaultAnchoredPos = rightTextBubbleAnchor->Position();
+  leftPanel->SetParts({leftPanelAnimator, leftPanelBodyTextBox, leftCharacterImage, leftTextBoxAnimator,
+                       leftTextBoxDefaultAnchoredPos, leftTextBubbleAnchor});
+  rightPanel->SetParts({rightPanelAnimator, rightPanelBodyTextBox, rightCharacterImage, rightTextBoxAnimator,
+                        rightTextBoxDefaultAnchoredPos, rightTextBubbleAnchor});
+  templateCanvas = CanvasSettings{thisCanvas->mode, thisCanvas->camera, thisCanvas->sortingLayer,
+                                  thisCanvasScalar->reference, thisCanvasScalar->scaling};
+}
+
+void TutorialOverlay::Reset() {
+  Hide();
+  ResetLeftTextBosAnchorPos();
+  ResetRightTextBosAnchorPos();
+  thisCanvas->mode = templateCanvas->mode;
+  thisCanvas->camera = templateCanvas->camera;
+  thisCanvas->sortingLayer = templateCanvas->sortingLayer;
+  thisCanvasScalar->reference = templateCanvas->reference;
+  thisCanvasScalar->scaling = templateCanvas->scaling;
+}
+
 void TutorialOverlay::Show(const TutorialSlideData& aSlide, const Ref<Match3GameBoard>& aBoard) {
   const std::string lText =
       menuTranslator->GetAltText(EnumName(aSlide.slide), LocalizationManager::CurrentLanguageAbbreviation())
           .value_or("");
   board = aBoard;
-  if (!aSlide.canvas.empty()) MatchCanvasScalars(aSlide.canvas);
   UpdateCanvasPixelToWorldConversion();
   DisableKeyhole();
   rim.reset();
   if (const auto& lHole = aSlide.keyhole) {
+    EnableKeyhole();
     lHole->object.empty() ? SetKeyholeToGameBoardCoords(lHole->from, lHole->to, lHole->grow)
                           : SetKeyholeToObjectName(lHole->object, lHole->grow);
   }
@@ -54,11 +98,13 @@ void TutorialOverlay::Show(const TutorialSlideData& aSlide, const Ref<Match3Game
     if (lRim->object.empty()) {
       SetRimHighlightToGameBoardCoords(lRim->from, lRim->to, lRim->grow);
     } else if (lSlash != std::string::npos) {
-      SetHighlightBoxToNestedObj(lRim->object.substr(0, lSlash), lRim->object.substr(lSlash + 1), lRim->grow);
+      SetHighlightBoxToNestedObj(lRim->object.substr(0, lSlash), lRim->object.substr(lSlash + 1), *lRim);
     } else {
-      SetHighlightBoxToObjectName(lRim->object, lRim->grow);
+      SetHighlightBoxToObjectName(*lRim);
     }
   }
+  if (aSlide.leftBubble) SetLeftTextBoxAnchorPos(*aSlide.leftBubble);
+  if (aSlide.rightBubble) SetRightTextBoxAnchorPos(*aSlide.rightBubble);
   hand = aSlide.hand;
   beside = aSlide.beside;
   speakers = {aSlide.left, aSlide.right};
@@ -79,24 +125,31 @@ void TutorialOverlay::SetKeyholeToGameBoardCoords(Vec2Int aFrom, Vec2Int aTo, Ve
   keyhole = TutorialTarget{.from = aFrom, .to = aTo, .grow = aSizeAdjustment};
 }
 
-void TutorialOverlay::SetHighlightBoxToObjectName(const std::string& aName, Vec2 aSizeOffset) {
-  rim = TutorialTarget{.object = aName, .grow = aSizeOffset};
+void TutorialOverlay::DisableKeyhole() {
+  isKeyholeEnabled = false;
+  keyhole.reset();
 }
 
+void TutorialOverlay::SetHighlightBoxToObjectName(const TutorialTarget& aTarget) { rim = aTarget; }
+
 void TutorialOverlay::SetHighlightBoxToNestedObj(const std::string& aParentName, const std::string& aChildName,
-                                                 Vec2 aSizeOffset) {
+                                                 const TutorialTarget& aTarget) {
   const Ref<Object> lParent = Scenes::Find(aParentName);
   if (!lParent) return Log::Info("[Tutorial Controller] Could not find parent obj: {}", aParentName);
   const Ref<Object> lChild = lParent->Child(aChildName) ? lParent->Child(aChildName) : lParent->Descendant(aChildName);
   if (!lChild) return Log::Info("[Tutorial Controller] Could not find child obj: {}", aChildName);
-  rim = TutorialTarget{.object = lChild->Path(), .grow = aSizeOffset};
+  rim = aTarget;
+  rim->object = lChild->Path();
 }
 
 void TutorialOverlay::SetRimHighlightToGameBoardCoords(Vec2Int aFrom, Vec2Int aTo, Vec2 aSizeAdjustment) {
   rim = TutorialTarget{.from = aFrom, .to = aTo, .grow = aSizeAdjustment};
 }
 
-void TutorialOverlay::EnableGradient() const { gradientAnimator->SetBool("show", true); }
+void TutorialOverlay::EnableGradient() const {
+  gradientImage->SetActive(true);
+  gradientAnimator->SetBool("show", true);
+}
 
 void TutorialOverlay::DisableGradient() const { gradientAnimator->SetBool("show", false); }
 
@@ -104,21 +157,73 @@ void TutorialOverlay::AnimateLeftPanel(TutorialPanelAnim aAnim) const { leftPane
 
 void TutorialOverlay::AnimateRightPanel(TutorialPanelAnim aAnim) const { rightPanel->AnimatePanel(aAnim); }
 
-void TutorialOverlay::MatchCanvasScalars(const std::string& aName) const {
+namespace {
+
+Ref<Canvas> FindCanvas(const std::string& aName) {
   const Ref<Object> lFound = Scenes::Find(aName);
   const Ref<Canvas> lCanvas = lFound ? lFound->Get<Canvas>() : nullptr;
-  if (!lCanvas) return Log::Info("[Tutorial Controller] Could not find canvas scalar : {}", aName);
-  thisCanvas->reference = lCanvas->reference;
-  thisCanvas->scaling = lCanvas->scaling;
+  if (!lCanvas) Log::Info("[Tutorial Controller] Could not find canvas scalar : {}", aName);
+  return lCanvas;
+}
+
+}  // namespace
+
+void TutorialOverlay::MatchCanvasScalars(const std::string& aName) const {
+  const Ref<Canvas> lCanvas = FindCanvas(aName);
+  if (!lCanvas) return;
+  thisCanvasScalar->reference = lCanvas->reference;
+  thisCanvasScalar->scaling = lCanvas->scaling;
+}
+
+void TutorialOverlay::MatchCanvasMode(const std::string& aName) const {
+  const Ref<Canvas> lCanvas = FindCanvas(aName);
+  if (!lCanvas) return;
+  thisCanvas->mode = lCanvas->mode;
+  thisCanvas->camera = lCanvas->camera;
+  // A canvas of a camera is drawn among its sprites, by layer: the overlay keeps to the canvas's, and is drawn above it
+  // by its order.
+  thisCanvas->sortingLayer = lCanvas->sortingLayer;
+}
+
+void TutorialOverlay::Match3PreLoadPrep() const {
+  MatchCanvasScalars(std::string(kLevelCanvas));
+  MatchCanvasMode(std::string(kLevelCanvas));
+  thisCanvas->sortingLayer = SortingLayer::UI;
+}
+
+Asset<Template> TutorialOverlay::GetCharacterSprite(TutorialCharacterType aSpeaker) const {
+  switch (aSpeaker) {
+    case TutorialCharacterType::RENNIE:
+      return spriteRennie;
+    case TutorialCharacterType::NERISSA:
+      return spriteNerissa;
+    case TutorialCharacterType::TAVI:
+      return spriteTavi;
+    case TutorialCharacterType::MIRELLE:
+      return spriteMirelle;
+    case TutorialCharacterType::NONE:
+      break;
+  }
+  return nullptr;
 }
 
 void TutorialOverlay::SetLeftCharacterSprite(TutorialCharacterType aSpeaker) const {
-  leftPanel->SetCharacterSprite(aSpeaker);
+  leftPanel->SetCharacterSprite(aSpeaker, GetCharacterSprite(aSpeaker));
 }
 
 void TutorialOverlay::SetRightCharacterSprite(TutorialCharacterType aSpeaker) const {
-  rightPanel->SetCharacterSprite(aSpeaker);
+  rightPanel->SetCharacterSprite(aSpeaker, GetCharacterSprite(aSpeaker));
 }
+
+void TutorialOverlay::SetLeftTextBoxAnchorPos(Vec2 aAnchoredPos) const { leftPanel->SetTextBoxAnchorPos(aAnchoredPos); }
+
+void TutorialOverlay::SetRightTextBoxAnchorPos(Vec2 aAnchoredPos) const {
+  rightPanel->SetTextBoxAnchorPos(aAnchoredPos);
+}
+
+void TutorialOverlay::ResetLeftTextBosAnchorPos() const { leftPanel->ResetTextBoxAnchorPos(); }
+
+void TutorialOverlay::ResetRightTextBosAnchorPos() const { rightPanel->ResetTextBoxAnchorPos(); }
 
 // Each speaks from the side the slide gives her. One who takes over from the other side waits for her to walk off.
 void TutorialOverlay::ShowSpeakers() const {
@@ -163,11 +268,15 @@ void TutorialOverlay::Hide() {
   followsLevelGap = false;
 }
 
-void TutorialOverlay::EnableRimHighlight() const { rimHighlightRectTransControl->SetActive(true); }
+void TutorialOverlay::EnableRimHighlight() const { rimHighlightRectTrans->SetActive(true); }
 
-void TutorialOverlay::DisableRimHighlight() const { rimHighlightRectTransControl->SetActive(false); }
+void TutorialOverlay::DisableRimHighlight() const { rimHighlightRectTrans->SetActive(false); }
+
+void TutorialOverlay::EnableCanvas(bool aEnabled) const { thisCanvas->SetEnabled(aEnabled); }
 
 void TutorialOverlay::ShowInputBlocker(bool aShown) const { inputBlockerImage->SetActive(aShown); }
+
+bool TutorialOverlay::IsInputBlockerShown() const { return inputBlockerImage->IsActiveSelf(); }
 
 void TutorialOverlay::ShowTapToContinue(bool aShown) const {
   leftPanel->ShowTapToContinue(aShown);
@@ -176,12 +285,7 @@ void TutorialOverlay::ShowTapToContinue(bool aShown) const {
 
 void TutorialOverlay::LateUpdate() {
   UpdateCanvasPixelToWorldConversion();
-  const std::optional<Rect> lRim = AreaOf(rim, rimHighlightBorderOffset);
-  lRim ? EnableRimHighlight() : DisableRimHighlight();
-  if (lRim) {
-    rimHighlightRectTransControl->GetObject().SetPosition(lRim->Center());
-    rimHighlightRectTransControl->baseSizeDelta = lRim->size;
-  }
+  const std::optional<Rect> lRim = PlaceRim();
   // While the shade fades out, its hole stays where it was.
   if (gradientAnimator->GetBool("show")) PlaceKeyhole(lRim);
   PlaceHand();
@@ -206,7 +310,7 @@ void TutorialOverlay::LateUpdate() {
 std::optional<Rect> TutorialOverlay::LevelGap() const {
   const Ref<Object> lLevelPanel = board ? Scenes::Find(kLevelPanel) : nullptr;
   if (!lLevelPanel) return {};
-  float lFrom = HitTest::ScreenRect(*lLevelPanel).Max().x;
+  float lFrom = ToWorld(FromScreen(HitTest::ScreenRect(*lLevelPanel))).Max().x;
   float lTo = BoardOnScreen().min.x;
   for (const std::optional<TutorialTarget>& lTarget : {keyhole, rim, hand}) {
     const std::optional<Rect> lArea = AreaOf(lTarget, 0);
@@ -242,12 +346,51 @@ Rect TutorialOverlay::PointedAt() const {
   return lUnion;
 }
 
+std::optional<Rect> TutorialOverlay::PlaceRim() const {
+  const Ref<Object> lObject = rim && !rim->object.empty() ? Scenes::Find(rim->object) : nullptr;
+  const std::optional<Rect> lCells = rim && rim->object.empty() ? AreaOfCells(*rim) : std::nullopt;
+  if (!lObject && !lCells) {
+    DisableRimHighlight();
+    return {};
+  }
+  if (lCells) {
+    rimHighlightRectTrans->SetPosition(lCells->Center());
+    rimHighlightRectTransControl->baseSizeDelta = lCells->size;
+  } else if (rim->ofAnotherCanvas) {
+    SetHighlightBoxToTarget(*lObject, rim->grow);
+  } else {
+    SetHighlightObjectToTarget(*lObject, rim->grow, rim->at, rim->mode);
+  }
+  EnableRimHighlight();
+  return Rect::Around(rimHighlightRectTrans->Position(), rimHighlightRectTransControl->baseSizeDelta);
+}
+
+// Every canvas here is measured through the screen, so the rim takes the place of its target on the screen:
+// SCREEN_SPACE then adds the target's offset, and OTHER keeps the rim where it was and takes only the size.
+void TutorialOverlay::SetHighlightObjectToTarget(const Object& aTarget, Vec2 aSizeOffset, Vec2 aPositionOffset,
+                                                 TutorialPositionMode aMode) const {
+  const Rect lTarget = FromScreen(HitTest::ScreenRect(aTarget));
+  if (aMode == TutorialPositionMode::WORLD_SPACE) rimHighlightRectTrans->SetPosition(lTarget.Center());
+  if (aMode == TutorialPositionMode::SCREEN_SPACE) {
+    rimHighlightRectTrans->SetPosition(lTarget.Center() + aPositionOffset);
+  }
+  rimHighlightRectTransControl->baseSizeDelta = lTarget.size + aSizeOffset + Vec2{1, 1} * rimHighlightBorderOffset;
+}
+
+void TutorialOverlay::SetHighlightBoxToTarget(const Object& aTarget, Vec2 aSizeOffset) const {
+  const Vec2 lOnScreen = HitTest::WorldToScreen(aTarget).Apply(aTarget.WorldPosition());
+  rimHighlightRectTrans->SetWorldPosition(HitTest::WorldToScreen(*rimHighlightRectTrans).Inverse().Apply(lOnScreen));
+  const Rect lTarget = FromScreen(HitTest::ScreenRect(aTarget));
+  rimHighlightRectTransControl->baseSizeDelta = lTarget.size + aSizeOffset + Vec2{1, 1} * rimHighlightBorderOffset;
+}
+
 // Without a keyhole of its own, the shade opens inside the rim.
 void TutorialOverlay::PlaceKeyhole(const std::optional<Rect>& aRim) const {
   const Rect lInsideRim = aRim ? Rect::Around(aRim->Center(), aRim->size - Vec2{1, 1} * keyholeBorderOffset) : Rect();
-  const Rect lHole = AreaOf(keyhole, keyholeBorderOffset).value_or(lInsideRim);
+  const std::optional<Rect> lOwn = isKeyholeEnabled ? AreaOf(keyhole, keyholeBorderOffset) : std::nullopt;
+  const Rect lHole = lOwn.value_or(lInsideRim);
   keyholeRectTrans->SetPosition(lHole.Center());
-  keyholeRectTrans->SetSize(lHole.size);
+  keyholeRectTransControl->baseSizeDelta = lHole.size;
 }
 
 // A slide's hand taps an object or a single cell, and otherwise drags from the one cell to the other.
@@ -261,7 +404,7 @@ void TutorialOverlay::PlaceHand() const {
     return SetTutorialHandToDragGameBoardCoords(hand->from, hand->to);
   }
   if (hand->object.empty()) return SetTutorialHandToTapBoardCoords(hand->from);
-  TapWithTheHand(GetObject().ToWorld(lArea->Center()));
+  TapWithTheHand(ToScreen(lArea->Center()));
 }
 
 void TutorialOverlay::SetTutorialHandToTapBoardCoords(Vec2Int aCell) const {
@@ -275,9 +418,9 @@ void TutorialOverlay::SetTutorialHandToDragGameBoardCoords(Vec2Int aOrigin, Vec2
   handControl->DragBetween(board->ScreenPositionOf(aOrigin), board->ScreenPositionOf(aTarget));
 }
 
-void TutorialOverlay::TapWithTheHand(Vec2 aPoint) const {
+void TutorialOverlay::TapWithTheHand(Vec2 aScreenPoint) const {
   if (!handControl->IsActive() || handControl->IsGesturingForGameBoardSpaces()) handControl->EnableTutorialHandForTap();
-  handControl->TapAt(aPoint);
+  handControl->TapAt(aScreenPoint);
 }
 
 std::optional<Rect> TutorialOverlay::AreaOf(const std::optional<TutorialTarget>& aTarget, float aBorder) const {
@@ -285,7 +428,7 @@ std::optional<Rect> TutorialOverlay::AreaOf(const std::optional<TutorialTarget>&
   if (aTarget->object.empty()) return AreaOfCells(*aTarget);
   const Ref<Object> lObject = Scenes::Find(aTarget->object);
   if (!lObject) return {};
-  const Rect lRect = GetObject().LocalToWorld().Inverse().Bounds(HitTest::ScreenRect(*lObject));
+  const Rect lRect = FromScreen(HitTest::ScreenRect(*lObject));
   return Rect::Around(lRect.Center(), lRect.size + aTarget->grow + Vec2{aBorder, aBorder});
 }
 
@@ -297,12 +440,22 @@ std::optional<Rect> TutorialOverlay::AreaOfCells(const TutorialTarget& aTarget) 
   return Rect::Around(CenterOf(aTarget.from) + lDiagonal / 2, lSize);
 }
 
+Rect TutorialOverlay::FromScreen(const Rect& aScreenRect) const {
+  return (HitTest::WorldToScreen(GetObject()) * GetObject().LocalToWorld()).Inverse().Bounds(aScreenRect);
+}
+
+Vec2 TutorialOverlay::ToScreen(Vec2 aLocalPoint) const {
+  return HitTest::WorldToScreen(GetObject()).Apply(GetObject().ToWorld(aLocalPoint));
+}
+
 Rect TutorialOverlay::ToWorld(const Rect& aArea) const { return GetObject().LocalToWorld().Bounds(aArea); }
 
 void TutorialOverlay::UpdateCanvasPixelToWorldConversion() {
   if (board) conversionPixelsPerUnit = CenterOf({1, 0}).x - CenterOf({0, 1}).x;
 }
 
-Vec2 TutorialOverlay::CenterOf(Vec2Int aCell) const { return GetObject().ToLocal(board->ScreenPositionOf(aCell)); }
+Vec2 TutorialOverlay::CenterOf(Vec2Int aCell) const {
+  return HitTest::ScreenToLocal(GetObject(), board->ScreenPositionOf(aCell));
+}
 
 }  // namespace zyla

@@ -6,15 +6,17 @@
 #include <string>
 #include <utility>
 
+#include "engine/render/Canvas.h"
 #include "tutorial/TutorialScript.h"
 
 namespace zyla {
 
 class Animator;
-class Canvas;
 class FXRectTransAnimation;
 class Match3GameBoard;
 class MenuTranslator;
+class Template;
+class Text;
 class TutorialHandControl;
 class TutorialPanel;
 
@@ -22,6 +24,8 @@ class TutorialOverlay : public Component {
  public:
   static void Describe(Type<TutorialOverlay> aType);
 
+  // Each tutorial starts with the overlay as the template has it.
+  void Reset();
   // The board is absent outside a level.
   void Show(const TutorialSlideData& aSlide, const Ref<Match3GameBoard>& aBoard);
   void PointHandAt(std::optional<TutorialTarget> aTarget) { hand = std::move(aTarget); }
@@ -33,51 +37,104 @@ class TutorialOverlay : public Component {
   void AnimateRightPanel(TutorialPanelAnim aAnim) const;
   // Takes the layout's reference size and scaling from that canvas of the screen being explained.
   void MatchCanvasScalars(const std::string& aName) const;
+  // Joins that canvas of the screen: drawn as it is, by its camera.
+  void MatchCanvasMode(const std::string& aName) const;
+  // A level's canvas, for the layout and the drawing both.
+  void Match3PreLoadPrep() const;
+  // The width of one board column in the overlay's units, measured anew in every frame too.
+  void UpdateCanvasPixelToWorldConversion();
 
+  // Off, it neither shows nor blocks anything, and keeps all as it was.
+  void EnableCanvas(bool aEnabled) const;
   void ShowInputBlocker(bool aShown) const;
+  bool IsInputBlockerShown() const;
   void ShowTapToContinue(bool aShown) const;
   const TutorialHandControl& Hand() const { return *handControl; }
 
  private:
+  void OnCreate() override;
   void LateUpdate() override;
   // Where the left panel stands: in the room beside the level's panel, or where the slide says.
   Vec2 LeftStand() const;
   void ShowSpeakers() const;
+  Asset<Template> GetCharacterSprite(TutorialCharacterType aSpeaker) const;
   void SetLeftCharacterSprite(TutorialCharacterType aSpeaker) const;
   void SetRightCharacterSprite(TutorialCharacterType aSpeaker) const;
+  void SetLeftTextBoxAnchorPos(Vec2 aAnchoredPos) const;
+  void SetRightTextBoxAnchorPos(Vec2 aAnchoredPos) const;
+  void ResetLeftTextBosAnchorPos() const;
+  void ResetRightTextBosAnchorPos() const;
   void PlaceSpeakers();
   std::optional<Rect> LevelGap() const;
   Rect BoardOnScreen() const;
   // In a level, what the slide points at: the rim and the hand, or else the keyhole. In world units; empty without.
   Rect PointedAt() const;
+  void EnableKeyhole() { isKeyholeEnabled = true; }
+  void DisableKeyhole();
   void SetKeyholeToObjectName(const std::string& aName, Vec2 aSizeOffset);
   void SetKeyholeToGameBoardCoords(Vec2Int aFrom, Vec2Int aTo, Vec2 aSizeAdjustment);
-  void DisableKeyhole() { keyhole.reset(); }
-  void SetHighlightBoxToObjectName(const std::string& aName, Vec2 aSizeOffset);
+  void SetHighlightBoxToObjectName(const TutorialTarget& aTarget);
   // A child, by name or path, of the object of that name.
-  void SetHighlightBoxToNestedObj(const std::string& aParentName, const std::string& aChildName, Vec2 aSizeOffset);
+  void SetHighlightBoxToNestedObj(const std::string& aParentName, const std::string& aChildName,
+                                  const TutorialTarget& aTarget);
   void SetRimHighlightToGameBoardCoords(Vec2Int aFrom, Vec2Int aTo, Vec2 aSizeAdjustment);
   void PlaceKeyhole(const std::optional<Rect>& aRim) const;
+  // Where the rim is now, in the overlay's space; empty when it is off.
+  std::optional<Rect> PlaceRim() const;
+  void SetHighlightObjectToTarget(const Object& aTarget, Vec2 aSizeOffset, Vec2 aPositionOffset,
+                                  TutorialPositionMode aMode) const;
+  // On an object of another canvas, through its camera and then the overlay's.
+  void SetHighlightBoxToTarget(const Object& aTarget, Vec2 aSizeOffset) const;
   void EnableRimHighlight() const;
   void DisableRimHighlight() const;
   void PlaceHand() const;
   void SetTutorialHandToTapBoardCoords(Vec2Int aCell) const;
   void SetTutorialHandToDragGameBoardCoords(Vec2Int aOrigin, Vec2Int aTarget) const;
-  void TapWithTheHand(Vec2 aPoint) const;
+  void TapWithTheHand(Vec2 aScreenPoint) const;
   // In the overlay's own space, with aBorder round an object. Empty when the target is not there.
   std::optional<Rect> AreaOf(const std::optional<TutorialTarget>& aTarget, float aBorder) const;
   std::optional<Rect> AreaOfCells(const TutorialTarget& aTarget) const;
+  // The overlay's space and the screen's, which differ while it is drawn by a level's camera.
+  Rect FromScreen(const Rect& aScreenRect) const;
+  Vec2 ToScreen(Vec2 aLocalPoint) const;
   Rect ToWorld(const Rect& aArea) const;
   Vec2 CenterOf(Vec2Int aCell) const;
-  // The width of one board column in the overlay's units, measured anew in every frame.
-  void UpdateCanvasPixelToWorldConversion();
 
-  Ref<Canvas> thisCanvas;
+  Ref<Canvas> thisCanvas;        // draws it all
+  Ref<Canvas> thisCanvasScalar;  // the layout: reference size and scaling
+  // Both as the template has them.
+  struct CanvasSettings {
+    Canvas::Mode mode;
+    Ref<Camera> camera;
+    SortingLayer sortingLayer;
+    Vec2 reference;
+    Canvas::Scaling scaling;
+  };
+  std::optional<CanvasSettings> templateCanvas;
   Ref<MenuTranslator> menuTranslator;
   Ref<TutorialPanel> leftPanel;
+  Ref<Animator> leftPanelAnimator;
+  Ref<Text> leftPanelBodyTextBox;
+  Ref<Object> leftCharacterImage;
+  Ref<Animator> leftTextBoxAnimator;
+  Vec2 leftTextBoxDefaultAnchoredPos;
+  Ref<Object> leftTextBubbleAnchor;
   Ref<TutorialPanel> rightPanel;
+  Ref<Animator> rightPanelAnimator;
+  Ref<Text> rightPanelBodyTextBox;
+  Ref<Object> rightCharacterImage;
+  Ref<Animator> rightTextBoxAnimator;
+  Vec2 rightTextBoxDefaultAnchoredPos;
+  Ref<Object> rightTextBubbleAnchor;
+  Asset<Template> spriteNerissa;
+  Asset<Template> spriteTavi;
+  Asset<Template> spriteRennie;
+  Asset<Template> spriteMirelle;
   Ref<Animator> gradientAnimator;
+  Ref<Object> gradientImage;
   Ref<Object> keyholeRectTrans;
+  Ref<FXRectTransAnimation> keyholeRectTransControl;
+  Ref<Object> rimHighlightRectTrans;
   Ref<FXRectTransAnimation> rimHighlightRectTransControl;
   Ref<TutorialHandControl> handControl;
   Ref<Object> inputBlockerImage;
@@ -86,6 +143,7 @@ class TutorialOverlay : public Component {
   float conversionPixelsPerUnit = 0;
 
   Ref<Match3GameBoard> board;
+  bool isKeyholeEnabled = false;
   std::optional<TutorialTarget> keyhole;
   std::optional<TutorialTarget> rim;
   std::optional<TutorialTarget> hand;

@@ -10,32 +10,31 @@ namespace zyla {
 
 void TutorialPanel::Describe(Type<TutorialPanel> aType) {
   using Self = TutorialPanel;
-  aType.Field("panelAnimator", &Self::panelAnimator)
-      .Field("textBoxAnimator", &Self::textBoxAnimator)
-      .Field("bodyTextBox", &Self::bodyTextBox)
-      .Field("nameText", &Self::nameText)
-      .Field("tapToContinueText", &Self::tapToContinueText)
-      .Field("characterHolder", &Self::characterHolder)
-      .Field("characters", &Self::characters);
+  aType.Field("nameText", &Self::nameText).Field("tapToContinueText", &Self::tapToContinueText);
+}
+
+void TutorialPanel::SetParts(const Parts& aParts) {
+  parts = aParts;
+  ResetTextBoxAnchorPos();
 }
 
 void TutorialPanel::Show(const std::string& aText, Vec2 aOffset, TutorialPanelAnim aEntrance) {
   StandAt(aOffset);
-  bodyTextBox->SetText(aText);
+  parts.panelBodyTextBox->SetText(aText);
   AnimatePanel(aEntrance);
-  textBoxAnimator->SetTrigger("pop");
+  parts.textBoxAnimator->SetTrigger("pop");
 }
 
 void TutorialPanel::AnimatePanel(TutorialPanelAnim aAnim) const {
-  panelAnimator->SetBool("show", aAnim != TutorialPanelAnim::HIDE);
+  parts.panelAnimator->SetBool("show", aAnim != TutorialPanelAnim::HIDE);
   if (aAnim == TutorialPanelAnim::SYNCED_SHOW) {
-    panelAnimator->SetTrigger("syncshow");
+    parts.panelAnimator->SetTrigger("syncshow");
   } else {
-    panelAnimator->ResetTrigger("syncshow");
+    parts.panelAnimator->ResetTrigger("syncshow");
   }
 }
 
-bool TutorialPanel::IsShown() const { return panelAnimator->GetBool("show"); }
+bool TutorialPanel::IsShown() const { return parts.panelAnimator->GetBool("show"); }
 
 void TutorialPanel::ShowTapToContinue(bool aShown) const { tapToContinueText->SetActive(aShown); }
 
@@ -48,11 +47,11 @@ constexpr float kNarrowest = 200;
 
 void TutorialPanel::KeepWithin(const std::optional<Rect>& aBand, const Rect& aClearOf) {
   RememberBubble();
-  Object& lBubble = textBoxAnimator->GetObject();
+  Object& lBubble = *parts.textBubbleAnchor;
   const Vec2 lTemplateSize = bubblePlacement->RectIn(lBubble.Parent()->LocalRect()).size;
   const float lScale = ScreenScale();
   Vec2 lSize = lTemplateSize;
-  Vec2 lAt = bubblePlacement->position;
+  Vec2 lAt = bubbleAnchoredPos;
   bool lIsTooNarrow = false;
   if (aBand) {
     lSize.x = std::clamp(aBand->size.x / lScale - 2 * kMargin, kNarrowest, lTemplateSize.x);
@@ -60,17 +59,18 @@ void TutorialPanel::KeepWithin(const std::optional<Rect>& aBand, const Rect& aCl
     const float lLeast = (kMargin + lSize.x / 2) * lScale;
     const float lLow = aBand->min.x + lLeast;
     const float lHigh = aBand->Max().x - lLeast;
-    lIsTooNarrow = lLow > lHigh;
+    // Half a unit is rounding, of a band measured on the screen and brought back.
+    lIsTooNarrow = lLow > lHigh + lScale / 2;
     const float lStand = ReachAt(GetObject().Position()).Center().x;
-    const float lCenter = !lIsTooNarrow ? std::clamp(lStand, lLow, lHigh) : IsLeft() ? lLow : lHigh;
+    const float lCenter = !lIsTooNarrow ? std::clamp(lStand, lLow, std::max(lLow, lHigh)) : IsLeft() ? lLow : lHigh;
     lAt.x += (lCenter - lStand) / lScale;
-    lSize.y = std::max(lSize.y, bodyTextBox->PreferredSize(lSize.x - textMargins.x).y + textMargins.y);
+    lSize.y = std::max(lSize.y, parts.panelBodyTextBox->PreferredSize(lSize.x - textMargins.x).y + textMargins.y);
   }
   if (lIsTooNarrow && !aClearOf.IsEmpty()) {
     lSize = lTemplateSize;
-    lAt = bubblePlacement->position;
+    lAt = bubbleAnchoredPos;
   }
-  SetTextBoxAnchorPos(lSize, lAt);
+  PlaceBubble(lSize, lAt);
   if (!lIsTooNarrow || aClearOf.IsEmpty()) return;
   // Above what it keeps clear of, or else below it.
   const Rect lNow = lBubble.WorldRect();
@@ -79,11 +79,11 @@ void TutorialPanel::KeepWithin(const std::optional<Rect>& aBand, const Rect& aCl
   const float lDown = aClearOf.Max().y + kMargin * lScale - lNow.min.y;
   const bool lFitsAbove = lNow.min.y + lUp >= GetObject().Parent()->WorldRect().min.y;
   lAt.y += (lFitsAbove ? lUp : lDown) / lScale;
-  SetTextBoxAnchorPos(lSize, lAt);
+  PlaceBubble(lSize, lAt);
 }
 
-void TutorialPanel::SetTextBoxAnchorPos(Vec2 aSize, Vec2 aAt) {
-  Object& lBubble = textBoxAnimator->GetObject();
+void TutorialPanel::PlaceBubble(Vec2 aSize, Vec2 aAt) {
+  Object& lBubble = *parts.textBubbleAnchor;
   lBubble.SetSize(aSize);
   lBubble.SetPosition(aAt);
 }
@@ -92,7 +92,7 @@ Rect TutorialPanel::ReachAt(Vec2 aOffset) {
   RememberBubble();
   const Rect lScreenRect = GetObject().Parent()->WorldRect();
   const float lScale = ScreenScale();
-  const Object& lBubble = textBoxAnimator->GetObject();
+  const Object& lBubble = *parts.textBubbleAnchor;
   const float lHalfWidth = bubblePlacement->RectIn(lBubble.Parent()->LocalRect()).size.x / 2;
   const float lStand = StandFromEdge(aOffset);
   const float lFromEdge = (IsLeft() ? lStand - lHalfWidth : -lStand - lHalfWidth) * lScale;
@@ -110,23 +110,23 @@ float TutorialPanel::OffsetToStandAt(float aWorldX) const {
 
 void TutorialPanel::RememberBubble() {
   if (bubblePlacement) return;
-  const Object& lBubble = textBoxAnimator->GetObject();
+  const Object& lBubble = *parts.textBubbleAnchor;
   bubblePlacement = lBubble.GetPlacement();
-  textMargins = lBubble.Size() - bodyTextBox->GetObject().Size();
+  textMargins = lBubble.Size() - parts.panelBodyTextBox->GetObject().Size();
 }
 
 float TutorialPanel::ScreenScale() const { return std::abs(GetObject().Parent()->WorldScale().x); }
 
 float TutorialPanel::StandFromEdge(Vec2 aOffset) const {
-  return std::abs(textBoxAnimator->GetObject().Parent()->Position().x) + (IsLeft() ? aOffset.x : -aOffset.x);
+  return std::abs(parts.textBubbleAnchor->Parent()->Position().x) + (IsLeft() ? aOffset.x : -aOffset.x);
 }
 
-void TutorialPanel::SetCharacterSprite(TutorialCharacterType aSpeaker) {
+void TutorialPanel::SetCharacterSprite(TutorialCharacterType aSpeaker, const Asset<Template>& aFigure) {
   if (std::exchange(speaker, aSpeaker) == aSpeaker) return;
-  characterHolder->DestroyChildren();
-  const Asset<Template>& lFigure = characters.At(aSpeaker);
-  lFigure->Instantiate(characterHolder);
-  nameText->SetText(lFigure->ShortName());
+  parts.characterImage->DestroyChildren();
+  if (!aFigure) return nameText->SetText("");
+  aFigure->Instantiate(parts.characterImage);
+  nameText->SetText(aFigure->ShortName());
 }
 
 }  // namespace zyla

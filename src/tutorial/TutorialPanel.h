@@ -1,10 +1,11 @@
-// One side of the overlay: a friend who slides in from the edge of the screen, and their speech bubble.
+// One side of the overlay: a friend who slides in from the edge of the screen, and their speech bubble. The overlay
+// names its parts, side by side with those of the other.
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "engine/base/OrderedMap.h"
+#include "engine/assets/Asset.h"
 #include "engine/scene/Object.h"
 #include "tutorial/TutorialScript.h"
 
@@ -16,15 +17,28 @@ class Text;
 
 class TutorialPanel : public Component {
  public:
+  struct Parts {
+    Ref<Animator> panelAnimator;  // "show", "hide", "syncshow", "idle"
+    Ref<Text> panelBodyTextBox;
+    Ref<Object> characterImage;      // holds the speaker's figure
+    Ref<Animator> textBoxAnimator;   // "pop"
+    Vec2 textBoxDefaultAnchoredPos;  // where the bubble is when nothing has moved it
+    Ref<Object> textBubbleAnchor;    // the bubble
+  };
+
   static void Describe(Type<TutorialPanel> aType);
+  void SetParts(const Parts& aParts);
 
   // Its speaker says that, standing at that offset from her corner.
   void Show(const std::string& aText, Vec2 aOffset, TutorialPanelAnim aEntrance);
   void Hide() const { AnimatePanel(TutorialPanelAnim::HIDE); }
   void AnimatePanel(TutorialPanelAnim aAnim) const;
   bool IsShown() const;
-  // The figure that speaks from this side.
-  void SetCharacterSprite(TutorialCharacterType aSpeaker);
+  // The figure that speaks from this side; none for nobody.
+  void SetCharacterSprite(TutorialCharacterType aSpeaker, const Asset<Template>& aFigure);
+  // Where the bubble is put before it keeps clear of anything, in the layout's units of the panel.
+  void SetTextBoxAnchorPos(Vec2 aAnchoredPos) { bubbleAnchoredPos = aAnchoredPos; }
+  void ResetTextBoxAnchorPos() { bubbleAnchoredPos = parts.textBoxDefaultAnchoredPos; }
   // Moves her to that offset from her corner.
   void StandAt(Vec2 aOffset) { GetObject().SetPosition(aOffset); }
   void ShowTapToContinue(bool aShown) const;
@@ -41,21 +55,18 @@ class TutorialPanel : public Component {
 
  private:
   void RememberBubble();
-  void SetTextBoxAnchorPos(Vec2 aSize, Vec2 aAt);
+  void PlaceBubble(Vec2 aSize, Vec2 aAt);
   bool IsLeft() const { return GetObject().GetPlacement().anchorMin.x < 0.5F; }
   // World units to the layout's.
   float ScreenScale() const;
   // In the layout's units, from the edge that the panel is anchored to.
   float StandFromEdge(Vec2 aOffset) const;
 
-  Ref<Animator> panelAnimator;
-  Ref<Animator> textBoxAnimator;
-  Ref<Text> bodyTextBox;
+  Parts parts;
   Ref<Text> nameText;
   Ref<Object> tapToContinueText;
-  Ref<Object> characterHolder;
-  OrderedMap<TutorialCharacterType, Asset<Template>> characters;
   TutorialCharacterType speaker = TutorialCharacterType::NONE;
+  Vec2 bubbleAnchoredPos;
   // The bubble as the template has it, and the room round its text.
   std::optional<Placement> bubblePlacement;
   Vec2 textMargins;

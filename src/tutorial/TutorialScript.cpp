@@ -24,7 +24,10 @@ void TutorialTarget::Describe(Type<TutorialTarget> aType) {
   aType.Field("object", &TutorialTarget::object)
       .Field("from", &TutorialTarget::from)
       .Field("to", &TutorialTarget::to)
-      .Field("grow", &TutorialTarget::grow);
+      .Field("grow", &TutorialTarget::grow)
+      .Field("mode", &TutorialTarget::mode)
+      .Field("at", &TutorialTarget::at)
+      .Field("ofAnotherCanvas", &TutorialTarget::ofAnotherCanvas);
 }
 
 void TutorialSlideData::Describe(Type<TutorialSlideData> aType) {
@@ -32,9 +35,15 @@ void TutorialSlideData::Describe(Type<TutorialSlideData> aType) {
   aType.Field("slide", &Self::slide)
       .Field("wait", &Self::wait)
       .Field("canvas", &Self::canvas)
+      .Field("canvasMode", &Self::canvasMode)
+      .Field("pre", &Self::pre)
+      .Field("post", &Self::post)
+      .Field("setup", &Self::setup)
       .Field("left", &Self::left)
       .Field("right", &Self::right)
       .Field("panelOffset", &Self::panelOffset)
+      .Field("leftBubble", &Self::leftBubble)
+      .Field("rightBubble", &Self::rightBubble)
       .Field("beside", &Self::beside)
       .Field("gradient", &Self::gradient)
       .Field("keyhole", &Self::keyhole)
@@ -47,6 +56,8 @@ void TutorialSlideData::Describe(Type<TutorialSlideData> aType) {
       .Field("lockOthers", &Self::lockOthers)
       .Field("lock", &Self::lock)
       .Field("unlock", &Self::unlock)
+      .Field("hide", &Self::hide)
+      .Field("unhide", &Self::unhide)
       .Field("swipes", &Self::swipeTexts)
       .Field("frozen", &Self::frozen)
       .Field("doubleTap", &Self::doubleTap)

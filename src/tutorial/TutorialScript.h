@@ -47,6 +47,9 @@ NAMED_ENUM(TutorialAdvanceType, NONE, TAP_ANYWHERE, WAIT_FOR_BUTTON, WAIT_FOR_MA
 NAMED_ENUM(TutorialCharacterType, NONE, RENNIE, NERISSA, TAVI, MIRELLE);
 // How a speaker comes and goes: a synced show waits for the other side to walk off first.
 NAMED_ENUM(TutorialPanelAnim, SHOW, HIDE, SYNCED_SHOW);
+// How the rim follows an object: to where it is, to where it is and then by the target's offset, or not at all, when
+// only its size is taken.
+NAMED_ENUM(TutorialPositionMode, WORLD_SPACE, SCREEN_SPACE, OTHER);
 
 // Something on the screen: an object, by name or path, or else the block of board cells between two corners.
 struct TutorialTarget {
@@ -56,6 +59,11 @@ struct TutorialTarget {
   Vec2Int from;
   Vec2Int to;
   Vec2 grow;  // added to its size: pixels for an object, cells for a block
+  // For a rim on an object only.
+  TutorialPositionMode mode = TutorialPositionMode::WORLD_SPACE;
+  Vec2 at;  // moves it, in SCREEN_SPACE only
+  // The object is on a canvas other than the one the overlay takes its layout from.
+  bool ofAnotherCanvas = false;
 };
 
 struct TutorialSlideData {
@@ -65,13 +73,22 @@ struct TutorialSlideData {
   TutorialAdvanceType AdvanceType() const;
 
   TutorialSlide slide = TutorialSlide::NONE;
-  float wait = 0;      // seconds before it shows, behind the blocker
-  std::string canvas;  // the screen's canvas, whose layout the overlay takes
+  float wait = 0;          // seconds before it shows, behind the blocker
+  std::string canvas;      // the screen's canvas, whose layout the overlay takes
+  std::string canvasMode;  // the screen's canvas, which the overlay joins: drawn by its camera, among its sprites
+  // A level's own preparations: "pre" before the wait, and after it "post", or "setup", which leaves the board's hold
+  // on hints and elite boosters as it is.
+  bool pre = false;
+  bool post = false;
+  bool setup = false;
 
   // Who speaks, and from which side.
   TutorialCharacterType left = TutorialCharacterType::NONE;
   TutorialCharacterType right = TutorialCharacterType::NONE;
   Vec2 panelOffset;
+  // Moves a speech bubble off where its panel puts it, until the tutorial ends.
+  std::optional<Vec2> leftBubble;
+  std::optional<Vec2> rightBubble;
   // What the speaker keeps clear of: the bubble narrows, and grows taller, to fit between it and the screen's edge.
   std::optional<TutorialTarget> beside;
 
@@ -88,6 +105,9 @@ struct TutorialSlideData {
   bool lockOthers = false;
   std::vector<std::string> lock;
   std::vector<std::string> unlock;
+  // Hides buttons by name until the tutorial ends, and shows them again.
+  std::vector<std::string> hide;
+  std::vector<std::string> unhide;
 
   std::vector<std::string> swipeTexts;  // "1 1 West"
   std::vector<SwipeData> swipes;

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/HitTest.h"
 #include "engine/render/Screen.h"
+#include "foundation/widgets/FXRectTransAnimation.h"
 #include "journeys/Journey.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/elite/Match3EliteBoosterController.h"
@@ -61,7 +62,7 @@ class TutorialJourney : public Journey {
     const std::vector<UiItem> lItems = game->Ui();
     const auto lText = std::ranges::find(lItems, "Tutorial Text", &UiItem::name);
     ASSERT_NE(lText, lItems.end());
-    const Rect lBubble = Scenes::Find(lText->path.substr(0, lText->path.rfind('/')))->WorldRect();
+    const Rect lBubble = HitTest::ScreenRect(*Scenes::Find(lText->path.substr(0, lText->path.rfind('/'))));
     for (const UiItem& lItem : lItems) {
       if (lItem.path.find("/" + aExplained + "/") == std::string::npos) continue;
       EXPECT_TRUE(lItem.rect.Intersection(lBubble).IsEmpty()) << lItem.path << " at " << options.size.x;
@@ -114,7 +115,7 @@ class TutorialJourney : public Journey {
     const std::vector<UiItem> lItems = game->Ui();
     const auto lText = std::ranges::find(lItems, "Tutorial Text", &UiItem::name);
     if (lText == lItems.end()) return {};
-    return Scenes::Find(lText->path.substr(0, lText->path.rfind('/')))->WorldRect();
+    return HitTest::ScreenRect(*Scenes::Find(lText->path.substr(0, lText->path.rfind('/'))));
   }
 
   Rect CellsOnScreen(Vec2Int aFrom, Vec2Int aTo) {
@@ -123,6 +124,16 @@ class TutorialJourney : public Journey {
     const Vec2 lMin{std::min(lOne.x, lOther.x), std::min(lOne.y, lOther.y)};
     const Vec2 lMax{std::max(lOne.x, lOther.x), std::max(lOne.y, lOther.y)};
     return {lMin - lCell / 2, lMax - lMin + lCell};
+  }
+
+  // The home screen's lives tutorial, told in those slides instead, for a save that is due it.
+  void TeachLivesBy(std::vector<TutorialSlideData> aSlides) {
+    Boot(R"({"match3Level": 2, "saveFile_hasTutorialCompleted_ShowLives": false})");
+    for (TutorialData& lTutorial : Assets::Load<TutorialScript>("TutorialScript")->tutorials) {
+      if (lTutorial.id == TutorialID::LOCATION_SHOWLIVES) lTutorial.slides = std::move(aSlides);
+    }
+    Press("Start Button");
+    SkipToIdle();
   }
 
   void ExpectAFreeBoard() {
@@ -286,7 +297,7 @@ TEST_F(TutorialJourney, TheFramesTakeTheCellsAndTheChildThatTheSlideNames) {
   FollowTutorialSlide(*game);
   ASSERT_EQ(Slide(), MATCH3_BASICS_SHOWOBJECTIVES);
   const Rect lObjectives = HitTest::ScreenRect(*Scenes::Find("Left Panel/Objectives Group"));
-  const Rect lRim = Scenes::Find("Show/Rim")->WorldRect();
+  const Rect lRim = HitTest::ScreenRect(*Scenes::Find("Show/Rim"));
   EXPECT_NEAR(lRim.Center().x, lObjectives.Center().x, 1);
   EXPECT_NEAR(lRim.Center().y, lObjectives.Center().y, 1);
   EXPECT_GT(lRim.size.x, lObjectives.size.x);
@@ -296,7 +307,7 @@ TEST_F(TutorialJourney, TheFramesTakeTheCellsAndTheChildThatTheSlideNames) {
   FollowTutorialSlide(*game);
   ASSERT_EQ(Slide(), MATCH3_BLOCKEDBOOSTER_PLACE);
   const Rect lBlock = CellsOnScreen({3, 5}, {5, 3});
-  const Rect lHole = Scenes::Find("Show/Gradient/Keyhole")->WorldRect();
+  const Rect lHole = HitTest::ScreenRect(*Scenes::Find("Show/Gradient/Keyhole"));
   // Three cells less 1.2 of them.
   EXPECT_NEAR(lHole.size.x, lBlock.size.x * 1.8F / 3, 1);
   EXPECT_NEAR(lHole.Center().x, lBlock.Center().x, 1);
@@ -317,6 +328,100 @@ TEST_F(TutorialJourney, ARimWithoutItsParentIsLoggedAndLeftOff) {
   EXPECT_FALSE(Scenes::Find("Show/Rim"));
   Log::OnLine().Remove(this);
   EXPECT_THAT(lLines, ElementsAre("[Tutorial Controller] Could not find parent obj: Left Panel"));
+}
+
+// On an object the rim goes where it is; SCREEN_SPACE moves it on by the target's offset, and OTHER leaves it where the
+// slide before put it and takes only the size.
+TEST_F(TutorialJourney, TheRimTakesItsPlaceByItsMode) {
+  using enum TutorialPositionMode;
+  struct Row {
+    TutorialSlide slide;
+    TutorialPositionMode mode;
+    const char* target;
+    bool isMoved;  // by the offset, from the lives
+  };
+  const Row lRows[] = {{LOCATION_SHOW_LIVES, WORLD_SPACE, "Lives Holder", false},
+                       {LOCATION_SHOW_STORE, SCREEN_SPACE, "Lives Holder", true},
+                       {LOCATION_SHOW_BANK, OTHER, "Zyla Bucks Holder", true}};
+  const Vec2 lOffset{40, -30};
+  std::vector<TutorialSlideData> lSlides;
+  for (const Row& lRow : lRows) {
+    lSlides.push_back({.slide = lRow.slide,
+                       .right = TutorialCharacterType::MIRELLE,
+                       .rim = TutorialTarget{.object = lRow.target, .mode = lRow.mode, .at = lOffset}});
+  }
+  TeachLivesBy(lSlides);
+  const Object& lOverlay = TutorialController::Instance()->GetObject();
+  for (const Row& lRow : lRows) {
+    SCOPED_TRACE(EnumName(lRow.mode));
+    ASSERT_EQ(Slide(), lRow.slide);
+    game->Frames(2);
+    const float lScale = HitTest::ScreenRect(lOverlay).size.x / lOverlay.Size().x;
+    const Ref<Object> lRim = Scenes::Find("Show/Rim");
+    const Vec2 lLives = HitTest::ScreenRect(*Scenes::Find("Lives Holder")).Center();
+    const Vec2 lCenter = HitTest::ScreenRect(*lRim).Center();
+    const Vec2 lExpected = lLives + (lRow.isMoved ? lOffset * lScale : Vec2{});
+    EXPECT_NEAR(lCenter.x, lExpected.x, 1);
+    EXPECT_NEAR(lCenter.y, lExpected.y, 1);
+    // Its size is always the target's, and its border.
+    const Vec2 lTarget = HitTest::ScreenRect(*Scenes::Find(lRow.target)).size;
+    const Vec2 lSize = lRim->Get<FXRectTransAnimation>()->baseSizeDelta * lScale;
+    EXPECT_NEAR(lSize.x, lTarget.x + 60 * lScale, 1);
+    EXPECT_NEAR(lSize.y, lTarget.y + 60 * lScale, 1);
+    FollowTutorialSlide(*game);
+  }
+  EXPECT_FALSE(IsRunning());
+}
+
+// A slide may hide buttons; they come back when a later slide shows them, and else when the tutorial ends.
+TEST_F(TutorialJourney, ButtonsThatASlideHidesComeBack) {
+  std::vector<std::string> lLines;
+  Log::OnLine().Add(this, [&](LogLevel, const std::string& aLine) {
+    if (aLine.starts_with("[Tutorial Controller] : Could not")) lLines.push_back(aLine);
+  });
+  TeachLivesBy(
+      {{.slide = LOCATION_SHOW_LIVES,
+        .right = TutorialCharacterType::MIRELLE,
+        .hide = {"Level Holder", "Coins Holder"}},
+       {.slide = LOCATION_SHOW_STORE, .right = TutorialCharacterType::MIRELLE, .unhide = {"Level Holder", "Closet"}}});
+  ASSERT_EQ(Slide(), LOCATION_SHOW_LIVES);
+  const auto lIsShown = [](const char* aName) { return Scenes::Find(aName, Search::IncludeInactive)->IsActive(); };
+  EXPECT_FALSE(lIsShown("Level Holder"));
+  EXPECT_FALSE(lIsShown("Coins Holder"));
+  FollowTutorialSlide(*game);
+  ASSERT_EQ(Slide(), LOCATION_SHOW_STORE);
+  EXPECT_TRUE(lIsShown("Level Holder"));
+  EXPECT_FALSE(lIsShown("Coins Holder"));
+  FollowTutorialSlide(*game);
+  game->Frames(2);
+  EXPECT_FALSE(IsRunning());
+  EXPECT_TRUE(game->CanTap("Coins Holder"));
+  EXPECT_TRUE(game->CanTap("Level Holder"));
+  Log::OnLine().Remove(this);
+  EXPECT_THAT(lLines, ElementsAre("[Tutorial Controller] : Could not reset button named: Closet"));
+}
+
+// A slide may put a speaker's bubble at a place of its own: it stays there on the slides after, and goes nowhere else.
+TEST_F(TutorialJourney, ABubbleThatASlideMovesStaysWhereItWasPut) {
+  const auto lSpeaks = [](TutorialSlide aSlide) {
+    return TutorialSlideData{.slide = aSlide, .right = TutorialCharacterType::MIRELLE};
+  };
+  TeachLivesBy({lSpeaks(LOCATION_SHOW_LIVES), lSpeaks(LOCATION_SHOW_STORE), lSpeaks(LOCATION_SHOW_BANK)});
+  const Ref<Object> lBubble = Scenes::Find("Tutorial Right/Side/Upright/Stand/Bubble");
+  ASSERT_EQ(Slide(), LOCATION_SHOW_LIVES);
+  const Vec2 lDefault = lBubble->Position();
+  const Vec2 lRaised = lDefault + Vec2{-30, -80};
+  for (TutorialData& lTutorial : Assets::Load<TutorialScript>("TutorialScript")->tutorials) {
+    if (lTutorial.id == TutorialID::LOCATION_SHOWLIVES) lTutorial.slides[1].rightBubble = lRaised;
+  }
+  for (const TutorialSlide lSlide : {LOCATION_SHOW_STORE, LOCATION_SHOW_BANK}) {
+    FollowTutorialSlide(*game);
+    ASSERT_EQ(Slide(), lSlide);
+    game->Frames(2);
+    EXPECT_NEAR(lBubble->Position().x, lRaised.x, 0.5F) << EnumName(lSlide);
+    EXPECT_NEAR(lBubble->Position().y, lRaised.y, 0.5F) << EnumName(lSlide);
+  }
+  EXPECT_EQ(Scenes::Find("Tutorial Left/Side/Upright/Stand/Bubble", Search::IncludeInactive)->Position(), lDefault);
 }
 
 TEST_F(TutorialJourney, ALevelTutorialRefusesOtherMovesAndLeavesNothingBehind) {
@@ -343,7 +448,7 @@ TEST_F(TutorialJourney, TheHandHoldsAndReleasesAlongADragAndTapsAButton) {
       game->Frames(1);
       lStates.insert(lFinger.StateName());
       const Vec2 lTarget = lHand->Get<TutorialHandControl>()->TargetPosition();
-      lReachedTarget |= (lHand->WorldPosition() - lTarget).Length() < 1;
+      lReachedTarget |= (HitTest::WorldToScreen(*lHand).Apply(lHand->WorldPosition()) - lTarget).Length() < 1;
     }
     return std::pair(lStates, lReachedTarget);
   };
@@ -406,7 +511,7 @@ TEST_F(TutorialJourney, ALevelSpeakerKeepsHerSideAndHidesNothingSheShows) {
         ASSERT_FALSE(lBubble.IsEmpty());
         EXPECT_EQ(lBubble.Center().x < lSize.x / 2.0F, lSlide->left != TutorialCharacterType::NONE);
         const Ref<Object> lRim = Scenes::Find("Show/Rim");
-        if (lRim && lRim->IsActive()) EXPECT_FALSE(lCovers(lBubble, lRim->WorldRect()));
+        if (lRim && lRim->IsActive()) EXPECT_FALSE(lCovers(lBubble, HitTest::ScreenRect(*lRim)));
         if (lSlide->hand && lSlide->hand->object.empty())
           EXPECT_FALSE(lCovers(lBubble, CellsOnScreen(lSlide->hand->from, lSlide->hand->to)));
         // A wide screen may leave room for a speaker on the left beside the level's panel: a bubble at its narrowest
@@ -438,8 +543,11 @@ TEST_F(TutorialJourney, ALevelSpeakerFindsHerPlaceAgainWhenTheWindowIsResized) {
       Screen::SetSize(lSize);
       const Rect lBubble = Bubble();
       ASSERT_FALSE(lBubble.IsEmpty());
-      EXPECT_FALSE(lCovers(lBubble, Scenes::Find("Show/Rim")->WorldRect()));
-      EXPECT_TRUE(lBubble.Intersection({{}, Screen::Size().ToVec2()}) == lBubble);
+      EXPECT_FALSE(lCovers(lBubble, HitTest::ScreenRect(*Scenes::Find("Show/Rim"))));
+      // To the half pixel that the level's camera may round by.
+      const Rect lOnScreen = lBubble.Intersection({{}, Screen::Size().ToVec2()});
+      EXPECT_NEAR(lOnScreen.size.x, lBubble.size.x, 0.5F);
+      EXPECT_NEAR(lOnScreen.size.y, lBubble.size.y, 0.5F);
       if (lSize.x == 2560) EXPECT_FALSE(lCovers(lBubble, HitTest::ScreenRect(*Scenes::Find("Left Panel"))));
     }
   }

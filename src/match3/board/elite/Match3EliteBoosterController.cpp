@@ -86,7 +86,7 @@ void Match3EliteBoosterController::SelectEliteBooster(int aIndex) {
 
   if (isTutorialInterceptEnabled) {
     Log::Info("[Elite Booster] - Skipped store check, Tutorial is active");
-    onTutorialEliteBoosterPressed.Raise();
+    if (tutorialControl) tutorialControl->ReportEliteBoosterPressed();
   } else if (lSlot.remaining <= 0 && lSlot.bonusRemaining <= 0) {
     return AskForMore(aIndex);
   }

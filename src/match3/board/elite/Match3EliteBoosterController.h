@@ -7,6 +7,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/scene/Component.h"
+#include "match3/board/elite/ITutorialControl.h"
 
 namespace zyla {
 
@@ -50,7 +51,8 @@ class Match3EliteBoosterController : public Component {
   bool isTutorialInterceptEnabled = false;
   int tutorialInterceptBoosterType = 0;
   bool isTutorialButtonDisableActive = false;
-  Event<> onTutorialEliteBoosterPressed;
+  // The tutorial that holds the boosters, if any.
+  Ref<ITutorialControl> tutorialControl;
 
  private:
   struct EliteBoosterData {
