@@ -250,6 +250,21 @@ TEST_F(HomeJourney, TheVisitsPopupsBeginToOpenOnlyOnceTheCoverIsGone) {
   EXPECT_EQ(lOpenedUnderCover, 0);
 }
 
+// The cover goes in one frame's animation. A tap in the next frame is taken before that frame's routines run, so the
+// visit must not wait for them: a tap that leaves for the store would leave before the day's reset.
+TEST_F(HomeJourney, TheDaysResetIsMadeBeforeTheHomeScreenTakesItsFirstTap) {
+  Arrive(R"({"match3Level": 12})");
+  Press("Zyla Bucks Holder");
+  game->Skip(86400);
+  ASSERT_LT(State().DailyResetTimestamp(), PlayFabManager::ServerTime());
+  game->Tap("Close Store Button");
+  const auto lIsHomeOpen = [] { return Scenes::ActiveName() == "Location" && !LoadingController::IsInTheWay(); };
+  for (int i = 0; i < 600 && !lIsHomeOpen(); ++i) game->Frames(1);
+  ASSERT_TRUE(lIsHomeOpen());
+  EXPECT_GT(State().DailyResetTimestamp(), PlayFabManager::ServerTime());
+  DismissPopups();
+}
+
 // A remote configuration that comes late builds the store's catalogue late. The offers wait for it.
 TEST_F(HomeJourney, OffersDueBeforeTheCatalogueIsBuiltComeUpOnceItIs) {
   options.data = data.Path();

@@ -3,6 +3,7 @@
 // its way home; it must never crash. A short run here; tools/mutate runs it at length.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/platform/FileSystem.h"
 #include "journeys/Journey.h"
@@ -19,6 +20,15 @@ constexpr int kFramesOfPlay = 900;
 
 class MutationJourney : public Journey {
  protected:
+  // ZYLA_MUTATION_CASE=N plays only case N, as a failure names it, with the whole log, in the tests that draw their
+  // damage before the game starts. The damage of the cases before it is still drawn, so that case N's is the same;
+  // only the clock differs, as in a whole run each case starts where the jumps of the cases before it left it.
+  static bool IsSkipped(int aCase) {
+    const char* lOnly = std::getenv("ZYLA_MUTATION_CASE");
+    return lOnly && ParseInt(lOnly) != aCase;
+  }
+  static LogLevel PrintedLevel() { return std::getenv("ZYLA_MUTATION_CASE") ? LogLevel::Info : LogLevel::Error; }
+
   // Starts the game on the data folder as it is, with aBeforeStart done first, and lets the monkey play.
   std::vector<std::string> PlayDamaged(int aSeed, const std::function<void()>& aBeforeStart = {}) {
     Stop();
@@ -26,7 +36,7 @@ class MutationJourney : public Journey {
     options.data = data.Path();
     options.save.clear();
     game.emplace(options);
-    Log::SetPrintedLevel(LogLevel::Error);
+    Log::SetPrintedLevel(PrintedLevel());
     if (aBeforeStart) aBeforeStart();
     Monkey lMonkey(*game, aSeed);
     lMonkey.isProvoked = [this](const std::string& aLine) { return IsClear(aLine); };
@@ -69,6 +79,7 @@ TEST_F(MutationJourney, ADamagedSaveIsReportedAndTheGameGoesOn) {
   Mutator lMutator(1);
   for (int i = 0, lCount = Mutator::Count(3); i < lCount; ++i) {
     const std::string lDamaged = lMutator.Mutate(lGood);
+    if (IsSkipped(i)) continue;
     for (const std::string& lName : lDisk.List(data.Path())) {
       if (lName.starts_with("savefile.ovs.")) lDisk.Delete(data / lName);
     }
@@ -129,6 +140,7 @@ TEST_F(MutationJourney, ADamagedTemporaryCopyNeverReplacesAGoodSave) {
       lTampered.Set("saveTime", lLater);
       lCopy = lTampered.Dump();
     }
+    if (IsSkipped(i)) continue;
     for (const std::string& lName : lDisk.List(data.Path())) {
       if (lName.starts_with("savefile.ovs.")) lDisk.Delete(data / lName);
     }
@@ -216,6 +228,7 @@ TEST_F(MutationJourney, DamagedPayloadsOfTheRemoteConfigurationAreReportedAndThe
   for (int i = 0, lCount = Mutator::Count(3); i < lCount; ++i) {
     const std::string& lKey = lKeys[static_cast<size_t>(i) % lKeys.size()];
     const std::string lDamaged = lMutator.Mutate(*lGood.Find(lKey));
+    if (IsSkipped(i)) continue;
     EXPECT_THAT(PlayDamaged(i, [&] { RemoteConfig::Current().overrides[lKey] = lDamaged; }), testing::IsEmpty())
         << i << ", " << lKey << ": " << lMutator.Last();
   }

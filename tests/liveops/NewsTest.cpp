@@ -1,6 +1,10 @@
+#include <chrono>
+
 #include "engine/data/JsonFields.h"
 #include "engine/platform/Environment.h"
 #include "liveops/support/LiveOpsTest.h"
+#include "services/backend/Backend.h"
+#include "support/EndlessServer.h"
 
 namespace zyla {
 namespace {
@@ -67,6 +71,28 @@ TEST_F(NewsTest, OpeningRetriesAFailedDownload) {
   Tap("News Button");
   EXPECT_THAT(Texts("Story"), ElementsAre("a"));
   EXPECT_FALSE(Game().Shows("didn't arrive"));
+}
+
+// A picture that never ends is not taken in whole: its message is dropped, as for any picture that didn't arrive.
+TEST_F(NewsTest, APictureFarLargerThanAnyIsRefused) {
+  const EndlessServer lServer;
+  Backend::Current().garbleAnswer = [&](const std::string& aCall, Json& aData) {
+    if (aCall == "GetContentDownloadUrl") aData.Set("URL", lServer.address + "/runway.png");
+  };
+  Publish({Story("a", "runway"), Story("fine")});
+  Tap("News Button");
+  // The transfer takes real time, however many frames that is.
+  std::vector<std::string> lErrors;
+  for (const auto lEnd = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+       lErrors.empty() && std::chrono::steady_clock::now() < lEnd;) {
+    Game().Frames(1);
+    lErrors = Game().TakeErrors();
+  }
+  EXPECT_THAT(lErrors,
+              Contains(HasSubstr("Failed to fetch texture 'runway'. The answer is larger than 16777216 bytes.")));
+  Game().Frames(2);
+  EXPECT_THAT(Texts("Story"), ElementsAre("fine"));
+  EXPECT_TRUE(Game().Shows("didn't arrive"));
 }
 
 TEST_F(NewsTest, LoadingEndsWithNoNewsAndSignedOut) {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/platform/FileSystem.h"
+#include "services/backend/ContentDownload.h"
 #include "services/backend/EmbeddedBackend.h"
 #include "services/backend/HostedBackend.h"
 #include "support/EngineTest.h"
@@ -193,6 +194,26 @@ TEST_F(BackendFixture, TheClientSurvivesNonsenseAndAnAbsentServer) {
   backend = std::make_unique<HostedBackend>("http://127.0.0.1:1");
   EXPECT_EQ(ErrorOf("GetTime"), ServiceUnavailable);
   EXPECT_EQ(HostedBackend::AddressOf("evil.example/"), "");
+}
+
+// The content files of the embedded backend are held to the bound that a download from the web is held to.
+TEST_F(BackendFixture, AContentFileLargerThanItsBoundIsRefused) {
+  const auto lFetch = [&](int64_t aLargest) {
+    std::optional<HttpResponse> lResponse;
+    ContentDownload::Fetch(std::string(ContentDownload::kEmbeddedScheme) + "Marketing/runway.png", aLargest,
+                           {this, [&](const HttpResponse& a) { lResponse = a; }});
+    while (!lResponse) runtime->Step(0);
+    return *lResponse;
+  };
+  const HttpResponse lWhole = lFetch(int64_t{1} << 20);
+  ASSERT_TRUE(lWhole.IsSuccess());
+  const auto lSize = std::ssize(lWhole.body);
+  EXPECT_EQ(lFetch(lSize).body, lWhole.body);
+  const HttpResponse lRefused = lFetch(lSize - 1);
+  EXPECT_FALSE(lRefused.IsSuccess());
+  EXPECT_TRUE(lRefused.tooLarge);
+  EXPECT_EQ(lRefused.error, fmt::format("The answer is larger than {} bytes", lSize - 1));
+  EXPECT_EQ(lRefused.body, "");
 }
 
 TEST_F(BackendFixture, ADamagedDatabaseIsSetAsideAndAForgedTicketRefused) {

@@ -10,6 +10,7 @@
 #include "services/ServiceOptions.h"
 #include "shell/bundles/AssetBundleManagerInitializer.h"
 #include "shell/support/ShellTest.h"
+#include "support/EndlessServer.h"
 #include "support/Mutator.h"
 
 namespace zyla {
@@ -76,7 +77,7 @@ class ContentServer {
     Serve("Terminator.txt", aVersion + "\n");
   }
 
-  // kAbsent gives a 404, and kCut a connection that ends half way.
+  // kAbsent gives a 404, kCut a connection that ends half way, and kEndless one that never ends.
   void Serve(const std::string& aName, const std::string& aBytes) {
     const std::scoped_lock lLock(mutex);
     files[aName] = aBytes;
@@ -89,6 +90,7 @@ class ContentServer {
 
   static constexpr const char* kAbsent = "";
   static constexpr const char* kCut = "cut";
+  static constexpr const char* kEndless = "endless";
   std::string address;
 
  private:
@@ -102,6 +104,8 @@ class ContentServer {
         aSink.write("half", 4);
         return false;
       });
+    } else if (files[aName] == kEndless) {
+      AnswerWithoutEnd(aResponse);
     } else {
       aResponse.set_content(files[aName], "application/octet-stream");
     }
@@ -248,6 +252,7 @@ TEST_F(BundlesTest, AFailedDownloadKeepsTheOldFileAndIsTriedAgain) {
   server.Publish("12", published);
   for (const auto& [lServed, lResult] : {std::pair(ContentServer::kAbsent, UpdateResults::FailedHttpError),
                                          std::pair(ContentServer::kCut, UpdateResults::FailedNetworkError),
+                                         std::pair(ContentServer::kEndless, UpdateResults::IncorrectDownload),
                                          std::pair("<html>Sign in</html>", UpdateResults::IncorrectDownload)}) {
     server.Serve("gala", lServed);
     EXPECT_EQ(Initialize(), InitializeResults::FailedUpdateRequired);
@@ -265,11 +270,12 @@ TEST_F(BundlesTest, AFailedDownloadKeepsTheOldFileAndIsTriedAgain) {
 
 TEST_F(BundlesTest, AHostileHashFileChangesNothing) {
   Install();
-  for (const char* lText : {R"({"names": ["../savefile"], "hashes": ["a"], "fileSizes": [1]})",
-                            R"({"names": ["/tmp/a"], "hashes": ["a"], "fileSizes": [1]})",
-                            R"({"names": ["a", "a"], "hashes": ["a", "b"], "fileSizes": [1, 1]})",
-                            R"({"names": ["a"], "hashes": ["a"], "fileSizes": []})",
-                            R"({"names": ["a"], "hashes": ["a"], "fileSizes": [-1]})", "{}", "<html>"}) {
+  for (const char* lText :
+       {R"({"names": ["../savefile"], "hashes": ["a"], "fileSizes": [1]})",
+        R"({"names": ["/tmp/a"], "hashes": ["a"], "fileSizes": [1]})",
+        R"({"names": ["a", "a"], "hashes": ["a", "b"], "fileSizes": [1, 1]})",
+        R"({"names": ["a"], "hashes": ["a"], "fileSizes": []})",
+        R"({"names": ["a"], "hashes": ["a"], "fileSizes": [-1]})", "{}", "<html>", ContentServer::kEndless}) {
     server.Serve("hashes.json", lText);
     EXPECT_EQ(Update(), UpdateResults::IncorrectDownload) << lText;
     EXPECT_THAT(server.TakeRequests(), ElementsAre("hashes.json"));

@@ -101,8 +101,10 @@ void LocationSceneController::GiveBackKeyToAGoalGoingOn() {
   if (const auto lBackKey = AndroidBackButtonController::Instance()) lBackKey->backButtonEnabled = true;
 }
 
+// The cover goes in a frame's animation, and the screen takes taps from the next frame on, before that frame's
+// routines run. Looked at after the animation, what waits for the cover comes before the first tap.
 Routine LocationSceneController::WaitForLoad(Callback<> aAction) {
-  while (LoadingController::IsInTheWay()) co_await NextFrame();
+  while (LoadingController::IsInTheWay()) co_await EndOfFrame();
   aAction();
 }
 

@@ -52,7 +52,7 @@ class Transfer final : public HttpRequest {
     response.status = static_cast<int>(lStatus);
     response.timedOut = aResult == CURLE_OPERATION_TIMEDOUT;
     if (aResult != CURLE_OK) response.error = curl_easy_strerror(aResult);
-    if (response.tooLarge) response.error = fmt::format("The answer is larger than {} bytes", options.largestBody);
+    if (response.tooLarge) response.RefuseAsTooLarge(options.largestBody);
     isDone = true;
     std::exchange(onDone, {})(response);
   }
@@ -112,6 +112,12 @@ std::vector<std::pair<std::weak_ptr<Transfer>, CURLcode>> TakeFinished(Transfers
 }
 
 }  // namespace
+
+void HttpResponse::RefuseAsTooLarge(int64_t aLargestBody) {
+  tooLarge = true;
+  error = fmt::format("The answer is larger than {} bytes", aLargestBody);
+  body.clear();
+}
 
 std::shared_ptr<HttpRequest> HttpRequest::Send(Options aOptions, Callback<const HttpResponse&> aOnDone) {
   Transfers& lTransfers = RunState<Transfers>();

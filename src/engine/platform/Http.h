@@ -13,6 +13,8 @@ namespace zyla {
 
 struct HttpResponse {
   bool IsSuccess() const { return error.empty() && status >= 200 && status < 300; }
+  // Fails the answer for going past aLargestBody bytes, and drops what had arrived of it.
+  void RefuseAsTooLarge(int64_t aLargestBody);
 
   int status = 0;     // 0 when no server answered
   std::string error;  // why the transfer failed or was cut short

@@ -18,6 +18,8 @@ namespace zyla {
 namespace {
 
 constexpr float kDownloadTimeoutSeconds = 10;
+// Far above any picture of the feed, which has about a hundred kilobytes: a larger answer is not taken in whole.
+constexpr int64_t kLargestPicture = int64_t{16} << 20;
 
 bool IsWebAddress(std::string_view aText) { return aText.starts_with("https://") || aText.starts_with("http://"); }
 
@@ -85,7 +87,7 @@ void NewsFeedMessage::RequestPicture() {
   if (LeavesItsFolder(imageId)) return FailToLocatePicture("The name leads out of its folder");
   if (!PlayFabManager::IsLoggedIn()) return FailToLocatePicture("Not signed in");
   const auto lFetch = [this](const std::string& aUrl) {
-    ContentDownload::Fetch(aUrl, {this, &NewsFeedMessage::ShowPicture}, kDownloadTimeoutSeconds);
+    ContentDownload::Fetch(aUrl, kLargestPicture, {this, &NewsFeedMessage::ShowPicture}, kDownloadTimeoutSeconds);
   };
   const auto lFail = [this](const PlayFabError& aError) { FailToLocatePicture(aError.GenerateErrorReport()); };
   PlayFabManager::GetContentDownloadUrl("Marketing/" + imageId + ".png", {this, lFetch}, {this, lFail});
@@ -97,6 +99,7 @@ void NewsFeedMessage::FailToLocatePicture(const std::string& aReason) {
 }
 
 void NewsFeedMessage::ShowPicture(const HttpResponse& aResponse) {
+  if (aResponse.tooLarge) return FailToFetchPicture(aResponse.error + ".");
   if (!aResponse.error.empty()) return FailToFetchPicture("Network Error: " + aResponse.error);
   if (!aResponse.IsSuccess()) return FailToFetchPicture(fmt::format("HTTP Error: {}", aResponse.status));
   const std::shared_ptr<Texture> lTexture = Texture::FromPng(aResponse.body);

@@ -12,10 +12,13 @@ struct Downloads {
   std::vector<std::shared_ptr<HttpRequest>> requests;
 };
 
-HttpResponse Serve(std::string_view aKey) {
+HttpResponse Serve(std::string_view aKey, int64_t aLargestBody) {
   if (ServiceOptions::Current().offline) return {.error = "The service can't be reached"};
   std::optional<std::string> lBytes = TitleContent::ReadContentFile(aKey);
-  return lBytes ? HttpResponse{.status = 200, .body = std::move(*lBytes)} : HttpResponse{.status = 404};
+  if (!lBytes) return {.status = 404};
+  HttpResponse lResponse{.status = 200, .body = std::move(*lBytes)};
+  if (std::ssize(lResponse.body) > aLargestBody) lResponse.RefuseAsTooLarge(aLargestBody);
+  return lResponse;
 }
 
 void AnswerLater(const Callback<const HttpResponse&>& aOnDone, HttpResponse aResponse) {
@@ -24,11 +27,14 @@ void AnswerLater(const Callback<const HttpResponse&>& aOnDone, HttpResponse aRes
 
 }  // namespace
 
-void Fetch(const std::string& aUrl, Callback<const HttpResponse&> aOnDone, float aTimeoutSeconds) {
-  if (aUrl.starts_with(kEmbeddedScheme)) return AnswerLater(aOnDone, Serve(aUrl.substr(kEmbeddedScheme.size())));
+void Fetch(const std::string& aUrl, int64_t aLargestBody, Callback<const HttpResponse&> aOnDone,
+           float aTimeoutSeconds) {
+  if (aUrl.starts_with(kEmbeddedScheme)) {
+    return AnswerLater(aOnDone, Serve(aUrl.substr(kEmbeddedScheme.size()), aLargestBody));
+  }
   auto& lRequests = RunState<Downloads>().requests;
   std::erase_if(lRequests, [](const auto& aOld) { return aOld->IsDone(); });
-  lRequests.push_back(HttpRequest::Send({.url = aUrl, .timeoutSeconds = aTimeoutSeconds},
+  lRequests.push_back(HttpRequest::Send({.url = aUrl, .timeoutSeconds = aTimeoutSeconds, .largestBody = aLargestBody},
                                         {Owner::Run(), [aOnDone](const HttpResponse& a) { AnswerLater(aOnDone, a); }}));
 }
 

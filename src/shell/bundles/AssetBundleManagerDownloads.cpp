@@ -14,6 +14,15 @@ namespace zyla {
 
 using namespace SavedBundles;
 
+namespace {
+
+// Far above what is shipped (the hash file has a few kilobytes, the largest bundle a few megabytes): an answer beyond
+// these is not the file asked for, and is not taken in whole.
+constexpr int64_t kLargestHashFile = int64_t{4} << 20;
+constexpr int64_t kLargestBundle = int64_t{64} << 20;
+
+}  // namespace
+
 // One file on its way from the server. Each step does nothing once an earlier one has failed.
 struct AssetBundleManager::Download {
   void Fail(UpdateResults aResult, std::string_view aKind, const std::string& aMessage, float aProgress = 0) {
@@ -25,6 +34,8 @@ struct AssetBundleManager::Download {
   void Receive(const HttpResponse& aResponse, float aProgress) {
     if (aResponse.IsSuccess()) {
       bytes = aResponse.body;
+    } else if (aResponse.tooLarge) {
+      Fail(UpdateResults::IncorrectDownload, "Incorrect Download", aResponse.error, aProgress);
     } else if (aResponse.error.empty()) {
       Fail(UpdateResults::FailedHttpError, "HTTP Error", fmt::format("HTTP {}", aResponse.status), aProgress);
     } else {
@@ -36,6 +47,7 @@ struct AssetBundleManager::Download {
   std::string name;
   std::string source;
   std::string progressText;
+  int64_t largestBytes = 0;
   std::string address = source;  // the backend's may hold a token, so it is never logged
   std::string bytes;
   bool failed = false;
@@ -45,7 +57,7 @@ Routine AssetBundleManager::GetHashFile(UpdateResponse aCallback) {
   hashDataDictionary.Clear();
   std::string lFolder = GetParentUri(currentConnectionType);
   if (!serverDirectoryTerminator.empty()) lFolder += "/" + serverDirectoryTerminator;
-  Download lDownload{aCallback, "hashes.json", lFolder + "/hashes.json", "Obtaining hash data..."};
+  Download lDownload{aCallback, "hashes.json", lFolder + "/hashes.json", "Obtaining hash data...", kLargestHashFile};
   Log::Info("{}", lDownload.source);
   co_await Fetch(lDownload);
   if (lDownload.failed) co_return;
@@ -84,7 +96,7 @@ Routine AssetBundleManager::UpdateAssetBundles(UpdateResponse aCallback) {
     if (!NeedsDownload(lName)) continue;
     Download lDownload{aCallback, lName,
                        Join({GetParentUri(currentConnectionType), serverDirectoryTerminator, lName}, "/"),
-                       fmt::format("{} {}...", Translate("AssetBundleManager_Downloading"), lName)};
+                       fmt::format("{} {}...", Translate("AssetBundleManager_Downloading"), lName), kLargestBundle};
     co_await Fetch(lDownload);
     if (!lDownload.failed) Store(lDownload, lListed);
     if (lDownload.failed) co_return;
@@ -157,13 +169,14 @@ Routine AssetBundleManager::ResolveAddress(Download& aDownload) {
 Routine AssetBundleManager::Transfer(Download& aDownload) const {
   if (aDownload.address.starts_with(ContentDownload::kEmbeddedScheme)) {
     AwaitedAnswer<HttpResponse> lAnswer;
-    ContentDownload::Fetch(aDownload.address, lAnswer.OnSuccess());
+    ContentDownload::Fetch(aDownload.address, aDownload.largestBytes, lAnswer.OnSuccess());
     co_await Until([&] { return lAnswer.value.has_value(); });
     aDownload.Receive(*lAnswer.value, 0);
     co_return;
   }
-  const auto lRequest =
-      HttpRequest::Send({.url = aDownload.address, .timeoutSeconds = static_cast<float>(timeoutSeconds)});
+  const auto lRequest = HttpRequest::Send({.url = aDownload.address,
+                                           .timeoutSeconds = static_cast<float>(timeoutSeconds),
+                                           .largestBody = aDownload.largestBytes});
   while (!lRequest->IsDone()) {
     aDownload.callback(UpdateResults::InProgress, aDownload.name, aDownload.progressText, lRequest->Progress());
     co_await NextFrame();

@@ -93,7 +93,9 @@ void Monkey::JumpTheClock(int aSeconds) {
   const DateTime lTo = Device::UtcNow();
   ++(aSeconds < 0 ? clock.jumpsBack : clock.jumpsForward);
   clock.midnightsCrossed += std::abs(static_cast<int>((lTo.Date() - lFrom.Date()).TotalDays()));
+  // The visit under way is not checked: what was due when it began is due by another clock now.
   isVisitDue = false;
+  visitBegan.reset();
   if (paidUntil > lTo.AddDays(1)) paidUntil = lTo;
   game.Frames(kFramesAfterAJump);
   const double lUnpaid = std::max((lTo - paidUntil).TotalSeconds(), 0.0) + kFramesAfterAJump / 60.0 + 0.01;
@@ -112,10 +114,14 @@ void Monkey::JumpTheClock(int aSeconds) {
 // Each time the home screen has loaded and its story comes to rest, the visit makes the daily reset that is due, unless
 // a tutorial or a fashion show is on; and the next one is then never more than a day away.
 void Monkey::CheckTheDailyReset() {
-  if (Scenes::ActiveName() != std::exchange(sceneSeen, Scenes::ActiveName())) isVisitDue = sceneSeen == "Location";
+  // Each load of the home screen is a visit of its own, which begins when the monkey first sees it.
+  if (Scenes::ActiveName() != std::exchange(sceneSeen, Scenes::ActiveName())) {
+    isVisitDue = sceneSeen == "Location";
+    visitBegan.reset();
+  }
   if (!isVisitDue) return;
   PersistentGameData& lState = *PersistentGameData::Instance();
-  if (Scenes::ActiveName() == "Location" && isVisitDue && !visitBegan) visitBegan = PlayFabManager::ServerTime();
+  if (!visitBegan) visitBegan = PlayFabManager::ServerTime();
   const Ref<IStoryTutorial> lTutorial = Scenes::FindOfType<IStoryTutorial>();
   if (lState.FashionShowData().fashionShowInSession || (lTutorial && lTutorial->IsTutorialSpawnedAndActive())) {
     isVisitDue = false;
