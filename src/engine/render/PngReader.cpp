@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/Log.h"
+
 namespace zyla {
 namespace {
 
@@ -18,6 +20,16 @@ constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
 constexpr size_t kPixelBytes = 4;
 constexpr uint8_t kColour = 2, kColourAndAlpha = 6;
 constexpr int kMostSide = 1 << 14;
+// Twenty times the largest picture the game ships: a small file that claims more is damage, not a picture to make
+// room for.
+constexpr int64_t kMostPixels = int64_t{1} << 25;
+
+bool IsDrawableSize(int64_t aWidth, int64_t aHeight) {
+  if (aWidth > 0 && aHeight > 0 && aWidth <= kMostSide && aHeight <= kMostSide && aWidth * aHeight <= kMostPixels)
+    return true;
+  Log::Warning("A picture of {}x{} pixels is larger than any the game draws; it is not read.", aWidth, aHeight);
+  return false;
+}
 
 uint32_t BigEndian(const unsigned char* aBytes) {
   return (uint32_t{aBytes[0]} << 24) | (uint32_t{aBytes[1]} << 16) | (uint32_t{aBytes[2]} << 8) | aBytes[3];
@@ -49,9 +61,7 @@ std::optional<Chunks> ReadChunks(std::string_view aBytes) {
     } else if (lType == "IDAT") {
       lChunks.pixels.append(reinterpret_cast<const char*>(lData), lLength);
     } else if (lType == "IEND") {
-      const bool lIsWhole = lChunks.size.x > 0 && lChunks.size.y > 0;
-      return lIsWhole && lChunks.size.x <= kMostSide && lChunks.size.y <= kMostSide ? std::optional(lChunks)
-                                                                                    : std::nullopt;
+      return lChunks.size.x > 0 && lChunks.size.y > 0 ? std::optional(lChunks) : std::nullopt;
     }
     lAt += 12 + lLength;
   }
@@ -224,6 +234,10 @@ std::optional<Bitmap> ReadQuickly(const Chunks& aChunks) {
 std::optional<Bitmap> ReadWithLibpng(std::string_view aBytes) {
   png_image lImage{.version = PNG_IMAGE_VERSION};
   if (!png_image_begin_read_from_memory(&lImage, aBytes.data(), aBytes.size())) return std::nullopt;
+  if (!IsDrawableSize(lImage.width, lImage.height)) {
+    png_image_free(&lImage);
+    return std::nullopt;
+  }
   lImage.format = PNG_FORMAT_RGBA;
   Bitmap lBitmap{{static_cast<int>(lImage.width), static_cast<int>(lImage.height)}, {}};
   lBitmap.bytes.resize(PNG_IMAGE_SIZE(lImage));
@@ -235,7 +249,10 @@ std::optional<Bitmap> ReadWithLibpng(std::string_view aBytes) {
 }  // namespace
 
 std::optional<Bitmap> ReadPng(std::string_view aBytes) {
-  if (const std::optional<Chunks> lChunks = ReadChunks(aBytes)) return ReadQuickly(*lChunks);
+  if (const std::optional<Chunks> lChunks = ReadChunks(aBytes)) {
+    if (!IsDrawableSize(lChunks->size.x, lChunks->size.y)) return std::nullopt;
+    return ReadQuickly(*lChunks);
+  }
   return ReadWithLibpng(aBytes);
 }
 

@@ -123,5 +123,42 @@ TEST(PngReader, RefusesDamagedPictures) {
   EXPECT_FALSE(ReadPng("GIF89a"));
 }
 
+// libpng checks the sums that the quick road leaves alone.
+void PutSummedChunk(std::string& aOut, std::string_view aType, const std::string& aData) {
+  PutBigEndian(aOut, static_cast<uint32_t>(aData.size()));
+  const std::string lSummed = std::string(aType) + aData;
+  uint32_t lSum = 0xFFFFFFFF;
+  for (const char lByte : lSummed) {
+    lSum ^= static_cast<uint8_t>(lByte);
+    for (int k = 0; k < 8; ++k) lSum = (lSum >> 1) ^ (0xEDB88320 & (0 - (lSum & 1)));
+  }
+  aOut += lSummed;
+  PutBigEndian(aOut, ~lSum);
+}
+
+// A few bytes may claim any size; the reader must not make room for it. A palette picture takes libpng's road.
+TEST(PngReader, RefusesAPictureLargerThanAnyTheGameDraws) {
+  const auto lClaiming = [](uint32_t aWidth, uint32_t aHeight, char aColourType) {
+    std::string lHeader;
+    PutBigEndian(lHeader, aWidth);
+    PutBigEndian(lHeader, aHeight);
+    lHeader += std::string{8, aColourType, 0, 0, 0};
+    std::string lPng = "\x89PNG\r\n\x1a\n";
+    PutSummedChunk(lPng, "IHDR", lHeader);
+    if (aColourType == 3) PutSummedChunk(lPng, "PLTE", std::string(3, '\0'));
+    PutSummedChunk(lPng, "IDAT", Stored(std::string(64, '\0')));
+    PutSummedChunk(lPng, "IEND", "");
+    return lPng;
+  };
+  const struct {
+    uint32_t width, height;
+  } kSizes[] = {{20000, 20000}, {16384, 16384}, {8192, 8192}, {1, 1u << 20}, {1000000, 1000000}};
+  for (const auto& [lWidth, lHeight] : kSizes) {
+    for (const char lType : {char{6}, char{2}, char{3}}) {
+      EXPECT_FALSE(ReadPng(lClaiming(lWidth, lHeight, lType))) << lWidth << "x" << lHeight << " of type " << +lType;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zyla
