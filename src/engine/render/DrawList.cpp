@@ -163,8 +163,8 @@ std::pair<float, float> PlaceOf(float aFrom, float aTo, float aUvFrom, float aUv
 
 }  // namespace
 
-// The pixels that a quad sets outright, whatever lies beneath: those wholly inside it where it shows an opaque part of
-// its texture, or all of it for plain colour, when it is upright and opaque in colour at every corner.
+// The pixels that a quad sets outright, whatever lies beneath: those inside it where it shows an opaque part of its
+// texture, or all of it for plain colour, when it is upright and opaque in colour at every corner.
 std::optional<DrawList::Span> DrawList::CoverOf(const Texture* aTexture, const Quad& aQuad, const Rect& aClip) {
   const auto& [a, b, c, d] = aQuad;
   const bool lIsUpright = a.position.y == b.position.y && b.position.x == c.position.x &&
@@ -176,11 +176,12 @@ std::optional<DrawList::Span> DrawList::CoverOf(const Texture* aTexture, const Q
   if (lOpaque.IsEmpty()) return std::nullopt;
   const auto [lLeft, lRight] = PlaceOf(a.position.x, c.position.x, a.uv.x, c.uv.x, lOpaque.min.x, lOpaque.Max().x);
   const auto [lTop, lBottom] = PlaceOf(a.position.y, c.position.y, a.uv.y, c.uv.y, lOpaque.min.y, lOpaque.Max().y);
+  // A pixel is drawn when its middle is inside; one on an edge is left out, whichever way the device decides.
+  const auto lFirst = [](float aFrom) { return static_cast<int>(std::floor(aFrom - 0.5F)) + 1; };
+  const auto lEnd = [](float aTo) { return static_cast<int>(std::ceil(aTo - 0.5F)); };
   const Span lClip = SpanOf(aClip);
-  const Span lCover{std::max(static_cast<int>(std::ceil(lLeft)), lClip.left),
-                    std::max(static_cast<int>(std::ceil(lTop)), lClip.top),
-                    std::min(static_cast<int>(std::floor(lRight)), lClip.right),
-                    std::min(static_cast<int>(std::floor(lBottom)), lClip.bottom)};
+  const Span lCover{std::max(lFirst(lLeft), lClip.left), std::max(lFirst(lTop), lClip.top),
+                    std::min(lEnd(lRight), lClip.right), std::min(lEnd(lBottom), lClip.bottom)};
   if (lCover.IsEmpty()) return std::nullopt;
   return lCover;
 }
@@ -290,8 +291,23 @@ void DrawList::DropHidden() {
     lPixels = {lPixels.left - 1, lPixels.top - 1, lPixels.right + 1, lPixels.bottom + 1};
     return std::ranges::any_of(covers, [&](const Span& aCover) { return lPixels.Within(aCover); });
   };
-  const auto lAddCover = [&](const Span& aCover) {
-    if (std::ranges::any_of(covers, [&](const Span& aOld) { return aCover.Within(aOld); })) return;
+  // Neighbours that share a whole side become one, as the cells of a panel do.
+  const auto lAddCover = [&](Span aCover) {
+    for (bool lIsJoined = true; lIsJoined;) {
+      lIsJoined = false;
+      for (auto lOld = covers.begin(); lOld != covers.end(); ++lOld) {
+        if (aCover.Within(*lOld)) return;
+        const bool lIsBeside = lOld->top == aCover.top && lOld->bottom == aCover.bottom && lOld->left <= aCover.right &&
+                               aCover.left <= lOld->right;
+        const bool lIsAbove = lOld->left == aCover.left && lOld->right == aCover.right && lOld->top <= aCover.bottom &&
+                              aCover.top <= lOld->bottom;
+        if (!lOld->Within(aCover) && !lIsBeside && !lIsAbove) continue;
+        aCover = Join(aCover, *lOld);
+        covers.erase(lOld);
+        lIsJoined = true;
+        break;
+      }
+    }
     const auto lArea = [](const Span& x) { return int64_t{x.right - x.left} * (x.bottom - x.top); };
     if (covers.size() < kMostCovers) return covers.push_back(aCover);
     Span& lLeast = *std::ranges::min_element(covers, {}, lArea);
