@@ -47,18 +47,18 @@ TEST_F(Pictures, EveryScreenShowsWhatItsWholeListDraws) {
   for (const Vec2Int lSize : {Vec2Int{1280, 720}, Vec2Int{1024, 768}}) {
     options.size = lSize;
     Boot(R"({"match3Level": 30})");
-    ExpectAlike("the title", 20);
+    ExpectAlike("the title", 10);
     EnterHome();
-    ExpectAlike("home", 30);
+    ExpectAlike("home", 15);
     Press("Level Holder");
-    ExpectAlike("the level's popup", 20);
+    ExpectAlike("the level's popup", 10);
     Visit("Match3");
-    ExpectAlike("a level", 30);
+    ExpectAlike("a level", 15);
     Visit("Store");
-    ExpectAlike("the store", 20);
+    ExpectAlike("the store", 10);
     Visit("AvatarCreation");
     Press("Styles");
-    ExpectAlike("the closet scrolling", 60, [] {
+    ExpectAlike("the closet scrolling", 40, [] {
       Object& lContent = *Scenes::Find("Item List")->Get<ScrollView>()->Content();
       lContent.SetPosition(lContent.Position() + Vec2{0, -9});
     });

@@ -186,8 +186,6 @@ std::optional<DrawList::Span> DrawList::CoverOf(const Texture* aTexture, const Q
   return lCover;
 }
 
-namespace {}  // namespace
-
 void DrawList::Begin(Vec2Int aSize, Color aBackground) {
   size = aSize;
   background = aBackground;
