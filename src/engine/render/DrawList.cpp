@@ -131,6 +131,8 @@ void LayDown(const Texture& aSheet, const SDL_Rect& aArea, Blend aBlend) {
 
 // How many gathered draws back a quad's own may join one of the same texture, past others that it does not meet.
 constexpr size_t kLookBack = 64;
+// The most runs of quads, between layers, that are put in an order of their own: the work grows as their square.
+constexpr size_t kMostReordered = 1024;
 // The most opaque rectangles that hide what is beneath, the largest kept.
 constexpr size_t kMostCovers = 16;
 
@@ -383,30 +385,18 @@ bool DrawList::DropOutsideMask(size_t aContent, size_t aShape, size_t aShapeEnd)
   return true;
 }
 
-// Each run of quads joins the latest draw of the same texture, state and clip, if the draws between touch none of
-// its pixels; drawn earlier, it then changes the same pixels in the same way. A quad wholly inside its clip needs
-// none. Layers are not crossed.
+// Draws that touch no pixel in common may go in either order. So each stretch of runs of quads between layers' starts
+// and ends is put in an order of its own, which keeps the order of any two that touch a pixel in common: first those
+// that come after none that they touch, then those that come after only those, and so on, and among each of these the
+// runs of one texture, state and clip together. Then each run joins the latest draw of the same texture, state and
+// clip, if the draws between touch none of its pixels. A quad wholly inside its clip needs none.
 void DrawList::Gather() {
-  gathered.clear();
-  reaches.clear();
-  runStarts.clear();
-  runEnds.clear();
-  nextInRun.assign(commands.size(), -1);
-  const Span lWhole = SpanOf({{}, size.ToVec2()});
-  size_t lBarrier = 0;
+  const Rect lWhole{{}, size.ToVec2()};
+  commandReaches.assign(commands.size(), Span{0, 0, 0, 0});
   for (size_t c = 0; c < commands.size(); ++c) {
-    if (!isCommandKept[c]) continue;
-    Command lCommand = commands[c];
-    if (lCommand.kind != Command::Kind::Quads) {
-      gathered.push_back(lCommand);
-      reaches.push_back(lWhole);
-      runStarts.push_back(static_cast<int>(c));
-      runEnds.push_back(static_cast<int>(c));
-      lBarrier = gathered.size();
-      continue;
-    }
-    // The pixels that it may change, and those that it would without its clip.
-    Span lReach{0, 0, 0, 0};
+    Command& lCommand = commands[c];
+    if (!isCommandKept[c] || lCommand.kind != Command::Kind::Quads) continue;
+    // The pixels that it may change, and whether it would change any beyond its clip without it.
     bool lIsInsideClip = true;
     bool lIsAnyKept = false;
     const Span lClip = SpanOf(lCommand.area);
@@ -414,30 +404,83 @@ void DrawList::Gather() {
       if (!isQuadKept[q]) continue;
       lIsAnyKept = true;
       lIsInsideClip = lIsInsideClip && (SpanOf(inks[q]).Within(lClip) || SpanOf(inks[q]).IsEmpty());
-      lReach = Join(lReach, SpanOf(inks[q].Intersection(lCommand.area)));
+      commandReaches[c] = Join(commandReaches[c], SpanOf(inks[q].Intersection(lCommand.area)));
     }
-    if (!lIsAnyKept) continue;
-    if (lIsInsideClip) lCommand.area = {{}, size.ToVec2()};
+    if (!lIsAnyKept) isCommandKept[c] = 0;
+    if (lIsInsideClip) lCommand.area = lWhole;
+  }
+  const auto lIsAlike = [](const Command& a, const Command& b) {
+    return a.texture == b.texture && a.version == b.version && a.blend == b.blend && a.area == b.area;
+  };
 
-    bool lIsJoined = false;
-    for (size_t g = gathered.size();
-         g-- > std::max(lBarrier, gathered.size() - std::min(gathered.size(), kLookBack));) {
-      Command& lOther = gathered[g];
-      if (lOther.texture == lCommand.texture && lOther.version == lCommand.version && lOther.blend == lCommand.blend &&
-          lOther.area == lCommand.area) {
-        nextInRun[runEnds[g]] = static_cast<int>(c);
-        runEnds[g] = static_cast<int>(c);
-        reaches[g] = Join(reaches[g], lReach);
-        lIsJoined = true;
+  drawOrder.clear();
+  for (size_t c = 0; c < commands.size();) {
+    if (!isCommandKept[c]) {
+      ++c;
+      continue;
+    }
+    if (commands[c].kind != Command::Kind::Quads) {
+      drawOrder.push_back(static_cast<int>(c++));
+      continue;
+    }
+    const size_t lFrom = drawOrder.size();
+    for (; c < commands.size() && (!isCommandKept[c] || commands[c].kind == Command::Kind::Quads); ++c) {
+      if (isCommandKept[c]) drawOrder.push_back(static_cast<int>(c));
+    }
+    const std::span<int> lStretch(drawOrder.begin() + static_cast<ptrdiff_t>(lFrom), drawOrder.end());
+    if (lStretch.size() < 3 || lStretch.size() > kMostReordered) continue;
+    ranks.assign(lStretch.size(), {0, 0});
+    for (size_t j = 0; j < lStretch.size(); ++j) {
+      const Span& lReach = commandReaches[lStretch[j]];
+      int lLevel = 0;
+      int lKind = static_cast<int>(j);
+      for (size_t i = 0; i < j; ++i) {
+        if (lReach.Meets(commandReaches[lStretch[i]])) lLevel = std::max(lLevel, ranks[i].first + 1);
+      }
+      for (size_t i = 0; i < j; ++i) {
+        if (ranks[i].first != lLevel || !lIsAlike(commands[lStretch[i]], commands[lStretch[j]])) continue;
+        lKind = ranks[i].second;
         break;
       }
-      if (!lReach.IsEmpty() && reaches[g].Meets(lReach)) break;
+      ranks[j] = {lLevel, lKind};
+    }
+    reordered.assign(lStretch.begin(), lStretch.end());
+    rankOrder.resize(lStretch.size());
+    for (size_t j = 0; j < lStretch.size(); ++j) rankOrder[j] = static_cast<int>(j);
+    // Sorting in place, as a steady frame allocates nothing.
+    std::ranges::sort(rankOrder, [&](int a, int b) { return std::pair{ranks[a], a} < std::pair{ranks[b], b}; });
+    for (size_t j = 0; j < lStretch.size(); ++j) lStretch[j] = reordered[rankOrder[j]];
+  }
+
+  gathered.clear();
+  reaches.clear();
+  runStarts.clear();
+  runEnds.clear();
+  nextInRun.assign(commands.size(), -1);
+  size_t lBarrier = 0;
+  for (const int c : drawOrder) {
+    const Command& lCommand = commands[c];
+    const Span& lReach = commandReaches[c];
+    bool lIsJoined = false;
+    if (lCommand.kind == Command::Kind::Quads) {
+      for (size_t g = gathered.size();
+           g-- > std::max(lBarrier, gathered.size() - std::min(gathered.size(), kLookBack));) {
+        if (lIsAlike(gathered[g], lCommand)) {
+          nextInRun[runEnds[g]] = c;
+          runEnds[g] = c;
+          reaches[g] = Join(reaches[g], lReach);
+          lIsJoined = true;
+          break;
+        }
+        if (!lReach.IsEmpty() && reaches[g].Meets(lReach)) break;
+      }
     }
     if (lIsJoined) continue;
     gathered.push_back(lCommand);
     reaches.push_back(lReach);
-    runStarts.push_back(static_cast<int>(c));
-    runEnds.push_back(static_cast<int>(c));
+    runStarts.push_back(c);
+    runEnds.push_back(c);
+    if (lCommand.kind != Command::Kind::Quads) lBarrier = gathered.size();
   }
 
   gatheredQuads.clear();

@@ -151,6 +151,11 @@ class DrawList {
   std::vector<size_t> partners;  // of a layer's start, its end, and the other way round
   std::vector<size_t> parents;   // of a layer's start, the start of the one it is in, if any
   std::vector<Span> covers;
+  std::vector<Span> commandReaches;        // of each command, the pixels that it may change
+  std::vector<int> drawOrder;              // of the commands kept
+  std::vector<std::pair<int, int>> ranks;  // of each run in a stretch: its step, and the first alike in it
+  std::vector<int> rankOrder;
+  std::vector<int> reordered;
   std::vector<Command> gathered;
   std::vector<Span> reaches;   // of each gathered command, the pixels that it may change
   std::vector<int> runEnds;    // of each gathered command, the last of the commands gathered into it
