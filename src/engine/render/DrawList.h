@@ -1,5 +1,6 @@
-// One picture as textured quads, in the target's pixels. Neighbours with the same texture and clip become one draw
-// call, and what can't be seen is dropped. A list keeps its memory, so a steady frame allocates nothing.
+// One picture as textured quads, in the target's pixels. Quads with the same texture and clip become one draw call,
+// neighbours at once and others at the end where order allows, and what can't be seen is dropped. A list keeps its
+// memory, so a steady frame allocates nothing.
 #pragma once
 
 #include <array>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -90,7 +92,7 @@ class DrawList {
   };
 
  public:
-  // Whole pixels, from the first to the last that are not in it.
+  // Whole pixels: from left and top up to, but not including, right and bottom.
   struct Span {
     int left, top, right, bottom;
 
