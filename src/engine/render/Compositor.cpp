@@ -41,6 +41,7 @@ const DrawList& Compositor::ComposeScreenOnce() {
     DrawOverlay(*lCamera);
   }
   DrawView(nullptr);
+  if (isTrimmed) list.End();
   return list;
 }
 
@@ -52,6 +53,7 @@ const DrawList& Compositor::ComposeTarget(Camera& aCamera) {
     if (!lStacked || lStacked.Get() == &aCamera || !lStacked->IsEnabled() || !lStacked->IsActive()) continue;
     DrawView(lStacked.Get(), lStacked->WorldToPixelsIn(aCamera.PixelSize()));
   }
+  if (isTrimmed) list.End();
   return list;
 }
 

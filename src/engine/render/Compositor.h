@@ -19,6 +19,9 @@ class Compositor {
   const DrawList& ComposeTarget(Camera& aCamera);
   const DrawList& List() const { return list; }
 
+  // Whether lists are trimmed of what can't be seen and their draws gathered. Only to compare pictures without it.
+  bool isTrimmed = true;
+
  private:
   struct PlacedMask {
     const SpriteMask* mask;

@@ -129,7 +129,64 @@ void LayDown(const Texture& aSheet, const SDL_Rect& aArea, Blend aBlend) {
   SDL_RenderCopy(GraphicsDevice::Renderer(), aSheet.Handle(), &aArea, &aArea);
 }
 
+// How many gathered draws back a quad's own may join one of the same texture, past others that it does not meet.
+constexpr size_t kLookBack = 64;
+// The most runs of quads, between layers, that are put in an order of their own: the work grows as their square.
+constexpr size_t kMostReordered = 1024;
+// The most opaque rectangles that hide what is beneath, the largest kept.
+constexpr size_t kMostCovers = 16;
+
 }  // namespace
+
+// The pixels that a rectangle touches.
+DrawList::Span DrawList::SpanOf(const Rect& aRect) {
+  return {static_cast<int>(std::floor(aRect.min.x)), static_cast<int>(std::floor(aRect.min.y)),
+          static_cast<int>(std::ceil(aRect.Max().x)), static_cast<int>(std::ceil(aRect.Max().y))};
+}
+
+namespace {
+
+DrawList::Span Join(const DrawList::Span& a, const DrawList::Span& b) {
+  if (a.IsEmpty()) return b;
+  if (b.IsEmpty()) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+// Along one axis, where a quad that runs from aFrom to aTo with texture coordinates aUvFrom to aUvTo shows the part
+// of its texture from aPartFrom to aPartTo. Empty where it shows none of it.
+std::pair<float, float> PlaceOf(float aFrom, float aTo, float aUvFrom, float aUvTo, float aPartFrom, float aPartTo) {
+  const float lLow = std::min(aFrom, aTo), lHigh = std::max(aFrom, aTo);
+  if (aUvFrom == aUvTo)
+    return aUvFrom >= aPartFrom && aUvFrom <= aPartTo ? std::pair{lLow, lHigh} : std::pair{0.F, 0.F};
+  const float lPerUv = (aTo - aFrom) / (aUvTo - aUvFrom);
+  const float a = aFrom + (aPartFrom - aUvFrom) * lPerUv, b = aFrom + (aPartTo - aUvFrom) * lPerUv;
+  return {std::max(lLow, std::min(a, b)), std::min(lHigh, std::max(a, b))};
+}
+
+}  // namespace
+
+// The pixels that a quad sets outright, whatever lies beneath: those inside it where it shows an opaque part of its
+// texture, or all of it for plain colour, when it is upright and opaque in colour at every corner.
+std::optional<DrawList::Span> DrawList::CoverOf(const Texture* aTexture, const Quad& aQuad, const Rect& aClip) {
+  const auto& [a, b, c, d] = aQuad;
+  const bool lIsUpright = a.position.y == b.position.y && b.position.x == c.position.x &&
+                          c.position.y == d.position.y && d.position.x == a.position.x && a.uv.y == b.uv.y &&
+                          b.uv.x == c.uv.x && c.uv.y == d.uv.y && d.uv.x == a.uv.x;
+  if (!lIsUpright || a.color[3] != 255 || b.color[3] != 255 || c.color[3] != 255 || d.color[3] != 255)
+    return std::nullopt;
+  const Rect lOpaque = aTexture ? aTexture->Opaque() : Rect{{0, 0}, {1, 1}};
+  if (lOpaque.IsEmpty()) return std::nullopt;
+  const auto [lLeft, lRight] = PlaceOf(a.position.x, c.position.x, a.uv.x, c.uv.x, lOpaque.min.x, lOpaque.Max().x);
+  const auto [lTop, lBottom] = PlaceOf(a.position.y, c.position.y, a.uv.y, c.uv.y, lOpaque.min.y, lOpaque.Max().y);
+  // A pixel is drawn when its middle is inside; one on an edge is left out, whichever way the device decides.
+  const auto lFirst = [](float aFrom) { return static_cast<int>(std::floor(aFrom - 0.5F)) + 1; };
+  const auto lEnd = [](float aTo) { return static_cast<int>(std::ceil(aTo - 0.5F)); };
+  const Span lClip = SpanOf(aClip);
+  const Span lCover{std::max(lFirst(lLeft), lClip.left), std::max(lFirst(lTop), lClip.top),
+                    std::min(lEnd(lRight), lClip.right), std::min(lEnd(lBottom), lClip.bottom)};
+  if (lCover.IsEmpty()) return std::nullopt;
+  return lCover;
+}
 
 void DrawList::Begin(Vec2Int aSize, Color aBackground) {
   size = aSize;
@@ -196,6 +253,262 @@ void DrawList::PopLayer(Blend aBlend) {
   if (!openLayers.empty() && aBlend == Blend::Over) Cover(lArea);
 }
 
+void DrawList::End() {
+  if (!openLayers.empty()) return;
+  isQuadKept.assign(quads.size(), 1);
+  isCommandKept.assign(commands.size(), 1);
+  partners.assign(commands.size(), 0);
+  parents.assign(commands.size(), commands.size());
+  openLayers.clear();
+  for (size_t i = 0; i < commands.size(); ++i) {
+    if (commands[i].kind == Command::Kind::PushLayer) {
+      if (!openLayers.empty()) parents[i] = openLayers.back();
+      openLayers.push_back(i);
+    } else if (commands[i].kind == Command::Kind::PopLayer) {
+      partners[i] = openLayers.back();
+      partners[openLayers.back()] = i;
+      openLayers.pop_back();
+    }
+  }
+  DropHidden();
+  Gather();
+}
+
+void DrawList::DropCommands(size_t aFrom, size_t aEnd) {
+  for (size_t i = aFrom; i < aEnd; ++i) {
+    isCommandKept[i] = 0;
+    const Command& lCommand = commands[i];
+    std::fill_n(isQuadKept.begin() + lCommand.first, lCommand.count, 0);
+  }
+}
+
+// Walks back from the top: what lies wholly under an opaque quad drawn later is left out, and so is what a mask's
+// shape leaves out.
+void DrawList::DropHidden() {
+  covers.clear();
+  const auto lIsCovered = [&](const Rect& aBounds) {
+    Span lPixels = SpanOf(aBounds);
+    lPixels = {lPixels.left - 1, lPixels.top - 1, lPixels.right + 1, lPixels.bottom + 1};
+    return std::ranges::any_of(covers, [&](const Span& aCover) { return lPixels.Within(aCover); });
+  };
+  // Neighbours that share a whole side become one, as the cells of a panel do.
+  const auto lAddCover = [&](Span aCover) {
+    for (bool lIsJoined = true; lIsJoined;) {
+      lIsJoined = false;
+      for (auto lOld = covers.begin(); lOld != covers.end(); ++lOld) {
+        if (aCover.Within(*lOld)) return;
+        const bool lIsBeside = lOld->top == aCover.top && lOld->bottom == aCover.bottom && lOld->left <= aCover.right &&
+                               aCover.left <= lOld->right;
+        const bool lIsAbove = lOld->left == aCover.left && lOld->right == aCover.right && lOld->top <= aCover.bottom &&
+                              aCover.top <= lOld->bottom;
+        if (!lOld->Within(aCover) && !lIsBeside && !lIsAbove) continue;
+        aCover = Join(aCover, *lOld);
+        covers.erase(lOld);
+        lIsJoined = true;
+        break;
+      }
+    }
+    const auto lArea = [](const Span& x) { return int64_t{x.right - x.left} * (x.bottom - x.top); };
+    if (covers.size() < kMostCovers) return covers.push_back(aCover);
+    Span& lLeast = *std::ranges::min_element(covers, {}, lArea);
+    if (lArea(lLeast) < lArea(aCover)) lLeast = aCover;
+  };
+
+  int lDepth = 0;
+  for (size_t c = commands.size(); c-- > 0;) {
+    Command& lCommand = commands[c];
+    if (!isCommandKept[c]) continue;
+    if (lCommand.kind == Command::Kind::PopLayer) {
+      const size_t lStart = partners[c];
+      if (lDepth == 0 && lIsCovered(lCommand.area)) {
+        DropCommands(lStart, c + 1);
+        c = lStart;
+        continue;
+      }
+      // Shapes that keep only what they cover come last in the layer that they cut.
+      const size_t lCut = parents[lStart];
+      if (lCommand.blend == Blend::Keep && lCut < commands.size() && !DropOutsideMask(lCut, lStart, c)) {
+        // Nothing shows through it: the layer that it cuts goes, whose end was counted already.
+        c = lCut;
+        --lDepth;
+        continue;
+      }
+      ++lDepth;
+      continue;
+    }
+    if (lCommand.kind == Command::Kind::PushLayer) {
+      --lDepth;
+      continue;
+    }
+    if (lDepth > 0) continue;
+    for (int i = lCommand.first + lCommand.count; i-- > lCommand.first;) {
+      if (lIsCovered(inks[i].Intersection(lCommand.area))) {
+        isQuadKept[i] = 0;
+        continue;
+      }
+      if (lCommand.blend != Blend::Over) continue;
+      if (const std::optional<Span> lCover = CoverOf(lCommand.texture, quads[i], lCommand.area)) lAddCover(*lCover);
+    }
+  }
+}
+
+// The layer that starts at aContent keeps only what the quads from aShape to aShapeEnd cover, and those touch none of
+// the pixels beyond their bounds: what lies wholly beyond them is rubbed out, so it is left out, and the layers are cut
+// down to them. False when nothing is left of the layer, which then goes whole.
+bool DrawList::DropOutsideMask(size_t aContent, size_t aShape, size_t aShapeEnd) {
+  Span lShape{0, 0, 0, 0};
+  for (size_t i = aShape; i < aShapeEnd; ++i) {
+    const Command& lCommand = commands[i];
+    if (lCommand.kind != Command::Kind::Quads) continue;
+    for (int q = lCommand.first; q < lCommand.first + lCommand.count; ++q) {
+      if (!isQuadKept[q]) continue;
+      lShape = Join(lShape, SpanOf(inks[q].Intersection(lCommand.area)));
+    }
+  }
+  const size_t lContentEnd = partners[aContent];
+  const Rect lShapeRect{
+      {static_cast<float>(lShape.left), static_cast<float>(lShape.top)},
+      {static_cast<float>(lShape.right - lShape.left), static_cast<float>(lShape.bottom - lShape.top)}};
+  const Rect lArea = commands[aContent].area.Intersection(lShapeRect);
+  if (lShape.IsEmpty() || lArea.IsEmpty()) {
+    DropCommands(aContent, lContentEnd + 1);
+    return false;
+  }
+  for (size_t i = aContent + 1; i < aShape; ++i) {
+    const Command& lCommand = commands[i];
+    if (lCommand.kind != Command::Kind::Quads) continue;
+    for (int q = lCommand.first; q < lCommand.first + lCommand.count; ++q) {
+      if (!SpanOf(inks[q].Intersection(lCommand.area)).Meets(lShape)) isQuadKept[q] = 0;
+    }
+  }
+  for (const size_t i : {aContent, lContentEnd, aShape, aShapeEnd}) commands[i].area = lArea;
+  return true;
+}
+
+// Draws that touch no pixel in common may go in either order. So each stretch of runs of quads between layers' starts
+// and ends is put in an order of its own, which keeps the order of any two that touch a pixel in common: first those
+// that come after none that they touch, then those that come after only those, and so on, and among each of these the
+// runs of one texture, state and clip together. Then each run joins the latest draw of the same texture, state and
+// clip, if the draws between touch none of its pixels. A quad wholly inside its clip needs none.
+void DrawList::Gather() {
+  const Rect lWhole{{}, size.ToVec2()};
+  commandReaches.assign(commands.size(), Span{0, 0, 0, 0});
+  for (size_t c = 0; c < commands.size(); ++c) {
+    Command& lCommand = commands[c];
+    if (!isCommandKept[c] || lCommand.kind != Command::Kind::Quads) continue;
+    // The pixels that it may change, and whether it would change any beyond its clip without it.
+    bool lIsInsideClip = true;
+    bool lIsAnyKept = false;
+    const Span lClip = SpanOf(lCommand.area);
+    for (int q = lCommand.first; q < lCommand.first + lCommand.count; ++q) {
+      if (!isQuadKept[q]) continue;
+      lIsAnyKept = true;
+      lIsInsideClip = lIsInsideClip && (SpanOf(inks[q]).Within(lClip) || SpanOf(inks[q]).IsEmpty());
+      commandReaches[c] = Join(commandReaches[c], SpanOf(inks[q].Intersection(lCommand.area)));
+    }
+    if (!lIsAnyKept) isCommandKept[c] = 0;
+    if (lIsInsideClip) lCommand.area = lWhole;
+  }
+  const auto lIsAlike = [](const Command& a, const Command& b) {
+    return a.texture == b.texture && a.version == b.version && a.blend == b.blend && a.area == b.area;
+  };
+
+  drawOrder.clear();
+  for (size_t c = 0; c < commands.size();) {
+    if (!isCommandKept[c]) {
+      ++c;
+      continue;
+    }
+    if (commands[c].kind != Command::Kind::Quads) {
+      drawOrder.push_back(static_cast<int>(c++));
+      continue;
+    }
+    const size_t lFrom = drawOrder.size();
+    for (; c < commands.size() && (!isCommandKept[c] || commands[c].kind == Command::Kind::Quads); ++c) {
+      if (isCommandKept[c]) drawOrder.push_back(static_cast<int>(c));
+    }
+    const std::span<int> lStretch(drawOrder.begin() + static_cast<ptrdiff_t>(lFrom), drawOrder.end());
+    if (lStretch.size() < 3 || lStretch.size() > kMostReordered) continue;
+    ranks.assign(lStretch.size(), {0, 0});
+    for (size_t j = 0; j < lStretch.size(); ++j) {
+      const Span& lReach = commandReaches[lStretch[j]];
+      int lLevel = 0;
+      int lKind = static_cast<int>(j);
+      for (size_t i = 0; i < j; ++i) {
+        if (lReach.Meets(commandReaches[lStretch[i]])) lLevel = std::max(lLevel, ranks[i].first + 1);
+      }
+      for (size_t i = 0; i < j; ++i) {
+        if (ranks[i].first != lLevel || !lIsAlike(commands[lStretch[i]], commands[lStretch[j]])) continue;
+        lKind = ranks[i].second;
+        break;
+      }
+      ranks[j] = {lLevel, lKind};
+    }
+    reordered.assign(lStretch.begin(), lStretch.end());
+    rankOrder.resize(lStretch.size());
+    for (size_t j = 0; j < lStretch.size(); ++j) rankOrder[j] = static_cast<int>(j);
+    // Sorting in place, as a steady frame allocates nothing.
+    std::ranges::sort(rankOrder, [&](int a, int b) { return std::pair{ranks[a], a} < std::pair{ranks[b], b}; });
+    for (size_t j = 0; j < lStretch.size(); ++j) lStretch[j] = reordered[rankOrder[j]];
+  }
+
+  gathered.clear();
+  reaches.clear();
+  runStarts.clear();
+  runEnds.clear();
+  nextInRun.assign(commands.size(), -1);
+  size_t lBarrier = 0;
+  for (const int c : drawOrder) {
+    const Command& lCommand = commands[c];
+    const Span& lReach = commandReaches[c];
+    bool lIsJoined = false;
+    if (lCommand.kind == Command::Kind::Quads) {
+      for (size_t g = gathered.size();
+           g-- > std::max(lBarrier, gathered.size() - std::min(gathered.size(), kLookBack));) {
+        if (lIsAlike(gathered[g], lCommand)) {
+          nextInRun[runEnds[g]] = c;
+          runEnds[g] = c;
+          reaches[g] = Join(reaches[g], lReach);
+          lIsJoined = true;
+          break;
+        }
+        if (!lReach.IsEmpty() && reaches[g].Meets(lReach)) break;
+      }
+    }
+    if (lIsJoined) continue;
+    gathered.push_back(lCommand);
+    reaches.push_back(lReach);
+    runStarts.push_back(c);
+    runEnds.push_back(c);
+    if (lCommand.kind != Command::Kind::Quads) lBarrier = gathered.size();
+  }
+
+  gatheredQuads.clear();
+  gatheredInks.clear();
+  int lLongest = 0;
+  for (size_t g = 0; g < gathered.size(); ++g) {
+    Command& lCommand = gathered[g];
+    lCommand.first = static_cast<int>(gatheredQuads.size());
+    if (lCommand.kind != Command::Kind::Quads) continue;
+    for (int c = runStarts[g]; c >= 0; c = nextInRun[c]) {
+      const Command& lRun = commands[c];
+      for (int q = lRun.first; q < lRun.first + lRun.count; ++q) {
+        if (!isQuadKept[q]) continue;
+        gatheredQuads.push_back(quads[q]);
+        gatheredInks.push_back(inks[q]);
+      }
+    }
+    lCommand.count = static_cast<int>(gatheredQuads.size()) - lCommand.first;
+    lLongest = std::max(lLongest, lCommand.count);
+  }
+  quads.swap(gatheredQuads);
+  inks.swap(gatheredInks);
+  commands.swap(gathered);
+  for (int lIndex = static_cast<int>(indices.size() / kQuadIndices.size()); lIndex < lLongest; ++lIndex) {
+    for (const int lCorner : kQuadIndices) indices.push_back(lIndex * 4 + lCorner);
+  }
+}
+
 int DrawList::DrawCalls() const { return static_cast<int>(commands.size()); }
 
 Texture& DrawList::Sheet(size_t aDepth) const {
@@ -257,10 +570,12 @@ void DrawList::SubmitRange(Texture* aTarget, std::span<const Rect> aParts, size_
     return lIsWhole || std::ranges::any_of(aParts, [&](const Rect& aPart) { return Overlaps(aArea, aPart); });
   };
 
+  deviceDraws = 0;
   DrawInto(aTarget);
   if (aStart) SDL_SetTextureBlendMode(aStart->Handle(), SDL_BLENDMODE_NONE);
   lEachPart([&](const Rect* aPart) {
     const SDL_Rect lPixels = aPart ? PixelsOf(*aPart) : SDL_Rect{};
+    ++deviceDraws;
     if (aStart)
       return static_cast<void>(
           SDL_RenderCopy(lRenderer, aStart->Handle(), aPart ? &lPixels : nullptr, aPart ? &lPixels : nullptr));
@@ -279,11 +594,17 @@ void DrawList::SubmitRange(Texture* aTarget, std::span<const Rect> aParts, size_
       }
     } else if (lCommand->kind == Command::Kind::PushLayer) {
       DrawInto(&Sheet(lDepth++));
-      lEachPart([&](const Rect*) { ClearArea(PixelsOf(lCommand->area)); });
+      lEachPart([&](const Rect*) {
+        ++deviceDraws;
+        ClearArea(PixelsOf(lCommand->area));
+      });
     } else {
       --lDepth;
       DrawInto(lDepth == 0 ? aTarget : &Sheet(lDepth - 1));
-      lEachPart([&](const Rect*) { LayDown(Sheet(lDepth), PixelsOf(lCommand->area), lCommand->blend); });
+      lEachPart([&](const Rect*) {
+        ++deviceDraws;
+        LayDown(Sheet(lDepth), PixelsOf(lCommand->area), lCommand->blend);
+      });
     }
   }
   SDL_RenderFlush(lRenderer);
@@ -330,6 +651,7 @@ void DrawList::DrawQuads(const Texture* aTexture, const SDL_Rect& aClip, const Q
     if (aEnd <= aFirst) return;
     SDL_RenderSetClipRect(lRenderer, &aArea);
     static_assert(sizeof(Quad) == 4 * sizeof(SDL_Vertex));
+    ++deviceDraws;
     SDL_RenderGeometry(lRenderer, lTexture, reinterpret_cast<const SDL_Vertex*>(aQuads + aFirst), (aEnd - aFirst) * 4,
                        indices.data(), (aEnd - aFirst) * static_cast<int>(kQuadIndices.size()));
   };

@@ -1,5 +1,6 @@
-// One picture as textured quads, in the target's pixels. Neighbours with the same texture and clip become one draw
-// call, and what can't be seen is dropped. A list keeps its memory, so a steady frame allocates nothing.
+// One picture as textured quads, in the target's pixels. Quads with the same texture and clip become one draw call,
+// neighbours at once and others at the end where order allows, and what can't be seen is dropped. A list keeps its
+// memory, so a steady frame allocates nothing.
 #pragma once
 
 #include <array>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -44,6 +46,11 @@ class DrawList {
   void PushLayer();
   void PopLayer(Blend aBlend);
 
+  // After the last quad: leaves out what can't be seen, under what is opaque all over it or outside the shape of a
+  // mask, and gathers quads that share a texture into one draw wherever moving them changes no pixel. What it draws
+  // stays the same, pixel for pixel.
+  void End();
+
   // A null target is the window.
   void Submit(Texture* aTarget) const;
   // Only those parts, rectangles of whole pixels that do not overlap; the rest of the target stays as it was. Inside
@@ -68,6 +75,8 @@ class DrawList {
 
   int DrawCalls() const;
   int QuadCount() const { return static_cast<int>(quads.size()); }
+  // How many times the last submit called on the device to draw: quads, layers and clears.
+  int DeviceDraws() const { return deviceDraws; }
 
  private:
   struct Command {
@@ -82,6 +91,21 @@ class DrawList {
     int count;
   };
 
+ public:
+  // Whole pixels: from left and top up to, but not including, right and bottom.
+  struct Span {
+    int left, top, right, bottom;
+
+    bool IsEmpty() const { return right <= left || bottom <= top; }
+    bool Within(const Span& aOther) const {
+      return left >= aOther.left && top >= aOther.top && right <= aOther.right && bottom <= aOther.bottom;
+    }
+    bool Meets(const Span& aOther) const {
+      return left < aOther.right && aOther.left < right && top < aOther.bottom && aOther.top < bottom;
+    }
+  };
+
+ private:
   // One quad or one layer's start or end, at the depth of layers that it is drawn in.
   struct Step {
     const Command* command;
@@ -94,7 +118,13 @@ class DrawList {
     Rect Bounds() const;
   };
 
+  static Span SpanOf(const Rect& aRect);
+  static std::optional<Span> CoverOf(const Texture* aTexture, const Quad& aQuad, const Rect& aClip);
   void Cover(const Rect& aBounds);
+  void DropHidden();
+  bool DropOutsideMask(size_t aContent, size_t aShape, size_t aShapeEnd);
+  void DropCommands(size_t aFrom, size_t aEnd);
+  void Gather();
   void SubmitRange(Texture* aTarget, std::span<const Rect> aParts, size_t aFrom, size_t aEnd,
                    const Texture* aStart) const;
   void SubmitQuads(const Command& aCommand, const Rect* aOnly) const;
@@ -116,6 +146,25 @@ class DrawList {
   mutable std::vector<Step> steps;   // for comparing
   mutable std::vector<Quad> picked;  // those of a command that a partial submit draws
   mutable std::vector<Rect> pickedInks;
+  mutable int deviceDraws = 0;
+  // For End.
+  std::vector<char> isQuadKept;
+  std::vector<char> isCommandKept;
+  std::vector<size_t> partners;  // of a layer's start, its end, and the other way round
+  std::vector<size_t> parents;   // of a layer's start, the start of the one it is in, if any
+  std::vector<Span> covers;
+  std::vector<Span> commandReaches;        // of each command, the pixels that it may change
+  std::vector<int> drawOrder;              // of the commands kept
+  std::vector<std::pair<int, int>> ranks;  // of each run in a stretch: its step, and the first alike in it
+  std::vector<int> rankOrder;
+  std::vector<int> reordered;
+  std::vector<Command> gathered;
+  std::vector<Span> reaches;   // of each gathered command, the pixels that it may change
+  std::vector<int> runEnds;    // of each gathered command, the last of the commands gathered into it
+  std::vector<int> nextInRun;  // of each command, the next one gathered with it
+  std::vector<int> runStarts;  // of each gathered command, the first one
+  std::vector<Quad> gatheredQuads;
+  std::vector<Rect> gatheredInks;
 };
 
 }  // namespace zyla

@@ -180,6 +180,8 @@ void Screen::Expose() {
   State().isAllUnshown = true;
 }
 
+void Screen::SetTrimmed(bool aIsTrimmed) { State().compositor.isTrimmed = aIsTrimmed; }
+
 std::shared_ptr<Texture> Screen::Capture() {
   auto lPicture = std::make_shared<Texture>(Size());
   State().compositor.ComposeScreen().Submit(lPicture.get());

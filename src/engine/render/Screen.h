@@ -44,6 +44,10 @@ void Present();
 // The window lost what it showed: the next Present shows the picture again.
 void Expose();
 
+// Whether what can't be seen is left out and like draws are gathered, as they are unless this turns it off to compare
+// pictures with.
+void SetTrimmed(bool aIsTrimmed);
+
 // Each draws the screen afresh.
 std::shared_ptr<Texture> Capture();
 bool SavePng(const std::string& aPath);

@@ -57,6 +57,44 @@ Rect InkOf(const Bitmap& aBitmap) {
   return {lFrom / lSize, (lTo - lFrom) / lSize};
 }
 
+// A rectangle of wholly opaque texels, grown from the middle one side at a time while it can be, less a texel all
+// round for filtering, in texture coordinates. Not always the largest, but it holds the middle of a panel.
+Rect OpaqueOf(const Bitmap& aBitmap) {
+  const auto lIsOpaque = [&](int x, int y) {
+    return aBitmap.bytes[(static_cast<size_t>(y) * aBitmap.size.x + x) * 4 + 3] == 255;
+  };
+  const auto lIsRowOpaque = [&](int y, int aFrom, int aTo) {
+    for (int x = aFrom; x < aTo; ++x) {
+      if (!lIsOpaque(x, y)) return false;
+    }
+    return true;
+  };
+  const auto lIsColumnOpaque = [&](int x, int aFrom, int aTo) {
+    for (int y = aFrom; y < aTo; ++y) {
+      if (!lIsOpaque(x, y)) return false;
+    }
+    return true;
+  };
+  const Vec2Int lSize = aBitmap.size;
+  if (lSize.x < 3 || lSize.y < 3 || !lIsOpaque(lSize.x / 2, lSize.y / 2)) return {};
+  // Texels from min to max, the latter not included.
+  Vec2Int lMin{lSize.x / 2, lSize.y / 2}, lMax = lMin + Vec2Int{1, 1};
+  for (bool lIsGrowing = true; lIsGrowing;) {
+    lIsGrowing = false;
+    if (lMin.x > 0 && lIsColumnOpaque(lMin.x - 1, lMin.y, lMax.y)) lIsGrowing = (--lMin.x, true);
+    if (lMax.x < lSize.x && lIsColumnOpaque(lMax.x, lMin.y, lMax.y)) lIsGrowing = (++lMax.x, true);
+    if (lMin.y > 0 && lIsRowOpaque(lMin.y - 1, lMin.x, lMax.x)) lIsGrowing = (--lMin.y, true);
+    if (lMax.y < lSize.y && lIsRowOpaque(lMax.y, lMin.x, lMax.x)) lIsGrowing = (++lMax.y, true);
+  }
+  // Filtering by an edge of the texture reads that edge again, so the margin is needed only inside.
+  const Vec2 lFrom{static_cast<float>(lMin.x > 0 ? lMin.x + 1 : 0), static_cast<float>(lMin.y > 0 ? lMin.y + 1 : 0)};
+  const Vec2 lTo{static_cast<float>(lMax.x < lSize.x ? lMax.x - 1 : lSize.x),
+                 static_cast<float>(lMax.y < lSize.y ? lMax.y - 1 : lSize.y)};
+  if (lTo.x <= lFrom.x || lTo.y <= lFrom.y) return {};
+  const Vec2 lWhole = lSize.ToVec2();
+  return {lFrom / lWhole, (lTo - lFrom) / lWhole};
+}
+
 // Shared by every texture of the process, which may outlive a run.
 uint64_t NextVersion() {
   static uint64_t sLast = 0;
@@ -85,8 +123,10 @@ Texture::Texture(Vec2Int aSize) : size(aSize), handle(CreateTexture(aSize)) { Cl
 
 Texture::Texture(Bitmap aBitmap) : size(aBitmap.size), handle(CreateTexture(size)) {
   const Rect lInk = InkOf(aBitmap);
+  const Rect lOpaque = OpaqueOf(aBitmap);
   Write({}, std::move(aBitmap));
   ink = lInk;
+  opaque = lOpaque;
 }
 
 Texture::Texture(DecodedPicture aPicture) : size(aPicture.bitmap.size), handle(CreateTexture(size)) {
@@ -95,6 +135,7 @@ Texture::Texture(DecodedPicture aPicture) : size(aPicture.bitmap.size), handle(C
   SDL_UpdateTexture(handle, &lArea, aPicture.bitmap.bytes.data(), size.x * 4);
   Touch();
   ink = aPicture.ink;
+  opaque = aPicture.opaque;
 }
 
 Texture::~Texture() {
@@ -114,8 +155,9 @@ std::optional<DecodedPicture> Texture::Decode(std::string_view aBytes) {
   std::optional<Bitmap> lBitmap = ReadPng(aBytes);
   if (!lBitmap) return std::nullopt;
   const Rect lInk = InkOf(*lBitmap);
+  const Rect lOpaque = OpaqueOf(*lBitmap);
   Premultiply(lBitmap->bytes);
-  return DecodedPicture{std::move(*lBitmap), lInk};
+  return DecodedPicture{std::move(*lBitmap), lInk, lOpaque};
 }
 
 std::string Texture::ToPng() const {
@@ -164,6 +206,7 @@ void Texture::Write(Vec2Int aCorner, Bitmap aBitmap) {
 void Texture::Touch() {
   isHalfCurrent = false;
   ink = {{0, 0}, {1, 1}};
+  opaque = {};
   version = NextVersion();
 }
 
@@ -210,6 +253,8 @@ const Texture& Texture::ReducedFor(float aTexelsPerPixel) const {
     // Each of its texels is made of two by two of these, and filtering reaches one more.
     const Vec2 lTexel = Vec2{2, 2} / half->size.ToVec2();
     half->ink = ink.IsEmpty() ? ink : Rect{ink.min - lTexel, ink.size + lTexel * 2}.Intersection({{0, 0}, {1, 1}});
+    const Rect lOpaque{opaque.min + lTexel, opaque.size - lTexel * 2};
+    half->opaque = opaque.IsEmpty() || lOpaque.IsEmpty() ? Rect{} : lOpaque;
   }
   isHalfCurrent = true;
   return half->ReducedFor(aTexelsPerPixel / 2);

@@ -28,6 +28,7 @@ struct Bitmap {
 struct DecodedPicture {
   Bitmap bitmap;
   Rect ink;
+  Rect opaque;
 };
 
 class Texture {
@@ -74,6 +75,9 @@ class Texture {
   // that drawing what lies beyond changes no pixel. All of it, unless it was made from a picture; empty for a clear
   // one.
   const Rect& Ink() const { return ink; }
+  // A part of it, in texture coordinates, within which every texel that filtering may reach is wholly opaque, so that
+  // drawing it over anything hides what is beneath. Empty unless it was made from a picture.
+  const Rect& Opaque() const { return opaque; }
   // Changes whenever its pixels may have: no two textures, nor two states of one, ever share a version.
   uint64_t Version() const { return version; }
   // Sends what the device draws from now on into this texture.
@@ -87,6 +91,7 @@ class Texture {
   SDL_Texture* handle;
   uint64_t version = 0;
   Rect ink{{0, 0}, {1, 1}};
+  Rect opaque;
   mutable std::unique_ptr<Texture> half;
   mutable bool isHalfCurrent = false;
   // Bound as the renderer's target at some time, to draw or to read.

@@ -110,6 +110,75 @@ TEST_F(Changes, APictureDrawnInPartsIsTheOneDrawnWhole) {
   EXPECT_GT(lPartial, 75);
 }
 
+// What is hidden, outside a list's viewport, under an opaque panel or outside a mask's shape, is left out and its
+// motion draws nothing, while what shows even a little, or under a panel that lets some light through, is drawn: the
+// picture is the one that the whole list would draw, frame by frame.
+TEST_F(Changes, WhatIsHiddenIsLeftOutAndThePictureStaysTheSame) {
+  Make(R"(<Object name="World"><Camera name="Camera" orthographicSize="120"/>
+      <SpriteMask name="Porthole" sprite="ui/circle" size="40 40" at="100 -80"/>
+      <SpriteRenderer name="Fish" sprite="ui/ring" size="30 30" at="100 -80" color="#FFC000" maskInteraction="VisibleInsideMask"/>
+    </Object>)");
+  Make(R"(<Canvas name="Canvas" scaling="None">
+      <Image name="List" size="120 100" at="-80 20"><Mask/>
+        <Image name="Content" size="120 600" color="#406080">
+          <Image name="Row" size="100 20" at="0 -250" sprite="ui/circle" color="#FF8080"/>
+          <Text name="Label" text="Hello" fontSize="16" size="100 20" at="0 -200"/>
+          <Image name="Far Row" size="100 20" at="0 250" color="#80FF80"/>
+        </Image>
+      </Image>
+      <Image name="Under" sprite="ui/ring" size="30 30" at="60 20" color="#FFFFFF"/>
+      <Image name="Edge" size="20 20" at="60 60" color="#00FF00"/>
+      <Image name="Panel" sprite="ui/panel" size="140 120" at="60 20"/>
+      <Image name="Sheet" size="80 60" at="60 20" color="#FFFFFF"/>
+      <Image name="Glint" size="10 10" at="0 -90" color="#FF00FF"/>
+      <Image name="Veil" size="300 40" at="0 -90" color="#000000F0"/>
+    </Canvas>)");
+  const auto lIsSame = [] {
+    const Bitmap lDrawn = Screen::Picture().Read();
+    Screen::SetTrimmed(false);
+    const Bitmap lWhole = Screen::Capture()->Read();
+    Screen::SetTrimmed(true);
+    return Differences(lDrawn, lWhole);
+  };
+  const Ref<Object> lPanel = Scenes::Find("Panel");
+  const Ref<Object> lSheet = Scenes::Find("Sheet");
+
+  for (int i = 0; i < 120; ++i) {
+    const float t = static_cast<float>(i);
+    Move("Content", {0, -250 + 4 * t});
+    Move("Under", {60 + 30 * std::sin(t / 9), 20 + 25 * std::cos(t / 7)});
+    Move("Edge", {60 + 40 * std::sin(t / 5), 60});
+    Move("Glint", {100 * std::sin(t / 11), -90});
+    Move("Fish", {100 + 40 * std::sin(t / 6), -80});
+    if (i % 20 == 0) lPanel->SetActive(i % 40 == 0);
+    if (i % 15 == 0) lSheet->SetActive(i % 30 != 0);
+    Frames(1);
+    Screen::Draw();
+    ASSERT_EQ(lIsSame(), 0) << "at frame " << i;
+  }
+
+  // Under the panel, and outside the viewport and the porthole, motion changes nothing.
+  lPanel->SetActive(true);
+  lSheet->SetActive(false);
+  Move("Under", {60, 20});
+  Move("Content", {0, 0});
+  Move("Fish", {100, 0});
+  Frames(1);
+  Screen::Draw();
+  const int lQuads = Screen::LastDrawList().QuadCount();
+  for (const auto& [lName, lTo] :
+       {std::pair{"Under", Vec2{62, 22}}, {"Far Row", Vec2{5, 240}}, {"Fish", Vec2{110, 20}}}) {
+    Move(lName, lTo);
+    Frames(1);
+    EXPECT_FALSE(Screen::Draw()) << lName;
+  }
+  Screen::SetTrimmed(false);
+  Screen::Invalidate();
+  Screen::Draw();
+  EXPECT_GT(Screen::LastDrawList().QuadCount(), lQuads);
+  Screen::SetTrimmed(true);
+}
+
 TEST_F(Changes, AStillPictureIsNotDrawnAgainAndAChangeDrawsLittle) {
   Make(R"(<Canvas name="Canvas" scaling="None">
       <Image name="Back" anchor="fill" color="#202020"/>
