@@ -57,7 +57,11 @@ void HomeEvents::PresentLiveEvent(const Ref<UIChatterboxRewardsPopup>& aRewardPo
   const auto lEvent = LiveEventManager::PicturePerfectEvent();
   if (!lEvent) return;
   MenuStack& lMenus = homeScreen->GetMenuStack();
-  if (lEvent->TryIntroduce()) lMenus.Push(liveEventsMenu);
+  const LiveEventCollection& lEvents = LiveEventManager::Instance()->MultiplayerLiveEvents();
+  if (!lEvents.IsEventIntroduced(kPicturePerfectEventId)) {
+    lMenus.Push(liveEventsMenu);
+    lEvents.SetEventIntroduced(kPicturePerfectEventId);
+  }
 
   // Earlier rewards may still be waiting in the popup. The tiers then join them.
   bool lHoldsRewards = lMenus.Contains(aRewardPopup);

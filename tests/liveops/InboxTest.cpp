@@ -75,6 +75,11 @@ TEST_F(InboxTest, ShowsOnlyWhatIsDueAndPayable) {
   OpenInbox();
   EXPECT_THAT(Titles(), ElementsAre("twice", "Zyla Bucks"));
   EXPECT_FALSE(State().InboxData().Contains("stale"));
+  for (const char* lLine :
+       {"'over' has expired. Discarding message.", "'early' is waiting to trigger. Witholding message.",
+        "'twice' already exists. Witholding message."}) {
+    EXPECT_GT(CountLogged(lLine), 0) << lLine;
+  }
   EXPECT_THAT(Game().TakeErrors(),
               IsSupersetOf({HasSubstr("missing ID"), HasSubstr("'99'"), HasSubstr("'pony'"), HasSubstr("'unknown'")}));
 }

@@ -54,6 +54,14 @@ TEST_F(LiveEventTest, RunsOnlyInsideAReadableWindowAndFromItsLevel) {
   EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("can't be read")));
   LoadHomeWithTrigger("01/04/2027", "01/11/2027", 7);
   EXPECT_FALSE(IsRunning());
+  // Below its level an event is built but neither introduced nor given a record.
+  const LiveEventCollection& lEvents = LiveEventManager::Instance()->MultiplayerLiveEvents();
+  EXPECT_TRUE(lEvents.IsEventAdded(kPicturePerfectEventId));
+  EXPECT_FALSE(lEvents.SetEventIntroduced(kPicturePerfectEventId));
+  DateTime lStart = DateTime::Max();
+  DateTime lEnd = DateTime::Max();
+  lEvents.GetActiveEventDateRange(kPicturePerfectEventId, lStart, lEnd);
+  EXPECT_EQ(lStart, DateTime::Max());
   EXPECT_EQ(Record(), nullptr);
   LoadHomeWithTrigger();
   EXPECT_TRUE(IsRunning());

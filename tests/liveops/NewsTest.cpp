@@ -53,13 +53,20 @@ TEST_F(NewsTest, OnlyWebAddressesGetAButton) {
 }
 
 TEST_F(NewsTest, ABrokenMessageLeavesTheOthersAndANote) {
-  for (const auto& lBroken :
-       {Story(""), Story("x", "absent"), Story("x", "../Marketing/runway"), NewsFeedMessageData{.id = "x"}}) {
+  const std::pair<NewsFeedMessageData, std::string> lCases[] = {
+      {Story(""), "Message '' failed to initialize"},
+      {Story("x", "absent"), "Failed to fetch texture 'absent'. HTTP Error: 404"},
+      {Story("x", "../Marketing/runway"), "Failed to get texture download URL for image '../Marketing/runway'"},
+      {NewsFeedMessageData{.id = "x"}, "No localization available for message 'x'"},
+  };
+  for (const auto& [lBroken, lWhy] : lCases) {
     Publish({lBroken, Story("fine")});
     Tap("News Button");
     EXPECT_THAT(Texts("Story"), ElementsAre("fine"));
     EXPECT_TRUE(Game().Shows("didn't arrive"));
-    EXPECT_THAT(Game().TakeErrors(), testing::Contains(HasSubstr("failed to initialize")));
+    const std::vector<std::string> lErrors = Game().TakeErrors();
+    EXPECT_THAT(lErrors, testing::Contains(HasSubstr(lWhy)));
+    EXPECT_THAT(lErrors, testing::Contains(HasSubstr("failed to initialize")));
   }
 }
 

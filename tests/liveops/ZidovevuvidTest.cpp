@@ -1,4 +1,5 @@
 #include "liveops/support/LiveOpsTest.h"
+#include "liveops/zidovevuvid/UIZidovevuvidRecipe.h"
 #include "state/tuning/ABTestContoller.h"
 #include "story/rewards/UIChatterboxRewardsPopup.h"
 
@@ -68,6 +69,27 @@ TEST_F(ZidovevuvidTest, TwoRecipesCannotSpendOneCollectible) {
   EXPECT_EQ(State().Coins().Value(), 1);
   EXPECT_THAT(State().ZidovevuvidInventory().Values(), ElementsAre(0, 0, 1));
   EXPECT_TRUE(home->Child("Event Popups")->GetInChildren<UIChatterboxRewardsPopup>()->IsOpen());
+}
+
+// Two collectibles share the part left of "=", their stickers pushed inwards by the popup's bias.
+TEST_F(ZidovevuvidTest, ARowSpreadsItsCollectiblesLeftOfTheReward) {
+  Announce(-1, 5);
+  LoadHome();
+  Tap("Zidovevuvid Button");
+  const Ref<Object> lRow = home->Descendant("Recipe(Clone)");
+  ASSERT_TRUE(lRow);
+  std::vector<float> lSlots;
+  std::vector<float> lStickers;
+  for (const auto& lView : lRow->GetAllInChildren<UIZidovevuvidCollectible>()) {
+    lSlots.push_back(lView->GetObject().GetPlacement().anchorMin.x);
+    lSlots.push_back(lView->GetObject().GetPlacement().anchorMax.x);
+    const Placement& lSticker = lView->GetObject().Child("Sticker")->GetPlacement();
+    lStickers.insert(lStickers.end(), {lSticker.anchorMin.x, lSticker.anchorMin.y, lSticker.anchorMax.y});
+  }
+  EXPECT_THAT(lSlots, Pointwise(FloatNear(1e-5F), {0.0F, 0.3F, 0.3F, 0.6F}));
+  EXPECT_THAT(lStickers, Pointwise(FloatNear(1e-5F), {0.6F, 0.11F, 0.89F, 0.4F, 0.11F, 0.89F}));
+  EXPECT_FLOAT_EQ(lRow->Child("Reward")->GetPlacement().anchorMin.x, 0.6F);
+  EXPECT_FLOAT_EQ(lRow->Child("Reward")->GetPlacement().anchorMax.x, 1);
 }
 
 TEST_F(ZidovevuvidTest, APayloadWithAnUnreadableDateIsSkipped) {

@@ -51,11 +51,6 @@ MultiplayerLiveEventSaveData MultiplayerLiveEvent::Record() const {
   return lFresh;
 }
 
-bool MultiplayerLiveEvent::TryIntroduce() const {
-  MultiplayerLiveEventSaveData lRecord = Record();
-  return !std::exchange(lRecord.shownMenu, true) && SaveData().TryAddOrUpdateEventData(lRecord);
-}
-
 std::vector<std::vector<RewardGroup>> MultiplayerLiveEvent::PayReachedTiers() const {
   const auto& lTiers = Definition().progressTiers;
   MultiplayerLiveEventSaveData lRecord = Record();

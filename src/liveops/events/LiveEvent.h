@@ -41,8 +41,6 @@ class MultiplayerLiveEvent : public LiveEvent {
   // A copy of the player's record, or a fresh one when the save has none.
   MultiplayerLiveEventSaveData Record() const;
 
-  // True the first time it is asked for this record.
-  bool TryIntroduce() const;
   // Pays every tier that the score has reached and that is still unpaid, and answers each one's rewards.
   std::vector<std::vector<RewardGroup>> PayReachedTiers() const;
 

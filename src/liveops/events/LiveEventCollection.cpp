@@ -27,8 +27,27 @@ bool LiveEventCollection::AddEvent(const Ref<LiveEvent>& aEvent) {
   return false;
 }
 
-Ref<MultiplayerLiveEvent> LiveEventCollection::GetActiveEvent(const std::string& aId) const {
-  return activeEvents.Contains(aId) ? events.At(aId) : nullptr;
+Ref<MultiplayerLiveEvent> LiveEventCollection::GetBaseEvent(const std::string& aId) const {
+  return IsEventActive(aId) ? events.At(aId) : nullptr;
+}
+
+bool LiveEventCollection::IsEventIntroduced(const std::string& aId) const {
+  const Record* lRecord = SaveData().GetEventSaveData<Record>(aId);
+  return IsEventActive(aId) && lRecord && lRecord->shownMenu;
+}
+
+bool LiveEventCollection::SetEventIntroduced(const std::string& aId) const {
+  if (!IsEventActive(aId)) return false;
+  MultiplayerLiveEventSaveData lRecord = events.At(aId)->Record();
+  lRecord.shownMenu = true;
+  return SaveData().TryAddOrUpdateEventData(lRecord);
+}
+
+void LiveEventCollection::GetActiveEventDateRange(const std::string& aId, DateTime& aStartTime,
+                                                  DateTime& aEndTime) const {
+  if (!IsEventActive(aId)) return;
+  aStartTime = events.At(aId)->StartTime();
+  aEndTime = events.At(aId)->ExpireTime();
 }
 
 void LiveEventCollection::RemoveOldData() {

@@ -64,7 +64,7 @@ void LiveEventLeaderboardController::LateUpdate() {
 void LiveEventLeaderboardController::Initialize() {
   const auto lEvent = LiveEventManager::PicturePerfectEvent();
   if (!lEvent || inProgress) return;
-  leaderboardContent->DestroyChildren();
+  ClearLeaderboard();
   SetRewardTargetAndFill();
   if (PlayFabManager::IsLoggedIn()) GetLeaderboardAroundPlayer(lEvent->Definition().leaderboardId);
 }
@@ -75,7 +75,21 @@ void LiveEventLeaderboardController::GetLeaderboardAroundPlayer(const std::strin
   PlayFabManager::GetLeaderboardAroundPlayer(aLeaderboardId, {}, PlayFabManager::LEADERBOARD_RESULTS_MAX,
                                              kCurrentVersion, {.showDisplayName = true},
                                              {this, &LiveEventLeaderboardController::GetLeaderboardAroundPlayerSuccess},
-                                             {this, [this] { SetInProgress(false); }});
+                                             {this, &LiveEventLeaderboardController::GetLeaderboardAroundPlayerError});
+}
+
+void LiveEventLeaderboardController::GetLeaderboardAroundPlayerError(const PlayFabError& /*aError*/) {
+  SetInProgress(false);
+}
+
+void LiveEventLeaderboardController::ClearLeaderboard() const { leaderboardContent->DestroyChildren(); }
+
+float LiveEventLeaderboardController::GetPercentageFromValueInBounds(float aValue, float aLower, float aUpper) {
+  return (aValue - aLower) / (aUpper - aLower);
+}
+
+float LiveEventLeaderboardController::GetValueFromPercentageInBounds(float aPercentage, float aLower, float aUpper) {
+  return aLower + (aUpper - aLower) * aPercentage;
 }
 
 void LiveEventLeaderboardController::GetLeaderboardAroundPlayerSuccess(const Leaderboard& aResult) {
@@ -118,13 +132,15 @@ void LiveEventLeaderboardController::SetRewardTargetAndFill() const {
   const int lFloor = lTier > 0 ? lTiers[lTier - 1].scoreThreshold : 0;
   const int lTarget = lTiers[lTier].scoreThreshold;
   const float lFill =
-      std::clamp(static_cast<float>(currentPlayerScore - lFloor) / static_cast<float>(lTarget - lFloor), 0.0F, 1.0F);
+      std::clamp(GetPercentageFromValueInBounds(static_cast<float>(currentPlayerScore), static_cast<float>(lFloor),
+                                                static_cast<float>(lTarget)),
+                 0.0F, 1.0F);
 
   currentRewardText->SetText(std::to_string(currentPlayerScore));
   targetRewardText->SetText(std::to_string(lTarget));
   rewardProgressFill->fillAmount = lFill;
   currentRewardTextTransform->GetPlacement().position.y =
-      std::lerp(currentRewardTextPosYMin, currentRewardTextPosYMax, lFill);
+      GetValueFromPercentageInBounds(lFill, currentRewardTextPosYMin, currentRewardTextPosYMax);
 }
 
 }  // namespace zyla

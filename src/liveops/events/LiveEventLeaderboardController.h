@@ -36,6 +36,10 @@ class LiveEventLeaderboardController : public Component, public ILevelLeaderboar
 
   static void Describe(Type<LiveEventLeaderboardController> aType);
 
+  // Where aValue lies between aLower and aUpper, as a fraction, and the value at a fraction between them.
+  static float GetPercentageFromValueInBounds(float aValue, float aLower, float aUpper);
+  static float GetValueFromPercentageInBounds(float aPercentage, float aLower, float aUpper);
+
   bool IsEventActive() const override;
   // Asks for the standings, unless it is waiting for them already.
   void Initialize() override;
@@ -45,6 +49,9 @@ class LiveEventLeaderboardController : public Component, public ILevelLeaderboar
 
   void GetLeaderboardAroundPlayer(const std::string& aLeaderboardId);
   void GetLeaderboardAroundPlayerSuccess(const Leaderboard& aResult);
+  // The list stays empty, and the next opening asks again.
+  void GetLeaderboardAroundPlayerError(const PlayFabError& aError);
+  void ClearLeaderboard() const;
   void SetInProgress(bool aInProgress);
   void AddRow(const PlayerLeaderboardEntry& aEntry, bool aIsOnPodium);
   void SetRewardTargetAndFill() const;

@@ -14,7 +14,7 @@ void LiveEventManager::Describe(Type<LiveEventManager> aType) {
 }
 
 Ref<MultiplayerLiveEvent> LiveEventManager::PicturePerfectEvent() {
-  return Instance() ? Instance()->multiplayerLiveEvents.GetActiveEvent(kPicturePerfectEventId) : nullptr;
+  return Instance() ? Instance()->multiplayerLiveEvents.GetBaseEvent(kPicturePerfectEventId) : nullptr;
 }
 
 void LiveEventManager::OnCreate() {
@@ -52,8 +52,13 @@ void LiveEventManager::BuildIfRunning(const Asset<MultiplayerLiveEventData>& aDe
   multiplayerLiveEvents.AddEvent(lEvent);
 }
 
+// A fault among the old records must not keep this run's events from starting.
 void LiveEventManager::Initialize() {
-  multiplayerLiveEvents.RemoveOldData();
+  try {
+    multiplayerLiveEvents.RemoveOldData();
+  } catch (const std::exception& aError) {
+    Log::Error("Could not remove the records of old live events: {}", aError.what());
+  }
   multiplayerLiveEvents.ActivateEvents();
 }
 

@@ -17,7 +17,10 @@ class LiveEventManager : public Singleton<LiveEventManager> {
 
   // An event is built at most once in a run.
   void BuildLiveEventCollections();
+  // Drops the records of events that have ended or started anew, then activates those the player's level unlocks.
   void Initialize();
+
+  const LiveEventCollection& MultiplayerLiveEvents() const { return multiplayerLiveEvents; }
 
   Event<const Match3Statistics&> OnLevelWin;
 

@@ -56,10 +56,13 @@ void LiveEventsMenuController::ShowDates() const {
 }
 
 void LiveEventsMenuController::AssemblePicturePerfectEvent() const {
-  const auto lEvent = LiveEventManager::PicturePerfectEvent();
-  if (!lEvent) return;
+  const auto lManager = LiveEventManager::Instance();
+  if (!lManager || !lManager->MultiplayerLiveEvents().IsEventActive(kPicturePerfectEventId)) return;
   picturePerfectEventEntry->SetActive(true);
-  picturePerfectDateText->SetText(GetDateText(lEvent->StartTime(), lEvent->ExpireTime()));
+  DateTime lStart;
+  DateTime lEnd;
+  lManager->MultiplayerLiveEvents().GetActiveEventDateRange(kPicturePerfectEventId, lStart, lEnd);
+  picturePerfectDateText->SetText(GetDateText(lStart, lEnd));
 }
 
 }  // namespace zyla

@@ -116,16 +116,19 @@ InboxMenuController::Verdict InboxMenuController::Judge(const InboxMessageData& 
     Log::Error("[Inbox Menu Controller] - Inbox Message missing ID. Discarding message.");
     return Verdict::Discard;
   }
-  const auto lRule = [&lId](Verdict aVerdict, std::string_view aReason) {
-    Log::Info("[Inbox Menu Controller] - Inbox Message with ID '{}' {}. {} message.", lId, aReason,
-              aVerdict == Verdict::Discard ? "Discarding" : "Witholding");
+  const auto lRule = [&lId](Verdict aVerdict, std::string_view aWhy) {
+    Log::Info("[Inbox Menu Controller] - Inbox Message with ID '{}{}", lId, aWhy);
     return aVerdict;
   };
   const DateTime lNow = PlayFabManager::ServerTime();
-  if (lNow > ReadStoredDate(aMessage.endDate)) return lRule(Verdict::Discard, "has expired");
-  if (lNow < ReadStoredDate(aMessage.startDate)) return lRule(Verdict::Withhold, "is waiting to trigger");
-  if (LocalInbox().IsMessageClaimed(lId)) return lRule(Verdict::Withhold, "already claimed");
-  if (FindRow(lId)) return lRule(Verdict::Withhold, "already exists");
+  if (lNow > ReadStoredDate(aMessage.endDate)) {
+    return lRule(Verdict::Discard, "' has expired. Discarding message.");
+  }
+  if (lNow < ReadStoredDate(aMessage.startDate)) {
+    return lRule(Verdict::Withhold, "' is waiting to trigger. Witholding message.");
+  }
+  if (LocalInbox().IsMessageClaimed(lId)) return lRule(Verdict::Withhold, "' already claimed. Witholding message.");
+  if (FindRow(lId)) return lRule(Verdict::Withhold, "' already exists. Witholding message.");
   return Verdict::Show;
 }
 
@@ -149,9 +152,7 @@ void InboxMenuController::CollectAllRewards() {
 
 void InboxMenuController::Claim(const InboxMessage& aRow, Callback<> aOnRewardClaimed) {
   if (aRow.Origin() == Origin::SERVER) return ClaimFromBackend(aRow.Reward(), aOnRewardClaimed);
-  FinishClaim(aRow.MessageId(), aRow.Origin());
-  aRow.Reward().Claim();
-  aOnRewardClaimed();
+  RewardAndDeactivate(aRow.Reward(), aRow.Origin(), aOnRewardClaimed);
 }
 
 void InboxMenuController::ClaimFromBackend(const InboxReward& aReward, const Callback<>& aOnRewardClaimed) {
@@ -161,7 +162,7 @@ void InboxMenuController::ClaimFromBackend(const InboxReward& aReward, const Cal
 
   // The player may have left the scene by the time the backend answers.
   const auto lPay = [lMenu = Ref(this), aReward, aOnRewardClaimed] {
-    if (lMenu) lMenu->FinishClaim(aReward.message.messageId, Origin::SERVER);
+    if (lMenu) return lMenu->RewardAndDeactivate(aReward, Origin::SERVER, aOnRewardClaimed);
     aReward.Claim();
     aOnRewardClaimed();
   };
@@ -175,15 +176,19 @@ void InboxMenuController::HandleWriteFailed(const std::string& aMessageId, const
   PlayUiSound("Error");
 }
 
-void InboxMenuController::FinishClaim(const std::string& aMessageId, Origin aOrigin) {
-  pendingWrites.Remove(aMessageId);
-  RemoveFromSource(aMessageId, aOrigin);
-  if (const Ref<InboxMessage> lRow = FindRow(aMessageId)) RemoveMessage(lRow);
+void InboxMenuController::RewardAndDeactivate(const InboxReward& aReward, Origin aOrigin,
+                                              const Callback<>& aOnRewardClaimed) {
+  const std::string lId = aReward.message.messageId;
+  pendingWrites.Remove(lId);
+  RemoveFromSource(lId, aOrigin);
+  aReward.Claim();
+  if (const Ref<InboxMessage> lRow = FindRow(lId)) RemoveMessage(lRow);
   // Collecting them all claims the rows a frame or two apart: their chimes would pile up into one loud, clipped sound.
   if (const auto lAudio = AudioManager::Instance(); lAudio && lAudio->cachedDatabase) {
     lAudio->PlaySoundUnlessAlreadyPlaying(lAudio->cachedDatabase->GetFirstClip("Reward"), kUiChannel,
                                           {.soundKey = "Reward"});
   }
+  aOnRewardClaimed();
 }
 
 void InboxMenuController::RemoveMessage(const Ref<InboxMessage>& aRow) {

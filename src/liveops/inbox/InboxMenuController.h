@@ -47,7 +47,8 @@ class InboxMenuController : public PopupMenuController {
 
   void ClaimFromBackend(const InboxReward& aReward, const Callback<>& aOnRewardClaimed);
   void HandleWriteFailed(const std::string& aMessageId, const std::string& aReport);
-  void FinishClaim(const std::string& aMessageId, Origin aOrigin);
+  // Takes the message from its source, records the claim, pays, and drops its row.
+  void RewardAndDeactivate(const InboxReward& aReward, Origin aOrigin, const Callback<>& aOnRewardClaimed);
   void RemoveMessage(const Ref<InboxMessage>& aRow);
   Ref<InboxMessage> FindRow(const std::string& aMessageId) const;
 

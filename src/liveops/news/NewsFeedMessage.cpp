@@ -74,13 +74,18 @@ bool NewsFeedMessage::ParseCommand(const std::string& aCommand) {
     Log::Error("[MarketingMessage] - Unable to parse command: {}", aCommand);
     return false;
   }
+  commandString = lWords[0];
   valueString = lWords[1];
   return true;
 }
 
 void NewsFeedMessage::CommandButtonOnClick() {
-  Log::Info("[News Feed Message] - Attempting to open URL: {}", valueString);
-  Device::OpenUrl(valueString);
+  if (commandString == "url") TryOpenURL(valueString);
+}
+
+void NewsFeedMessage::TryOpenURL(const std::string& aUrl) {
+  Log::Info("[News Feed Message] - Attempting to open URL: {}", aUrl);
+  Device::OpenUrl(aUrl);
 }
 
 void NewsFeedMessage::RequestPicture() {
@@ -99,19 +104,26 @@ void NewsFeedMessage::FailToLocatePicture(const std::string& aReason) {
 }
 
 void NewsFeedMessage::ShowPicture(const HttpResponse& aResponse) {
-  if (aResponse.tooLarge) return FailToFetchPicture(aResponse.error + ".");
-  if (!aResponse.error.empty()) return FailToFetchPicture("Network Error: " + aResponse.error);
-  if (!aResponse.IsSuccess()) return FailToFetchPicture(fmt::format("HTTP Error: {}", aResponse.status));
+  if (aResponse.tooLarge) {
+    Log::Error("[News Feed Message] - Failed to fetch texture '{}'. {}.", imageId, aResponse.error);
+    return onInitializeError();
+  }
+  if (!aResponse.error.empty()) {
+    Log::Error("[News Feed Message] - Failed to fetch texture '{}'. Network Error: {}", imageId, aResponse.error);
+    return onInitializeError();
+  }
+  if (!aResponse.IsSuccess()) {
+    Log::Error("[News Feed Message] - Failed to fetch texture '{}'. HTTP Error: {}", imageId, aResponse.status);
+    return onInitializeError();
+  }
   const std::shared_ptr<Texture> lTexture = Texture::FromPng(aResponse.body);
-  if (!lTexture) return FailToFetchPicture("It is not a picture.");
+  if (!lTexture) {
+    Log::Error("[News Feed Message] - Failed to fetch texture '{}'. It is not a picture.", imageId);
+    return onInitializeError();
+  }
   messageImage->SetSprite(Sprite::FromTexture(lTexture));
   messageImage->SetActive(true);
   onInitializeSuccess();
-}
-
-void NewsFeedMessage::FailToFetchPicture(const std::string& aReason) {
-  Log::Error("[News Feed Message] - Failed to fetch texture '{}'. {}", imageId, aReason);
-  onInitializeError();
 }
 
 }  // namespace zyla

@@ -26,10 +26,10 @@ class NewsFeedMessage : public Component {
   bool ShowTexts(const NewsFeedMessageData& aData);
   bool ParseCommand(const std::string& aCommand);
   void CommandButtonOnClick();
+  static void TryOpenURL(const std::string& aUrl);
   void RequestPicture();
   void FailToLocatePicture(const std::string& aReason);
   void ShowPicture(const HttpResponse& aResponse);
-  void FailToFetchPicture(const std::string& aReason);
 
   Ref<Image> messageImage;
   Ref<Text> title;
@@ -39,6 +39,7 @@ class NewsFeedMessage : public Component {
 
   std::string messageId;
   std::string imageId;
+  std::string commandString;  // what the button does: only "url" is known
   std::string valueString;
   Callback<> onInitializeSuccess;
   Callback<> onInitializeError;

@@ -151,8 +151,8 @@ void NotificationController::PlanNextDay(const Notification& aNotification, cons
 }
 
 void NotificationController::ScheduleNotifications(const Plan& aPlan) {
-  for (const Candidate& lCandidate : aPlan.forcePush) Schedule(lCandidate, "Force Pushed Notification");
-  for (const Candidate& lCandidate : aPlan.forceReschedule) Schedule(lCandidate, "Force Scheduled Notification");
+  for (const Candidate& lCandidate : aPlan.forcePush) Schedule(lCandidate, "Force Pushed Notification:");
+  for (const Candidate& lCandidate : aPlan.forceReschedule) Schedule(lCandidate, "Force Scheduled Notification:");
   ScheduleToday(aPlan.today);
   ScheduleNextDay(aPlan.nextDay);
 }
@@ -160,28 +160,31 @@ void NotificationController::ScheduleNotifications(const Plan& aPlan) {
 void NotificationController::ScheduleToday(const Candidates& aCandidates) {
   int lCount = CountRecordsOn(PlayFabManager::ServerTime());
   if (lCount >= maxDailyNotifications - Records().GetTodaysTotalDeliveredNotifications()) return;
-  for (const Candidate& lCandidate : Sorted(aCandidates, "today's")) {
+  for (const Candidate& lCandidate :
+       Sorted(aCandidates, "Sorting today's notifications by: Priority", "Sorting today's notifications by: Random")) {
     if (lCount++ >= maxDailyNotifications) return;
-    Schedule(lCandidate, "Scheduled Notification");
+    Schedule(lCandidate, "Scheduled Notification:");
   }
 }
 
 void NotificationController::ScheduleNextDay(const Candidates& aCandidates) {
   int lCount = CountRecordsOn(PlayFabManager::ServerTime().AddDays(1));
-  for (const Candidate& lCandidate : Sorted(aCandidates, "next day")) {
+  for (const Candidate& lCandidate : Sorted(aCandidates, "Sorting next day notifications by: Priority",
+                                            "Sorting next day notifications by: Random")) {
     const bool lHasRoom = lCount++ < maxDailyNotifications;
-    if (lHasRoom || lCandidate.notification->forcePush) Schedule(lCandidate, "Scheduled Next Day Notification");
+    if (lHasRoom || lCandidate.notification->forcePush) Schedule(lCandidate, "Scheduled Next Day Notification:");
   }
 }
 
 void NotificationController::Schedule(const Candidate& aCandidate, std::string_view aLogPrefix) {
   ScheduleNotification(*aCandidate.notification, aCandidate.pushTime);
-  Log(fmt::format("{}: {} to push at {}", aLogPrefix, aCandidate.notification->notificationName,
+  Log(fmt::format("{} {} to push at {}", aLogPrefix, aCandidate.notification->notificationName,
                   aCandidate.pushTime.ToString()));
 }
 
-NotificationController::Candidates NotificationController::Sorted(Candidates aCandidates, std::string_view aDay) const {
-  Log(fmt::format("Sorting {} notifications by: {}", aDay, useRandomPriority ? "Random" : "Priority"));
+NotificationController::Candidates NotificationController::Sorted(Candidates aCandidates, const char* aByPriorityLine,
+                                                                  const char* aAtRandomLine) const {
+  Log(useRandomPriority ? aAtRandomLine : aByPriorityLine);
   if (useRandomPriority) {
     OrderAtRandom(aCandidates);
   } else {

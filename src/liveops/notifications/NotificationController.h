@@ -72,7 +72,8 @@ class NotificationController : public Singleton<NotificationController> {
   void ScheduleToday(const Candidates& aCandidates);
   void ScheduleNextDay(const Candidates& aCandidates);
   void Schedule(const Candidate& aCandidate, std::string_view aLogPrefix);
-  Candidates Sorted(Candidates aCandidates, std::string_view aDay) const;
+  // Logs the line that names the order taken.
+  Candidates Sorted(Candidates aCandidates, const char* aByPriorityLine, const char* aAtRandomLine) const;
   void Log(const std::string& aText) const;
 
   bool debugMode = false;

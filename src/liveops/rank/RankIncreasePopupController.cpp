@@ -33,15 +33,16 @@ void RankIncreasePopupController::PrepareOpen() {
 }
 
 void RankIncreasePopupController::UpdateRankText() {
-  ShowEntry(*letterRankText, "RankLetters", "LETTER");
-  ShowEntry(*titleRankText, "RankNames", "NAME");
+  ShowEntry(*letterRankText, "RankLetters", "No translation found for rank LETTER at the given index: ");
+  ShowEntry(*titleRankText, "RankNames", "No translation found for rank NAME at the given index: ");
 }
 
-void RankIncreasePopupController::ShowEntry(Text& aLabel, const std::string& aListKey, const char* aWhat) const {
+void RankIncreasePopupController::ShowEntry(Text& aLabel, const std::string& aListKey,
+                                            std::string_view aMissingLine) const {
   const std::vector<std::string> lEntries = SplitTrimmed(menuTranslator->GetAltText(aListKey), '\n');
   const auto lRank = static_cast<size_t>(PersistentGameData::Instance()->Followers().CurrentRankIndex());
   if (lRank < lEntries.size()) return aLabel.SetText(lEntries[lRank]);
-  Log::Error("No translation found for rank {} at the given index: {}", aWhat, lRank);
+  Log::Error("{}{}", aMissingLine, lRank);
 }
 
 }  // namespace zyla

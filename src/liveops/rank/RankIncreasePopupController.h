@@ -17,7 +17,8 @@ class RankIncreasePopupController : public PopupMenuController {
   void OnDisable() override;
   void PrepareOpen() override;
   void UpdateRankText();
-  void ShowEntry(Text& aLabel, const std::string& aListKey, const char* aWhat) const;
+  // Logs aMissingLine and the index when the list has no entry for the player's rank.
+  void ShowEntry(Text& aLabel, const std::string& aListKey, std::string_view aMissingLine) const;
 
   Ref<Text> letterRankText;
   Ref<Text> titleRankText;

@@ -45,7 +45,8 @@ void UIZidovevuvidButton::OnEnable() {
   mainContainer->SetActive(false);
   if (!Payload()) return;
   StartRoutine(FollowWindow());
-  PersistentGameData::Instance()->OnDataChanged.Add(this, &UIZidovevuvidButton::HandleSaveDataChanged);
+  PersistentGameData::Instance()->OnDataChanged.Add(this,
+                                                    &UIZidovevuvidButton::ZidovevuvidButton_HandleSaveDataChanged);
 }
 
 void UIZidovevuvidButton::OnDisable() {
@@ -60,7 +61,7 @@ Routine UIZidovevuvidButton::FollowWindow() {
   TryHide();
 }
 
-void UIZidovevuvidButton::HandleSaveDataChanged() {
+void UIZidovevuvidButton::ZidovevuvidButton_HandleSaveDataChanged() {
   RefreshClaimAlert();
   TryHide();
 }

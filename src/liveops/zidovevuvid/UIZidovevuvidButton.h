@@ -20,7 +20,7 @@ class UIZidovevuvidButton : public Component {
   void OnDisable() override;
 
   Routine FollowWindow();
-  void HandleSaveDataChanged();
+  void ZidovevuvidButton_HandleSaveDataChanged();
   void RefreshClaimAlert() const;
   void TryShow();
   void TryHide();

@@ -43,8 +43,8 @@ void UIZidovevuvidPopup::Initialize(Callback<> aOnPlayButtonClickedAction, const
   rows.clear();
   for (const ZidovevuvidRecipe& lRecipe : recipeDataSet->recipes) {
     const auto lRow = uiRecipePrefab->Instantiate<UIZidovevuvidRecipe>(recipesContainer);
-    lRow->Initialize(lRecipe, static_cast<int>(rows.size()), *iconSpriteLookup, *uiIngredientPrefab);
-    lRow->SetLayoutConfig(defaultRecipeConfig);
+    lRow->Initialize(lRecipe, static_cast<int>(rows.size()), *iconSpriteLookup, *uiIngredientPrefab,
+                     defaultRecipeConfig);
     lRow->OnRewardClaimClicked.Add(this, &UIZidovevuvidPopup::HandleRecipeRewardClaimClicked);
     rows.push_back(lRow);
   }

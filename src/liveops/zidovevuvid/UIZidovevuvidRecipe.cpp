@@ -1,5 +1,8 @@
 #include "liveops/zidovevuvid/UIZidovevuvidRecipe.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/Engine.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
@@ -63,32 +66,43 @@ void UIZidovevuvidRecipe::Describe(Type<UIZidovevuvidRecipe> aType) {
       .Action("HandleClaimButtonClicked", &UIZidovevuvidRecipe::HandleClaimButtonClicked);
 }
 
+// A recipe without collectibles stays an empty row.
 void UIZidovevuvidRecipe::Initialize(ZidovevuvidRecipe aRecipe, int aIndex, const SpriteLookupSO& aIcons,
-                                     const Template& aCollectibleTemplate) {
+                                     const Template& aCollectibleTemplate, const Config& aLayoutConfig) {
   recipe = std::move(aRecipe);
-  if (recipe.collectibleIds.empty()) Log::Error("Collectibles argument cannot be null ({})", Path());
+  layoutConfig = aLayoutConfig;
   rewardContainer->SetActive(!recipe.collectibleIds.empty());
+  if (recipe.collectibleIds.empty()) return Log::Error("Collectibles argument cannot be null ({})", Path());
   rewardImage->SetSprite(rewardSpriteLookup->At(aIndex));
   for (const std::string& lId : recipe.collectibleIds) {
     const auto lView = aCollectibleTemplate.Instantiate<UIZidovevuvidCollectible>(&GetObject());
     lView->Initialize(aIcons.Find(lId), !collectibleContainers.empty());
     collectibleContainers.push_back(lView);
   }
+  RefreshLayout();
 }
 
-void UIZidovevuvidRecipe::SetLayoutConfig(const Config& aConfig) const {
-  const size_t lCount = collectibleContainers.size();
-  const float lBias = lCount == 3   ? aConfig.threeVarSquishAndStretchBias
-                      : lCount == 2 ? aConfig.twoVarSquishAndStretchBias
+void UIZidovevuvidRecipe::RefreshLayout() const {
+  const bool lAllAssigned = std::ranges::all_of(collectibleContainers, [](const auto& aView) { return bool(aView); });
+  if (collectibleContainers.empty() || !lAllAssigned || !rewardContainer) {
+    return Log::Warning("Make sure all zidovevuvid recipe variables are assigned before refreshing the layout. ({})",
+                        Path());
+  }
+  std::vector<Ref<UIZidovevuvidCollectible>> lShown;
+  std::ranges::copy_if(collectibleContainers, std::back_inserter(lShown),
+                       [](const auto& aView) { return aView->GetObject().IsActiveSelf(); });
+  const size_t lCount = lShown.size();
+  const float lBias = lCount == 3   ? layoutConfig.threeVarSquishAndStretchBias
+                      : lCount == 2 ? layoutConfig.twoVarSquishAndStretchBias
                                     : 0;
+  const float lSlotWidth = layoutConfig.equalSymbolNormalizedPosition / static_cast<float>(std::max<size_t>(lCount, 1));
   for (size_t i = 0; i < lCount; ++i) {
     const auto lPlace = static_cast<float>(i);
-    const float lSlotWidth = aConfig.equalSymbolNormalizedPosition / static_cast<float>(lCount);
     const float lSide = lCount > 1 ? lPlace / static_cast<float>(lCount - 1) * 2 - 1 : 0;
-    collectibleContainers[i]->SetContainerLayout(lSlotWidth * lPlace, lSlotWidth * (lPlace + 1));
-    collectibleContainers[i]->SetIconLayout(0.5F + lBias * lSide, aConfig.stickerNormalizedVerticalPadding);
+    lShown[i]->SetContainerLayout(lSlotWidth * lPlace, lSlotWidth * (lPlace + 1));
+    lShown[i]->SetIconLayout(0.5F + lBias * lSide, layoutConfig.stickerNormalizedVerticalPadding);
   }
-  SpanHorizontally(*rewardContainer, aConfig.equalSymbolNormalizedPosition, 1);
+  SpanHorizontally(*rewardContainer, layoutConfig.equalSymbolNormalizedPosition, 1);
 }
 
 void UIZidovevuvidRecipe::UpdateForInventoryChanges(const CollectibleCounts& aInventory) const {

@@ -59,8 +59,9 @@ class UIZidovevuvidRecipe : public Component {
 
   // aIndex is the recipe's place in its set, which picks the reward's picture.
   void Initialize(ZidovevuvidRecipe aRecipe, int aIndex, const SpriteLookupSO& aIcons,
-                  const Template& aCollectibleTemplate);
-  void SetLayoutConfig(const Config& aConfig) const;
+                  const Template& aCollectibleTemplate, const Config& aLayoutConfig);
+  // Spreads the shown collectibles over the part left of "=", and the reward over the rest.
+  void RefreshLayout() const;
   void UpdateForInventoryChanges(const CollectibleCounts& aInventory) const;
 
   Event<const ZidovevuvidRecipe&> OnRewardClaimClicked;
@@ -73,6 +74,7 @@ class UIZidovevuvidRecipe : public Component {
   Ref<Image> rewardImage;
   Ref<Object> claimButton;
 
+  Config layoutConfig;
   ZidovevuvidRecipe recipe;
   std::vector<Ref<UIZidovevuvidCollectible>> collectibleContainers;
 };
