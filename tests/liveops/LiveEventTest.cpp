@@ -94,6 +94,22 @@ TEST_F(LiveEventTest, AnEndedEventLosesItsRecordForGood) {
   EXPECT_EQ(Record(), nullptr);
 }
 
+// An event that ended in this run stays ended when the clock goes back into its window and forward again.
+TEST_F(LiveEventTest, AnEventEndedInThisRunIsNotRecordedAgainWhenTheClockGoesBack) {
+  Join();
+  Game().Skip(TimeSpan::FromDays(7).TotalSeconds());
+  LoadHome();
+  ASSERT_EQ(Record(), nullptr);
+  Game().Skip(-TimeSpan::FromDays(3).TotalSeconds());
+  LoadHome();
+  EXPECT_FALSE(IsRunning());
+  EXPECT_EQ(Record(), nullptr);
+  Game().Skip(TimeSpan::FromDays(3).TotalSeconds());
+  LoadHome();
+  EXPECT_EQ(Record(), nullptr);
+  EXPECT_THAT(Game().TakeErrors(), IsEmpty());
+}
+
 TEST_F(LiveEventTest, TwoTiersArePaidOnceInOnePopup) {
   Join();
   Win(60);

@@ -77,6 +77,9 @@ void LiveEventCollection::Deactivate(const std::string& aId) {
 void LiveEventCollection::ActivateEvents() {
   for (const auto& [lId, lEvent] : events) {
     if (lEvent->HasExpired() || PersistentGameData::Instance()->match3Level < lEvent->Blueprint().unlockLevel) continue;
+    // It ended in this run and an event is activated only once, so a clock put back into its window gives it no new
+    // record: that record would only be cleaned up again, as an event that is not active, once the clock goes on.
+    if (lEvent->Activated() && !activeEvents.Contains(lId)) continue;
     if (!SaveData().Contains<Record>(lId)) {
       SaveData().TryAddOrUpdateEventData(lEvent->Record());
       lEvent->InitializeEvent();
