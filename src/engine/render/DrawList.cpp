@@ -201,7 +201,11 @@ int DrawList::DrawCalls() const { return static_cast<int>(commands.size()); }
 Texture& DrawList::Sheet(size_t aDepth) const {
   if (sheets.size() <= aDepth) sheets.resize(aDepth + 1);
   std::shared_ptr<Texture>& lSheet = sheets[aDepth];
-  if (!lSheet || lSheet->Size() != size) lSheet = std::make_shared<Texture>(size);
+  if (!lSheet || lSheet->Size() != size) {
+    lSheet = std::make_shared<Texture>(size);
+    // It is only ever laid down where it was drawn.
+    lSheet->SetCopiedTexelForPixel(true);
+  }
   return *lSheet;
 }
 

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/PngReader.h"
@@ -172,6 +173,11 @@ void Texture::BeginDrawing() {
   SDL_SetRenderTarget(GraphicsDevice::Renderer(), handle);
   SDL_RenderSetClipRect(GraphicsDevice::Renderer(), nullptr);
   Touch();
+}
+
+void Texture::SetCopiedTexelForPixel(bool aIsCopied) {
+  if (std::exchange(isCopiedTexelForPixel, aIsCopied) == aIsCopied) return;
+  SDL_SetTextureScaleMode(handle, aIsCopied ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
 void Texture::Clear() {

@@ -78,6 +78,10 @@ class Texture {
   uint64_t Version() const { return version; }
   // Sends what the device draws from now on into this texture.
   void BeginDrawing();
+  // For a texture drawn only texel for pixel, from whole pixels to whole pixels, as the screen's kept pictures are:
+  // each pixel then falls on a texel's centre, where filtering changes nothing, and a software device copies the texels
+  // as they stand, which costs it a fraction of filtering them. Drawn otherwise, it must be filtered again.
+  void SetCopiedTexelForPixel(bool aIsCopied);
 
  private:
   bool IsReducedFor(float aTexelsPerPixel) const;
@@ -91,6 +95,7 @@ class Texture {
   mutable bool isHalfCurrent = false;
   // Bound as the renderer's target at some time, to draw or to read.
   mutable bool isDrawnInto = false;
+  bool isCopiedTexelForPixel = false;
 };
 
 }  // namespace zyla
