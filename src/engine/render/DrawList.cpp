@@ -150,6 +150,7 @@ bool DrawList::IsVisible(const Rect& aBounds) const {
 }
 
 void DrawList::Add(const Texture* aTexture, const Quad& aQuad, std::optional<Rect> aInk) {
+  if (aTexture && aTexture->IsBeingDrawn()) aTexture->FinishDrawing();
   const Rect lBounds = BoundsOf(aQuad);
   // What keeps only what it covers rubs out the rest, clear texels too.
   const Rect lInk = aInk && blend != Blend::Keep ? aInk->Intersection(lBounds) : lBounds;

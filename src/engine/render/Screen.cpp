@@ -49,6 +49,8 @@ struct ScreenState {
         start->SetCopiedTexelForPixel(true);
       }
       aList.SubmitStart(*start, lSameAsShown);
+      // It is drawn from in the frames to come.
+      start->FinishDrawing();
       startList.CopyFrom(aList);
       startCommands = lSameAsShown;
     } else if (!lStartHolds) {

@@ -150,6 +150,7 @@ Bitmap Texture::Read() const {
   isDrawnInto = true;
   SDL_SetRenderTarget(GraphicsDevice::Renderer(), handle);
   SDL_RenderReadPixels(GraphicsDevice::Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, lBitmap.bytes.data(), size.x * 4);
+  isBeingDrawn = false;
   Unpremultiply(lBitmap.bytes);
   return lBitmap;
 }
@@ -170,6 +171,7 @@ void Texture::Touch() {
 
 void Texture::BeginDrawing() {
   isDrawnInto = true;
+  isBeingDrawn = true;
   SDL_SetRenderTarget(GraphicsDevice::Renderer(), handle);
   SDL_RenderSetClipRect(GraphicsDevice::Renderer(), nullptr);
   Touch();
@@ -178,6 +180,17 @@ void Texture::BeginDrawing() {
 void Texture::SetCopiedTexelForPixel(bool aIsCopied) {
   if (std::exchange(isCopiedTexelForPixel, aIsCopied) == aIsCopied) return;
   SDL_SetTextureScaleMode(handle, aIsCopied ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+}
+
+void Texture::FinishDrawing() const {
+  // Reading one pixel makes the device finish them all.
+  isDrawnInto = true;
+  SDL_Renderer* lRenderer = GraphicsDevice::Renderer();
+  if (SDL_GetRenderTarget(lRenderer) != handle) SDL_SetRenderTarget(lRenderer, handle);
+  const SDL_Rect lCorner{0, 0, 1, 1};
+  Uint32 lPixel = 0;
+  SDL_RenderReadPixels(lRenderer, &lCorner, SDL_PIXELFORMAT_RGBA32, &lPixel, sizeof lPixel);
+  isBeingDrawn = false;
 }
 
 void Texture::Clear() {
