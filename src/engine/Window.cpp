@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/Runtime.h"
 #include "engine/base/Error.h"
@@ -157,11 +159,15 @@ void Window::HandleFinger(const SDL_Event& aEvent) {
 }
 
 // Where presenting does not wait for the display, this keeps the game from spinning.
-void Window::AwaitNextFrame() const {
+void Window::AwaitNextFrame() {
   SDL_DisplayMode lMode{};
   SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &lMode);
-  const double lSpare = frameStart + 1.0 / std::max(lMode.refresh_rate, 60) - Seconds();
-  if (lSpare > 0.002) SDL_Delay(static_cast<Uint32>(lSpare * 1000) - 1);
+  const double lPeriod = 1.0 / std::max(lMode.refresh_rate, 60);
+  const double lNow = Seconds();
+  frameDue += lPeriod;
+  // Behind by more than a frame, as after a stall, it goes on at once and keeps the beat from now.
+  if (frameDue < lNow - lPeriod) frameDue = lNow;
+  if (frameDue > lNow) std::this_thread::sleep_for(std::chrono::duration<double>(frameDue - lNow));
 }
 
 }  // namespace zyla

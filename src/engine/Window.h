@@ -32,10 +32,13 @@ class Window {
   void HandleWindow(const SDL_Event& aEvent, Runtime& aRuntime);
   void HandleMouse(const SDL_Event& aEvent) const;
   void HandleFinger(const SDL_Event& aEvent);
-  void AwaitNextFrame() const;
+  void AwaitNextFrame();
 
   SDL_Window* window;
   double frameStart = 0;
+  // When the next frame is due. Frames are due on a steady beat, so that a rest that ends a little early or late is
+  // made up by the next one.
+  double frameDue = 0;
   // The system's id of each finger that is down, at the game's number for it.
   std::vector<std::optional<int64_t>> fingers;
 };

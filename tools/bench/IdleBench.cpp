@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "app/Game.h"
 #include "bench/ColdStart.h"
@@ -75,16 +76,19 @@ void EmptyWindow() {
   const Window lWindow("bench", kWindowSize);
   SDL_Renderer* lRenderer = GraphicsDevice::Renderer();
   Tally lTally;
+  // On the same steady beat as the game's loop.
+  double lDue = WallSeconds();
   while (lTally.wall < kMeasuredSeconds) {
     lTally.Count([&] {
-      const double lStart = WallSeconds();
       for (SDL_Event lEvent; SDL_PollEvent(&lEvent);) {
       }
       SDL_SetRenderDrawColor(lRenderer, 40, 20, 60, 255);
       SDL_RenderClear(lRenderer);
       SDL_RenderPresent(lRenderer);
-      const double lSpare = lStart + kFrameSeconds - WallSeconds();
-      if (lSpare > 0.002) SDL_Delay(static_cast<Uint32>(lSpare * 1000) - 1);
+      lDue += kFrameSeconds;
+      const double lNow = WallSeconds();
+      if (lDue < lNow - kFrameSeconds) lDue = lNow;
+      if (lDue > lNow) std::this_thread::sleep_for(std::chrono::duration<double>(lDue - lNow));
       return true;
     });
   }

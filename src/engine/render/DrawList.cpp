@@ -207,6 +207,7 @@ bool DrawList::IsVisible(const Rect& aBounds) const {
 }
 
 void DrawList::Add(const Texture* aTexture, const Quad& aQuad, std::optional<Rect> aInk) {
+  if (aTexture && aTexture->IsBeingDrawn()) aTexture->FinishDrawing();
   const Rect lBounds = BoundsOf(aQuad);
   // What keeps only what it covers rubs out the rest, clear texels too.
   const Rect lInk = aInk && blend != Blend::Keep ? aInk->Intersection(lBounds) : lBounds;
@@ -514,7 +515,11 @@ int DrawList::DrawCalls() const { return static_cast<int>(commands.size()); }
 Texture& DrawList::Sheet(size_t aDepth) const {
   if (sheets.size() <= aDepth) sheets.resize(aDepth + 1);
   std::shared_ptr<Texture>& lSheet = sheets[aDepth];
-  if (!lSheet || lSheet->Size() != size) lSheet = std::make_shared<Texture>(size);
+  if (!lSheet || lSheet->Size() != size) {
+    lSheet = std::make_shared<Texture>(size);
+    // It is only ever laid down where it was drawn.
+    lSheet->SetCopiedTexelForPixel(true);
+  }
   return *lSheet;
 }
 

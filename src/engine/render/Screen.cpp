@@ -44,8 +44,13 @@ struct ScreenState {
     const bool lStartHolds =
         start && start->Size() == lTarget.Size() && startCommands > 0 && aList.SameStart(startList) >= startCommands;
     if (lSameAsShown > startCommands && lSameAsShown == lastSameAsShown) {
-      if (!start || start->Size() != lTarget.Size()) start = std::make_unique<Texture>(lTarget.Size());
+      if (!start || start->Size() != lTarget.Size()) {
+        start = std::make_unique<Texture>(lTarget.Size());
+        start->SetCopiedTexelForPixel(true);
+      }
       aList.SubmitStart(*start, lSameAsShown);
+      // It is drawn from in the frames to come.
+      start->FinishDrawing();
       startList.CopyFrom(aList);
       startCommands = lSameAsShown;
     } else if (!lStartHolds) {
@@ -157,6 +162,8 @@ void Screen::Present() {
   // window has not caught up with the screen's size yet. Otherwise it keeps what it was shown, as nothing else is ever
   // presented to it, and only the parts that changed are copied into it: what lies behind is not asked to be whole.
   const bool lIsSteady = !lState.isAllUnshown && lState.presentedSize == Size() && WindowSizeInPixels() == Size();
+  // Stretched only while the window has yet to catch up with the screen's size.
+  lPicture.SetCopiedTexelForPixel(WindowSizeInPixels() == Size());
   if (lState.IsOnWindow() && lIsSteady) {
     lState.parts.clear();
     for (const Rect& lPart : lState.unshown) {

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/PngReader.h"
@@ -191,6 +192,7 @@ Bitmap Texture::Read() const {
   isDrawnInto = true;
   SDL_SetRenderTarget(GraphicsDevice::Renderer(), handle);
   SDL_RenderReadPixels(GraphicsDevice::Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, lBitmap.bytes.data(), size.x * 4);
+  isBeingDrawn = false;
   Unpremultiply(lBitmap.bytes);
   return lBitmap;
 }
@@ -212,9 +214,26 @@ void Texture::Touch() {
 
 void Texture::BeginDrawing() {
   isDrawnInto = true;
+  isBeingDrawn = true;
   SDL_SetRenderTarget(GraphicsDevice::Renderer(), handle);
   SDL_RenderSetClipRect(GraphicsDevice::Renderer(), nullptr);
   Touch();
+}
+
+void Texture::SetCopiedTexelForPixel(bool aIsCopied) {
+  if (std::exchange(isCopiedTexelForPixel, aIsCopied) == aIsCopied) return;
+  SDL_SetTextureScaleMode(handle, aIsCopied ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+}
+
+void Texture::FinishDrawing() const {
+  // Reading one pixel makes the device finish them all.
+  isDrawnInto = true;
+  SDL_Renderer* lRenderer = GraphicsDevice::Renderer();
+  if (SDL_GetRenderTarget(lRenderer) != handle) SDL_SetRenderTarget(lRenderer, handle);
+  const SDL_Rect lCorner{0, 0, 1, 1};
+  Uint32 lPixel = 0;
+  SDL_RenderReadPixels(lRenderer, &lCorner, SDL_PIXELFORMAT_RGBA32, &lPixel, sizeof lPixel);
+  isBeingDrawn = false;
 }
 
 void Texture::Clear() {

@@ -82,6 +82,16 @@ class Texture {
   uint64_t Version() const { return version; }
   // Sends what the device draws from now on into this texture.
   void BeginDrawing();
+  // Whether it has been drawn into since the device last finished with it. A software device keeps such a texture
+  // marked as being drawn, and finishes all its work in hand every time something is drawn from it, until it has been
+  // read back once: then drawing from it costs what drawing from a picture costs.
+  bool IsBeingDrawn() const { return isBeingDrawn; }
+  // Makes the device finish drawing into it, which becomes the target.
+  void FinishDrawing() const;
+  // For a texture drawn only texel for pixel, from whole pixels to whole pixels, as the screen's kept pictures are:
+  // each pixel then falls on a texel's centre, where filtering changes nothing, and a software device copies the texels
+  // as they stand, which costs it a fraction of filtering them. Drawn otherwise, it must be filtered again.
+  void SetCopiedTexelForPixel(bool aIsCopied);
 
  private:
   bool IsReducedFor(float aTexelsPerPixel) const;
@@ -96,6 +106,8 @@ class Texture {
   mutable bool isHalfCurrent = false;
   // Bound as the renderer's target at some time, to draw or to read.
   mutable bool isDrawnInto = false;
+  mutable bool isBeingDrawn = false;
+  bool isCopiedTexelForPixel = false;
 };
 
 }  // namespace zyla
