@@ -150,7 +150,8 @@ TEST_F(BootJourney, ALostConnectionOpensOnePopupAndRetryRecovers) {
   game->Settle();
   lStory.SetCurrentChapterRoom(lRoom);
   EXPECT_THAT(lRooms, ElementsAre(""));
-  EXPECT_THAT(game->TakeErrors(), testing::Contains(testing::HasSubstr("Error parsing current room ID for analytics: 9")));
+  EXPECT_THAT(game->TakeErrors(),
+              testing::Contains(testing::HasSubstr("Error parsing current room ID for analytics: 9")));
   Back();
   Press("Retry Button");
   EXPECT_TRUE(game->WaitUntil([&] { return game->Shows("Still offline"); }, 3));

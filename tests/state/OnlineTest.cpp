@@ -252,10 +252,11 @@ TEST_F(OnlineTest, ATestThatWentWrongReachesAnalyticsWithItsKeyAndTestId) {
   EXPECT_EQ(TakeErrors().size(), 2);
   ABTestContoller::ReportParseFail("StoreOverride", "t2");
   ABTestContoller::ReportInvalidProduct("ProductOverride", "t3", "bucks_pack_9", "a");
-  EXPECT_THAT(lEvents, ElementsAre("ab_invalid_key ab_key=DoubleHCOverride ab_test_id=t1",
-                                   "ab_invalid_key ab_key=Unknown ab_test_id=",
-                                   "ab_parse_error ab_key=StoreOverride ab_test_id=t2",
-                                   "ab_invalid_product ab_key=ProductOverride ab_product_name=bucks_pack_9 ab_test_id=t3"));
+  EXPECT_THAT(
+      lEvents,
+      ElementsAre("ab_invalid_key ab_key=DoubleHCOverride ab_test_id=t1",
+                  "ab_invalid_key ab_key=Unknown ab_test_id=", "ab_parse_error ab_key=StoreOverride ab_test_id=t2",
+                  "ab_invalid_product ab_key=ProductOverride ab_product_name=bucks_pack_9 ab_test_id=t3"));
 }
 
 TEST_F(OnlineTest, AProductOverrideBecomesAProduct) {

@@ -87,8 +87,8 @@ bool LoadingController::AddLock(Lock& aLockObject) {
 bool LoadingController::RemoveLock(Lock& aLockObject) {
   const bool lRemoved = std::erase(loadingLocks, &aLockObject) > 0;
   aLockObject.heldBy = nullptr;
-  Log::Info("Loading lock REMOVED? {} - Name: \"{}\" Total Locks: {}", lRemoved ? "True" : "False",
-            aLockObject.Name(), loadingLocks.size());
+  Log::Info("Loading lock REMOVED? {} - Name: \"{}\" Total Locks: {}", lRemoved ? "True" : "False", aLockObject.Name(),
+            loadingLocks.size());
   if (lRemoved && !IsLoading()) {
     MemoryReporter::TakeSample(true);
     MemoryReporter::LogAllSamples();

@@ -21,7 +21,8 @@ struct AnalyticsParameter {
 
   AnalyticsParameter(std::string aName, std::string aValue)
       : paramName(std::move(aName)), paramType(ParamType::paramString), paramString(std::move(aValue)) {}
-  AnalyticsParameter(std::string aName, const char* aValue) : AnalyticsParameter(std::move(aName), std::string(aValue)) {}
+  AnalyticsParameter(std::string aName, const char* aValue)
+      : AnalyticsParameter(std::move(aName), std::string(aValue)) {}
   AnalyticsParameter(std::string aName, bool aValue)
       : AnalyticsParameter(std::move(aName), aValue ? "True" : "False") {}
   AnalyticsParameter(std::string aName, int aValue) : AnalyticsParameter(std::move(aName), int64_t{aValue}) {}

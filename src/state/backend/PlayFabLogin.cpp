@@ -65,9 +65,7 @@ void PlayFabLogin::LoginError(const PlayFabError& aError, const OnFailure& aOnEr
 void PlayFabLogin::LinkSuccess(const Json& aResult, const OnResult& aOnLinkSuccess) { aOnLinkSuccess(aResult); }
 void PlayFabLogin::LinkError(const PlayFabError& aError, const OnFailure& aOnLinkError) { aOnLinkError(aError); }
 void PlayFabLogin::UnlinkSuccess(const Json& aResult, const OnResult& aOnUnlinkSuccess) { aOnUnlinkSuccess(aResult); }
-void PlayFabLogin::UnlinkError(const PlayFabError& aError, const OnFailure& aOnUnlinkError) {
-  aOnUnlinkError(aError);
-}
+void PlayFabLogin::UnlinkError(const PlayFabError& aError, const OnFailure& aOnUnlinkError) { aOnUnlinkError(aError); }
 void PlayFabLogin::ForceLinkSuccess(const Json& aResult, const OnResult& aOnLinkSuccess) { aOnLinkSuccess(aResult); }
 void PlayFabLogin::ForceLinkError(const PlayFabError& aError, const OnFailure& aOnLinkError) { aOnLinkError(aError); }
 

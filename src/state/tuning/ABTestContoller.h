@@ -61,8 +61,8 @@ class ABTestContoller : public Singleton<ABTestContoller> {
   // payload that could not be read, a product that the store does not sell.
   static void ReportInvalidKey(const std::string& aKey, const std::string& aTestId, const std::string& aVariable);
   static void ReportParseFail(const std::string& aKey, const std::string& aTestId);
-  static void ReportInvalidProduct(const std::string& aKey, const std::string& aTestId,
-                                   const std::string& aProductName, const std::string& aAssignment);
+  static void ReportInvalidProduct(const std::string& aKey, const std::string& aTestId, const std::string& aProductName,
+                                   const std::string& aAssignment);
 
   // Once in a run. The live title always takes its values from remote configuration.
   void Initialize(Callback<> aOnInitialized);
