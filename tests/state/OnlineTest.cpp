@@ -167,6 +167,16 @@ TEST_F(OnlineTest, EventsReachTheSinksOnlyOnceAttachedAndRemoteAnalyticsOnlyWhen
   EXPECT_THAT(FileText("attribution.jsonl"),
               testing::AllOf(HasSubstr(R"({"level":3,"first":"True"})"), HasSubstr(R"("trackingUnder13":true)"),
                              testing::Not(HasSubstr("too_early"))));
+
+  // Remote analytics is attached once, and keeps each value's kind.
+  AnalyticsManager::AttachFirebaseEventLogger();
+  EXPECT_EQ(CountLogged("Attempted to attach Firebase event logger when it is already attached"), 1);
+  AnalyticsManager::LogEvent("rated", {{"share", 0.5}, {"stars", int64_t{4}}, {"name", "x"}});
+  const std::string lRemote = FileText("analytics.jsonl");
+  size_t lRated = 0;
+  for (size_t i = lRemote.find(R"("rated")"); i != std::string::npos; i = lRemote.find(R"("rated")", i + 1)) ++lRated;
+  EXPECT_EQ(lRated, 1);
+  EXPECT_THAT(lRemote, HasSubstr(R"({"share":0.5,"stars":4,"name":"x"})"));
 }
 
 TEST_F(OnlineTest, AnEventFileIsBounded) {
