@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "journeys/Journey.h"
 #include "shell/audio/AudioManager.h"
+#include "state/PersistentGameData.h"
 #include "state/analytics/AnalyticsManager.h"
 #include "state/backend/PlayFabManager.h"
 
@@ -135,10 +136,22 @@ TEST_F(BootJourney, ALostConnectionOpensOnePopupAndRetryRecovers) {
   Boot("{}");
   EnterHome();
   RecordEvents();
+  std::vector<std::string> lRooms;
+  AnalyticsManager::OnEventLogged().Add(this, [&](const AnalyticsEvent& aEvent) {
+    if (aEvent.eventName == "connection_error") lRooms.push_back(aEvent.eventParams.at(3).ValueText());
+  });
+  // A room with no name is reported as none.
+  StorySaveData& lStory = PersistentGameData::Instance()->StoryData();
+  const RoomID lRoom = lStory.CurrentRoomId();
+  lStory.SetCurrentChapterRoom(static_cast<RoomID>(9));
   ServiceOptions::Current().offline = true;
   PlayFabManager::GetServerTime();
   PlayFabManager::GetServerTime();
   game->Settle();
+  lStory.SetCurrentChapterRoom(lRoom);
+  EXPECT_THAT(lRooms, ElementsAre(""));
+  EXPECT_THAT(game->TakeErrors(),
+              testing::Contains(testing::HasSubstr("Error parsing current room ID for analytics: 9")));
   Back();
   Press("Retry Button");
   EXPECT_TRUE(game->WaitUntil([&] { return game->Shows("Still offline"); }, 3));

@@ -167,6 +167,16 @@ TEST_F(OnlineTest, EventsReachTheSinksOnlyOnceAttachedAndRemoteAnalyticsOnlyWhen
   EXPECT_THAT(FileText("attribution.jsonl"),
               testing::AllOf(HasSubstr(R"({"level":3,"first":"True"})"), HasSubstr(R"("trackingUnder13":true)"),
                              testing::Not(HasSubstr("too_early"))));
+
+  // Remote analytics is attached once, and keeps each value's kind.
+  AnalyticsManager::AttachFirebaseEventLogger();
+  EXPECT_EQ(CountLogged("Attempted to attach Firebase event logger when it is already attached"), 1);
+  AnalyticsManager::LogEvent("rated", {{"share", 0.5}, {"stars", int64_t{4}}, {"name", "x"}});
+  const std::string lRemote = FileText("analytics.jsonl");
+  size_t lRated = 0;
+  for (size_t i = lRemote.find(R"("rated")"); i != std::string::npos; i = lRemote.find(R"("rated")", i + 1)) ++lRated;
+  EXPECT_EQ(lRated, 1);
+  EXPECT_THAT(lRemote, HasSubstr(R"({"share":0.5,"stars":4,"name":"x"})"));
 }
 
 TEST_F(OnlineTest, AnEventFileIsBounded) {
@@ -238,6 +248,25 @@ TEST_F(OnlineTest, TreatmentVariablesServeOnlySomeKeys) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("invalid key 'DoubleHCOverride_t1'")));
   EXPECT_FALSE(lTuning.AllowDoubleHCRewards());
   EXPECT_EQ(lTuning.AbMatch3Data()->swaps.At(3), 9);
+}
+
+TEST_F(OnlineTest, ATestThatWentWrongReachesAnalyticsWithItsKeyAndTestId) {
+  std::vector<std::string> lEvents;
+  AnalyticsManager::OnEventLogged().Add(this, [&](const AnalyticsEvent& aEvent) {
+    std::string lLine = aEvent.eventName;
+    for (const AnalyticsParameter& lPart : aEvent.eventParams) lLine += " " + lPart.paramName + "=" + lPart.ValueText();
+    lEvents.push_back(lLine);
+  });
+  ABTestContoller::Instance()->InitializeWithPlayFab(
+      TreatmentAssignment{{"a"}, {{"DoubleHCOverride_t1", "true"}, {"Unknown", "x"}}});
+  EXPECT_EQ(TakeErrors().size(), 2);
+  ABTestContoller::ReportParseFail("StoreOverride", "t2");
+  ABTestContoller::ReportInvalidProduct("ProductOverride", "t3", "bucks_pack_9", "a");
+  EXPECT_THAT(
+      lEvents,
+      ElementsAre("ab_invalid_key ab_key=DoubleHCOverride ab_test_id=t1",
+                  "ab_invalid_key ab_key=Unknown ab_test_id=", "ab_parse_error ab_key=StoreOverride ab_test_id=t2",
+                  "ab_invalid_product ab_key=ProductOverride ab_product_name=bucks_pack_9 ab_test_id=t3"));
 }
 
 TEST_F(OnlineTest, AProductOverrideBecomesAProduct) {

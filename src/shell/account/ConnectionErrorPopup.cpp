@@ -12,6 +12,14 @@
 namespace zyla {
 namespace {
 
+// Empty for a room that has no name, which a damaged or newer save may hold.
+std::string CurrentRoomName(PersistentGameData& aGame) {
+  const RoomID lRoom = aGame.StoryData().CurrentRoomId();
+  if (IsDefined(lRoom)) return EnumName(lRoom);
+  Log::Error("Error parsing current room ID for analytics: {} is not a room", static_cast<int>(lRoom));
+  return "";
+}
+
 void LogConnectionError() {
   const Ref<PersistentGameData> lGame = PersistentGameData::Instance();
   const Ref<LoadingController> lLoading = LoadingController::Instance();
@@ -19,7 +27,7 @@ void LogConnectionError() {
                              {{"scene_name", Scenes::ActiveName()},
                               {"loading_screen_active", lLoading && lLoading->IsLoading()},
                               {"current_chapter_id", lGame ? lGame->StoryData().CurrentChapterId() : ""},
-                              {"current_room_id", lGame ? EnumName(lGame->StoryData().CurrentRoomId()) : ""},
+                              {"current_room_id", lGame ? CurrentRoomName(*lGame) : ""},
                               {"match_3_level", lGame ? lGame->Match3LevelProgress() : -1},
                               {"street_goal_in_progress", lGame && lGame->StreetGoalInProgress()}});
 }
@@ -48,7 +56,10 @@ void UIConnectionErrorPopup::Initialize() {
 
 void UIConnectionErrorPopup::PrepareOpen() {
   OpenCloseComponentBase::PrepareOpen();
-  buttonText->SetText(menuTranslator->GetAltText("Retry"));
+  retryButtonString = menuTranslator->GetAltText("Retry");
+  successButtonString = menuTranslator->GetAltText("Success");
+  failedButtonString = menuTranslator->GetAltText("Failed");
+  buttonText->SetText(retryButtonString);
   offlineButton->SetActive(!PlayFabManager::IsLoggedIn());
   // Also when it can't be closed, so that the key does not reach the menus beneath.
   HoldBackAction({this, &UIConnectionErrorPopup::PlayOffline});
@@ -85,12 +96,12 @@ Routine UIConnectionErrorPopup::CheckConnection() {
   PlayFabManager::GetServerTime({this, [this] { checkSucceeded = true; }}, {this, [this] { checkSucceeded = false; }});
   co_await ShowDotsUntilAnswered();
   if (checkSucceeded == false) {
-    buttonText->SetText(menuTranslator->GetAltText("Failed"));
+    buttonText->SetText(failedButtonString);
     co_await Seconds(retryDelayOnFailed);
-    buttonText->SetText(menuTranslator->GetAltText("Retry"));
+    buttonText->SetText(retryButtonString);
     co_return;
   }
-  buttonText->SetText(menuTranslator->GetAltText("Success"));
+  buttonText->SetText(successButtonString);
   co_await Seconds(closeDelayOnSuccess);
   Close();
   if (Scenes::ActiveName() != "Match3") LoadingController::Instance()->StartLoadToScene(Scenes::ActiveName());

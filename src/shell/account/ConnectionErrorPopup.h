@@ -40,6 +40,10 @@ class UIConnectionErrorPopup : public OpenCloseComponentBase {
   float timeBetweenProgressDots = 0.25F;
   float closeDelayOnSuccess = 1.0F / 3;
   float retryDelayOnFailed = 1;
+  // The button's words, in the language in force when the popup opened.
+  std::string retryButtonString;
+  std::string successButtonString;
+  std::string failedButtonString;
   std::optional<bool> checkSucceeded;
   RoutineHandle connectionCheckRoutine;
 };

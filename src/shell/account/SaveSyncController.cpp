@@ -11,31 +11,35 @@
 
 namespace zyla {
 
-void SaveSyncController::Summary::Describe(Type<Summary> aType) {
-  aType.Field("playerName", &Summary::playerName)
-      .Field("level", &Summary::level)
-      .Field("followers", &Summary::followers)
-      .Field("bucks", &Summary::bucks)
-      .Field("coins", &Summary::coins);
+namespace {
+
+void ShowCopy(const SaveFile& aCopy, Text& aName, Text& aFollowers, Text& aBucks, Text& aCoins) {
+  aName.SetText(aCopy.playerName);
+  aFollowers.SetText(std::to_string(aCopy.followers));
+  aBucks.SetText(std::to_string(aCopy.zylaBucks));
+  aCoins.SetText(std::to_string(aCopy.coins));
 }
 
-void SaveSyncController::Summary::Show(const SaveFile& aCopy) const {
-  playerName->SetText(aCopy.playerName);
-  followers->SetText(std::to_string(aCopy.followers));
-  bucks->SetText(std::to_string(aCopy.zylaBucks));
-  coins->SetText(std::to_string(aCopy.coins));
-}
-
-void SaveSyncController::Summary::ShowLevel(const SaveFile& aCopy, const std::string& aLevelPrefix) const {
+void ShowLevel(const SaveFile& aCopy, Text& aLevel, const std::string& aLevelPrefix) {
   // A copy saved during a street goal's level has its main progress parked.
   const int lProgress = aCopy.cachedMatch3Level >= 0 ? aCopy.cachedMatch3Level : aCopy.match3Level;
-  level->SetText(fmt::format("{} {}", aLevelPrefix, int64_t{lProgress} + 1));
+  aLevel.SetText(fmt::format("{} {}", aLevelPrefix, int64_t{lProgress} + 1));
 }
+
+}  // namespace
 
 void SaveSyncController::Describe(Type<SaveSyncController> aType) {
   OpenCloseComponentBase::Describe(aType);
-  aType.Field("local", &SaveSyncController::local)
-      .Field("cloud", &SaveSyncController::cloud)
+  aType.Field("localName", &SaveSyncController::localName)
+      .Field("localLevel", &SaveSyncController::localLevel)
+      .Field("localFollowers", &SaveSyncController::localFollowers)
+      .Field("localBucks", &SaveSyncController::localBucks)
+      .Field("localCoins", &SaveSyncController::localCoins)
+      .Field("cloudName", &SaveSyncController::cloudName)
+      .Field("cloudLevel", &SaveSyncController::cloudLevel)
+      .Field("cloudFollowers", &SaveSyncController::cloudFollowers)
+      .Field("cloudBucks", &SaveSyncController::cloudBucks)
+      .Field("cloudCoins", &SaveSyncController::cloudCoins)
       .Field("menuTranslator", &SaveSyncController::menuTranslator)
       .Action("LoadLocalSave", &SaveSyncController::LoadLocalSave)
       .Action("LoadCloudSave", &SaveSyncController::LoadCloudSave);
@@ -56,8 +60,8 @@ void SaveSyncController::OnDisable() {
 void SaveSyncController::PrepareOpen() {
   OpenCloseComponentBase::PrepareOpen();
   const PersistentGameData& lGame = *PersistentGameData::Instance();
-  if (lGame.LocalFile()) local.Show(*lGame.LocalFile());
-  if (lGame.CloudFile()) cloud.Show(*lGame.CloudFile());
+  if (lGame.LocalFile()) ShowCopy(*lGame.LocalFile(), *localName, *localFollowers, *localBucks, *localCoins);
+  if (lGame.CloudFile()) ShowCopy(*lGame.CloudFile(), *cloudName, *cloudFollowers, *cloudBucks, *cloudCoins);
   RefreshLocalizedText();
   PlayUiSound("PopupOpen");
 }
@@ -65,8 +69,8 @@ void SaveSyncController::PrepareOpen() {
 void SaveSyncController::RefreshLocalizedText() {
   const PersistentGameData& lGame = *PersistentGameData::Instance();
   const std::string lLevelPrefix = menuTranslator->GetAltText("LevelPrefix");
-  if (lGame.LocalFile()) local.ShowLevel(*lGame.LocalFile(), lLevelPrefix);
-  if (lGame.CloudFile()) cloud.ShowLevel(*lGame.CloudFile(), lLevelPrefix);
+  if (lGame.LocalFile()) ShowLevel(*lGame.LocalFile(), *localLevel, lLevelPrefix);
+  if (lGame.CloudFile()) ShowLevel(*lGame.CloudFile(), *cloudLevel, lLevelPrefix);
 }
 
 void SaveSyncController::LoadLocalSave() {

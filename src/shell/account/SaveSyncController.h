@@ -12,19 +12,6 @@ class Text;
 
 class SaveSyncController : public OpenCloseComponentBase {
  public:
-  // The labels that describe one copy.
-  struct Summary {
-    static void Describe(Type<Summary> aType);
-    void Show(const SaveFile& aCopy) const;
-    void ShowLevel(const SaveFile& aCopy, const std::string& aLevelPrefix) const;
-
-    Ref<Text> playerName;
-    Ref<Text> level;
-    Ref<Text> followers;
-    Ref<Text> bucks;
-    Ref<Text> coins;
-  };
-
   static void Describe(Type<SaveSyncController> aType);
 
  private:
@@ -38,8 +25,16 @@ class SaveSyncController : public OpenCloseComponentBase {
   void LoadCloudSave();
   void Reload();
 
-  Summary local;
-  Summary cloud;
+  Ref<Text> localName;
+  Ref<Text> localLevel;
+  Ref<Text> localFollowers;
+  Ref<Text> localBucks;
+  Ref<Text> localCoins;
+  Ref<Text> cloudName;
+  Ref<Text> cloudLevel;
+  Ref<Text> cloudFollowers;
+  Ref<Text> cloudBucks;
+  Ref<Text> cloudCoins;
   Ref<MenuTranslator> menuTranslator;
 };
 

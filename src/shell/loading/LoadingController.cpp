@@ -17,11 +17,6 @@ constexpr const char* kTipsKey = "LoadingTips";
 
 struct SceneLoadStart : Event<const std::string&, const std::string&> {};
 
-void LogLock(const char* aChange, bool aResult, const LoadingController::Lock& aLock, size_t aTotal) {
-  Log::Info("Loading lock {}? {} - Name: \"{}\" Total Locks: {}", aChange, aResult ? "True" : "False", aLock.Name(),
-            aTotal);
-}
-
 }  // namespace
 
 void LoadingController::Lock::Take() {
@@ -84,14 +79,16 @@ bool LoadingController::AddLock(Lock& aLockObject) {
   aLockObject.heldBy = this;
   // A fade-out that was asked for at the end of the last frame has not begun yet.
   if (animator) animator->ResetTrigger("FadeOut");
-  LogLock("ADDED", lAdded, aLockObject, loadingLocks.size());
+  Log::Info("Loading lock ADDED? {} - Name: \"{}\" Total Locks: {}", lAdded ? "True" : "False", aLockObject.Name(),
+            loadingLocks.size());
   return lAdded;
 }
 
 bool LoadingController::RemoveLock(Lock& aLockObject) {
   const bool lRemoved = std::erase(loadingLocks, &aLockObject) > 0;
   aLockObject.heldBy = nullptr;
-  LogLock("REMOVED", lRemoved, aLockObject, loadingLocks.size());
+  Log::Info("Loading lock REMOVED? {} - Name: \"{}\" Total Locks: {}", lRemoved ? "True" : "False", aLockObject.Name(),
+            loadingLocks.size());
   if (lRemoved && !IsLoading()) {
     MemoryReporter::TakeSample(true);
     MemoryReporter::LogAllSamples();

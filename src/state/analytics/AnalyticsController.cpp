@@ -10,10 +10,10 @@ void AnalyticsController::Describe(Type<AnalyticsController> aType) {
   aType.Field("logDevEvents", &AnalyticsController::logDevEvents);
 }
 
-void AnalyticsController::Initialize() const {
-  AnalyticsManager::Initialize({std::make_shared<LogEventWithDebugLog>(), std::make_shared<LogEventWithPlayFab>(),
-                                std::make_shared<LogEventWithSingular>()},
-                               logDevEvents);
+void AnalyticsController::Initialize() {
+  loggers = {std::make_shared<LogEventWithDebugLog>(), std::make_shared<LogEventWithPlayFab>(),
+             std::make_shared<LogEventWithSingular>()};
+  AnalyticsManager::Initialize(loggers, logDevEvents);
 }
 
 void SingularSDKInitializer::Initialize(bool aIsKid, const std::string& aUserId) const {

@@ -1,5 +1,7 @@
 #include "state/analytics/AnalyticsManager.h"
 
+#include <algorithm>
+
 #include "engine/base/RunState.h"
 #include "engine/platform/Log.h"
 #include "state/analytics/EventLoggers.h"
@@ -8,22 +10,31 @@
 namespace zyla {
 
 std::string AnalyticsParameter::ValueText() const {
-  return std::visit([](const auto& aValue) { return fmt::format("{}", aValue); }, value);
+  switch (paramType) {
+    case ParamType::paramLong:
+      return fmt::format("{}", paramLong);
+    case ParamType::paramDouble:
+      return fmt::format("{}", paramDouble);
+    case ParamType::paramString:
+      break;
+  }
+  return paramString;
 }
 
 namespace AnalyticsManager {
 namespace {
 
 struct AnalyticsState {
-  Event<const AnalyticsEvent&> onEventLogged;
+  std::vector<std::shared_ptr<IEventLogger>> loggers;  // in the order they hear each event
   bool initialized = false;
   bool logDevEvents = false;
-  bool hasFirebaseLogger = false;
+  Event<const AnalyticsEvent&> onEventLogged;
 };
 
 AnalyticsState& State() { return RunState<AnalyticsState>(); }
 
-void Attach(const std::shared_ptr<IEventLogger>& aLogger) {
+void Attach(std::shared_ptr<IEventLogger> aLogger) {
+  State().loggers.push_back(aLogger);
   OnEventLogged().Add(Owner::Run(), [aLogger](const AnalyticsEvent& aEvent) { aLogger->LogEvent(aEvent); });
 }
 
@@ -57,7 +68,8 @@ void AttachFirebaseEventLogger() {
         "[Analytics Manager] - Firebase event logger was not attached because this is either not a live environment or "
         "logging dev events is disabled.");
   }
-  if (std::exchange(State().hasFirebaseLogger, true)) {
+  const auto lIsFirebase = [](const auto& aLogger) { return dynamic_cast<LogEventWithFirebase*>(aLogger.get()); };
+  if (std::ranges::any_of(State().loggers, lIsFirebase)) {
     return Log::Warning("[Analytics Manager] - Attempted to attach Firebase event logger when it is already attached");
   }
   Attach(std::make_shared<LogEventWithFirebase>());

@@ -9,7 +9,6 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "engine/base/Event.h"
@@ -17,18 +16,28 @@
 namespace zyla {
 
 struct AnalyticsParameter {
-  AnalyticsParameter(std::string aName, std::string aValue) : paramName(std::move(aName)), value(std::move(aValue)) {}
-  AnalyticsParameter(std::string aName, const char* aValue) : paramName(std::move(aName)), value(std::string(aValue)) {}
+  // Which of the three holds the value.
+  enum class ParamType { paramString, paramLong, paramDouble };
+
+  AnalyticsParameter(std::string aName, std::string aValue)
+      : paramName(std::move(aName)), paramType(ParamType::paramString), paramString(std::move(aValue)) {}
+  AnalyticsParameter(std::string aName, const char* aValue)
+      : AnalyticsParameter(std::move(aName), std::string(aValue)) {}
   AnalyticsParameter(std::string aName, bool aValue)
       : AnalyticsParameter(std::move(aName), aValue ? "True" : "False") {}
-  AnalyticsParameter(std::string aName, int aValue) : paramName(std::move(aName)), value(int64_t{aValue}) {}
-  AnalyticsParameter(std::string aName, int64_t aValue) : paramName(std::move(aName)), value(aValue) {}
-  AnalyticsParameter(std::string aName, double aValue) : paramName(std::move(aName)), value(aValue) {}
+  AnalyticsParameter(std::string aName, int aValue) : AnalyticsParameter(std::move(aName), int64_t{aValue}) {}
+  AnalyticsParameter(std::string aName, int64_t aValue)
+      : paramName(std::move(aName)), paramType(ParamType::paramLong), paramLong(aValue) {}
+  AnalyticsParameter(std::string aName, double aValue)
+      : paramName(std::move(aName)), paramType(ParamType::paramDouble), paramDouble(aValue) {}
 
   std::string ValueText() const;
 
   std::string paramName;
-  std::variant<std::string, int64_t, double> value;
+  ParamType paramType;
+  std::string paramString;
+  int64_t paramLong = 0;
+  double paramDouble = 0;
 };
 
 struct AnalyticsEvent {

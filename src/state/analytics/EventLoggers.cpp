@@ -10,7 +10,17 @@ namespace {
 Json ValuesOf(const AnalyticsEvent& aEvent) {
   Json lValues = Json::Object();
   for (const AnalyticsParameter& lParameter : aEvent.eventParams) {
-    lValues.Set(lParameter.paramName, std::visit([](const auto& aValue) { return Json(aValue); }, lParameter.value));
+    switch (lParameter.paramType) {
+      case AnalyticsParameter::ParamType::paramString:
+        lValues.Set(lParameter.paramName, Json(lParameter.paramString));
+        break;
+      case AnalyticsParameter::ParamType::paramLong:
+        lValues.Set(lParameter.paramName, Json(lParameter.paramLong));
+        break;
+      case AnalyticsParameter::ParamType::paramDouble:
+        lValues.Set(lParameter.paramName, Json(lParameter.paramDouble));
+        break;
+    }
   }
   return lValues;
 }

@@ -62,6 +62,13 @@ void PlayFabLogin::LoginError(const PlayFabError& aError, const OnFailure& aOnEr
   aOnError(aError);
 }
 
+void PlayFabLogin::LinkSuccess(const Json& aResult, const OnResult& aOnLinkSuccess) { aOnLinkSuccess(aResult); }
+void PlayFabLogin::LinkError(const PlayFabError& aError, const OnFailure& aOnLinkError) { aOnLinkError(aError); }
+void PlayFabLogin::UnlinkSuccess(const Json& aResult, const OnResult& aOnUnlinkSuccess) { aOnUnlinkSuccess(aResult); }
+void PlayFabLogin::UnlinkError(const PlayFabError& aError, const OnFailure& aOnUnlinkError) { aOnUnlinkError(aError); }
+void PlayFabLogin::ForceLinkSuccess(const Json& aResult, const OnResult& aOnLinkSuccess) { aOnLinkSuccess(aResult); }
+void PlayFabLogin::ForceLinkError(const PlayFabError& aError, const OnFailure& aOnLinkError) { aOnLinkError(aError); }
+
 bool PlayFabLoginWithAndroid::IsLoggedIn() const {
   return PlayFabLogin::IsLoggedIn() && PlayFabManager::CurrentUser().accountLinks.androidDevice;
 }
@@ -89,7 +96,8 @@ void PlayFabLoginWithGoogle::LoginSuccess(const LoginResult& aResult, const OnLo
   };
   PlayFabLogin::LoginSuccess(aResult, {this, lCompareSaves});
   Log::Info("[PlayFab Login With Google] - Google Login successful.");
-  PlayFabManager::LinkAndroidDeviceID(ThenLog({}, "Linked device ID to PlayFab account."));
+  PlayFabManager::LinkAndroidDeviceID(
+      {this, [](const Json&) { Log::Info("[PlayFab Login With Google] - Linked device ID to PlayFab account."); }});
 }
 
 void PlayFabLoginWithGoogle::LoginError(const PlayFabError& aError, const OnFailure& aOnError) {
@@ -100,34 +108,45 @@ void PlayFabLoginWithGoogle::LoginError(const PlayFabError& aError, const OnFail
 }
 
 void PlayFabLoginWithGoogle::LinkAccount(OnResult aOnSuccess, OnFailure aOnError) {
-  Link(false, ThenLog(aOnSuccess, "Google link to PlayFab account successful."),
+  Link(false, {this, [this, aOnSuccess](const Json& aResult) { LinkSuccess(aResult, aOnSuccess); }},
        {this, [this, aOnError](const PlayFabError& aError) { LinkError(aError, aOnError); }});
 }
 
-void PlayFabLoginWithGoogle::LinkError(const PlayFabError& aError, const OnFailure& aOnError) {
-  aOnError(aError);
+void PlayFabLoginWithGoogle::LinkSuccess(const Json& aResult, const OnResult& aOnLinkSuccess) {
+  PlayFabLogin::LinkSuccess(aResult, aOnLinkSuccess);
+  Log::Info("[PlayFab Login With Google] - Google link to PlayFab account successful.");
+}
+
+// The identity is on another account: it leaves that one and comes to this one.
+void PlayFabLoginWithGoogle::LinkError(const PlayFabError& aError, const OnFailure& aOnLinkError) {
+  PlayFabLogin::LinkError(aError, aOnLinkError);
   if (aError.code != AccountAlreadyLinked && aError.code != LinkedAccountAlreadyClaimed) return;
   UnlinkAccount({this, [this] { ForceLinkAccount({}, {}); }}, {});
 }
 
 void PlayFabLoginWithGoogle::UnlinkAccount(OnResult aOnSuccess, OnFailure aOnError) {
-  PlayFabManager::UnlinkGoogle(ThenLog(aOnSuccess, "Google unlink from PlayFab account successful."), aOnError);
+  PlayFabManager::UnlinkGoogle({this, [this, aOnSuccess](const Json& aResult) { UnlinkSuccess(aResult, aOnSuccess); }},
+                               {this, [this, aOnError](const PlayFabError& aError) { UnlinkError(aError, aOnError); }});
+}
+
+void PlayFabLoginWithGoogle::UnlinkSuccess(const Json& aResult, const OnResult& aOnUnlinkSuccess) {
+  PlayFabLogin::UnlinkSuccess(aResult, aOnUnlinkSuccess);
+  Log::Info("[PlayFab Login With Google] - Google unlink from PlayFab account successful.");
 }
 
 void PlayFabLoginWithGoogle::ForceLinkAccount(OnResult aOnSuccess, OnFailure aOnError) {
-  Link(true, ThenLog(aOnSuccess, "Google force link to PlayFab account successful."), aOnError);
+  Link(true, {this, [this, aOnSuccess](const Json& aResult) { ForceLinkSuccess(aResult, aOnSuccess); }},
+       {this, [this, aOnError](const PlayFabError& aError) { ForceLinkError(aError, aOnError); }});
+}
+
+void PlayFabLoginWithGoogle::ForceLinkSuccess(const Json& aResult, const OnResult& aOnLinkSuccess) {
+  PlayFabLogin::ForceLinkSuccess(aResult, aOnLinkSuccess);
+  Log::Info("[PlayFab Login With Google] - Google force link to PlayFab account successful.");
 }
 
 void PlayFabLoginWithGoogle::Link(bool aForce, OnResult aOnSuccess, OnFailure aOnError) {
   const auto lLink = [=](const std::string& aCode) { PlayFabManager::LinkGoogle(aCode, aForce, aOnSuccess, aOnError); };
   GamesSignIn::Current().GetAnotherServerAuthCode({this, lLink});
-}
-
-PlayFabLogin::OnResult PlayFabLoginWithGoogle::ThenLog(OnResult aOnSuccess, const char* aLine) {
-  return {this, [aOnSuccess, aLine](const Json& aAnswer) {
-            aOnSuccess(aAnswer);
-            Log::Info("[PlayFab Login With Google] - {}", aLine);
-          }};
 }
 
 void PlayFabLoginWithUnknown::LoginToPlayFab(OnLogin, OnFailure aOnError) {

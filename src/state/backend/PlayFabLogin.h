@@ -40,6 +40,13 @@ class PlayFabLogin : public IPlayFabLogin, public Owner {
 
   virtual void LoginSuccess(const LoginResult& aResult, const OnLogin& aOnSuccess);
   virtual void LoginError(const PlayFabError& aError, const OnFailure& aOnError);
+  // The answers to a link, an unlink and a forced link. Each passes the answer on to the caller.
+  virtual void LinkSuccess(const Json& aResult, const OnResult& aOnLinkSuccess);
+  virtual void LinkError(const PlayFabError& aError, const OnFailure& aOnLinkError);
+  virtual void UnlinkSuccess(const Json& aResult, const OnResult& aOnUnlinkSuccess);
+  virtual void UnlinkError(const PlayFabError& aError, const OnFailure& aOnUnlinkError);
+  virtual void ForceLinkSuccess(const Json& aResult, const OnResult& aOnLinkSuccess);
+  virtual void ForceLinkError(const PlayFabError& aError, const OnFailure& aOnLinkError);
 };
 
 // Signs in with the device's id, and creates the account when there is none.
@@ -62,9 +69,11 @@ class PlayFabLoginWithGoogle : public PlayFabLogin {
  private:
   void LoginSuccess(const LoginResult& aResult, const OnLogin& aOnSuccess) override;
   void LoginError(const PlayFabError& aError, const OnFailure& aOnError) override;
-  void LinkError(const PlayFabError& aError, const OnFailure& aOnError);
+  void LinkSuccess(const Json& aResult, const OnResult& aOnLinkSuccess) override;
+  void LinkError(const PlayFabError& aError, const OnFailure& aOnLinkError) override;
+  void UnlinkSuccess(const Json& aResult, const OnResult& aOnUnlinkSuccess) override;
+  void ForceLinkSuccess(const Json& aResult, const OnResult& aOnLinkSuccess) override;
   void Link(bool aForce, OnResult aOnSuccess, OnFailure aOnError);
-  OnResult ThenLog(OnResult aOnSuccess, const char* aLine);
 };
 
 // For a platform that has no way to sign in.

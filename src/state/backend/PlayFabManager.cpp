@@ -15,8 +15,10 @@ namespace {
 
 struct TitleState {
   TimeSpan serverTimeOffset;
-  std::optional<TimeSpan> serverAheadOfDevice;
   BackendData titleDataCache;
+  DateTime serverTime;           // in the last answer
+  DateTime timeAtServerFetched;  // on the device's clock when it came
+  bool serverTimeFetched = false;
   std::string minSupportedVersion = "0.0.0";
   std::string legalTextVersion = "0.0.0";
   Event<const PlayFabError&> onConnectionError;
@@ -65,17 +67,23 @@ bool IsDevEnvironment() { return ServiceOptions::Current().development; }
 bool IsLiveEnvironment() { return !IsDevEnvironment(); }
 Event<const PlayFabError&>& OnConnectionError() { return State().onConnectionError; }
 
+// Between answers the clock runs with the device's, which moves it as far as the device's is moved.
 DateTime ServerTime() {
-  return Device::UtcNow() + State().serverAheadOfDevice.value_or(TimeSpan()) + ServerTimeOffset();
+  const TitleState& lState = State();
+  const DateTime lNow = Device::UtcNow();
+  const DateTime lTime = lState.serverTimeFetched ? lState.serverTime + (lNow - lState.timeAtServerFetched) : lNow;
+  return lTime + lState.serverTimeOffset;
 }
-bool ServerTimeFetched() { return State().serverAheadOfDevice.has_value(); }
+bool ServerTimeFetched() { return State().serverTimeFetched; }
 TimeSpan& ServerTimeOffset() { return State().serverTimeOffset; }
 
 void GetServerTime(Callback<DateTime> aOnSuccess, OnFailure aOnError) {
   if (!IsLoggedIn()) return PlayFabLog("Unable to fetch server time! - User not logged in!");
   const auto lSetClock = [aOnSuccess, aOnError](const Json& aAnswer) {
     if (const std::optional<DateTime> lTime = DateTime::Parse(aAnswer["Time"].AsString())) {
-      State().serverAheadOfDevice = *lTime - Device::UtcNow();
+      State().serverTime = *lTime;
+      State().timeAtServerFetched = Device::UtcNow();
+      State().serverTimeFetched = true;
       return aOnSuccess(*lTime);
     }
     const PlayFabError lError{PlayFabErrorCode::JsonParseError, "The answer holds no time", "GetTime"};

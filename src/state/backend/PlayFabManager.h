@@ -35,9 +35,13 @@ bool IsLiveEnvironment();
 PlayFabUser& CurrentUser();
 ProfileViewConstraints ProfileConstraints();
 
+// A sign-in's answer, and any other answer of the backend.
+using OnPlayFabLoginEvent = Event<const LoginResult&>;
+using OnPlayFabEvent = Event<const Json&>;
+
 // Listeners of OnPlayFabLogin see the new user before its links and user data are filled in.
-Event<const LoginResult&>& OnPlayFabLogin();
-Event<const Json&>& OnPlayFabLinkChanged();
+OnPlayFabLoginEvent& OnPlayFabLogin();
+OnPlayFabEvent& OnPlayFabLinkChanged();
 Event<const PlayFabError&>& OnConnectionError();
 
 // The game's clock: the last time fetched, moved on by the device's clock; before the first fetch, the device's own.

@@ -13,8 +13,8 @@ using Links = PlayFabUser::PlayFabAccountsLinks;
 
 struct AccountState {
   PlayFabUser currentUser;
-  Event<const LoginResult&> onLogin;
-  Event<const Json&> onLinkChanged;
+  OnPlayFabLoginEvent onLogin;
+  OnPlayFabEvent onLinkChanged;
 };
 
 Json::Member DeviceId() { return {"AndroidDeviceId", Environment::Current().deviceId}; }
@@ -66,8 +66,8 @@ OnResult ThenSetLink(bool Links::* aLink, bool aLinked, const OnResult& aOnSucce
 }  // namespace
 
 PlayFabUser& CurrentUser() { return RunState<AccountState>().currentUser; }
-Event<const LoginResult&>& OnPlayFabLogin() { return RunState<AccountState>().onLogin; }
-Event<const Json&>& OnPlayFabLinkChanged() { return RunState<AccountState>().onLinkChanged; }
+OnPlayFabLoginEvent& OnPlayFabLogin() { return RunState<AccountState>().onLogin; }
+OnPlayFabEvent& OnPlayFabLinkChanged() { return RunState<AccountState>().onLinkChanged; }
 
 ProfileViewConstraints ProfileConstraints() {
   return {.showLinkedAccounts = true, .showDisplayName = true, .showExperimentVariants = true, .showCreated = true};

@@ -13,8 +13,6 @@ namespace {
 
 using Self = ABTestContoller;
 
-constexpr const char* DEVELOPMENT_ONLY_KEY = "DevelopmentOnly";
-
 // The list of {"payload":[...]}. Throws when any of it can't be read.
 template <class T>
 std::vector<T> ReadPayload(const std::string& aText) {
@@ -73,44 +71,51 @@ struct ABTestContoller::Key {
   const char* name;
   Source source;
   void (*parse)(ABTestContoller&, const std::string&);
-  const char* title;  // in the log, or null for no line
+  const char* found;  // the log line on reading it, or null for none
 };
 
 const std::vector<Self::Key>& ABTestContoller::Keys() {
   using enum Key::Source;
   static const std::vector<Key> kKeys = {
-      {"ProductOverride", Both, Into<&Self::ParsePurchasePayload>, "Product override payload"},
-      {"StoreOverride", Both, Into<&Self::abStorePayload>, "Store layout override payload"},
-      {"AdvertisementOverride", Both, Into<&Self::abAdvertisementPayload>, "Advertisement override payload"},
-      {"InterstitialAdOverride", Both, Into<&Self::abInterstitialAdPayload>, "Interstitial ad override payload"},
-      {"MatchThreeOverride", Both, Into<&Self::abMatch3Data>, "Match 3 override payload"},
-      {"EconomyOverride", Both, Into<&Self::abEconomyData>, "Economy override payload"},
-      {"SubPopupOverride", Both, Into<&Self::abSubPopupData>, "Sub Popup override payload"},
-      {"ZazudedazudeOverride", Both, Into<&Self::aBZazudedazudeData>, "Zazudedazude override payload"},
-      {"ProgressionChestOverride", Both, Into<&Self::abProgressionChestData>, "Progression Chest override payload"},
-      {"PetOverride", Both, Into<&Self::abPetData>, "Pet override payload"},
-      {"ZidovevuvidOverride", Both, Into<&Self::ParseZidovevuvidPayload>, "Zidovevuvid override payload"},
-      {"RewardedVideoFormatOverride", Both, Into<&Self::useOldRewardedVideoFormat>, nullptr},
-      {"RoomCustomizationOverride", Both, Into<&Self::abRoomCustomizationPayload>,
-       "Room Customization override payload"},
-      {"ServerFlashSaleData", Both, Into<&Self::flashSaleServerData>, "Flash sale server data"},
-      {"DoubleHCOverride", RemoteOnly, Into<&Self::allowDoubleHCRewards>, "Double HC override payload"},
-      {"NotificationOverride", RemoteOnly, Into<&Self::useOldNotifications>, "Notification override payload"},
-      {"AgeGateOverride", RemoteOnly, Into<&Self::showAgeGate>, "Age gate override payload"},
-      {"DailyRewardOverride", RemoteOnly, Into<&Self::useOldDailyRewardFlow>, "Daily Reward override payload"},
-      {"MatchThreeBannerAdOverride", RemoteOnly, Into<&Self::showBannerAdsInMatch3>,
-       "Match 3 banner ad override payload"},
-      {"ServerCalendarRewardData", RemoteOnly, Into<&Self::calendarRewardServerData>, "Calendar reward server data"},
-      {"ThreeCardMonteOverride", RemoteOnly, Into<&Self::abThreeCardMonteData>, "Three card monte data"},
-      {"StoreDailyDoublerOverride", RemoteOnly, Into<&Self::useStoreDailyDoubler>,
-       "Store Daily Reward Doubler override payload"},
-      {"PriceSegmentationGroupData", Both, Into<&Self::abPriceSegmentationGroupData>, "Price segmentation group data"},
-      {"LossAversionOverride", Both, Into<&Self::abLossAversionData>, "Loss Aversion Stack data"},
-      {"PiggyBankOverride", Both, Into<&Self::aBPiggyBankData>, "Piggy Bank data"},
-      {"HomeSceenOfferOverride", RemoteOnly, Into<&Self::showHomeScreenOffers>,
-       R"("Home Screen Offer Merchandising" override payload)"},
-      {"DialogueNotificationOverride", RemoteOnly, Into<&Self::useDialogueNotifications>,
-       R"("Dialogue Notifications" override payload)"},
+      {PRODUCT_OVERRIDE_KEY, Both, Into<&Self::ParsePurchasePayload>, "Product override payload was found."},
+      {STORE_OVERRIDE_KEY, Both, Into<&Self::abStorePayload>, "Store layout override payload was found."},
+      {ADVERTISEMENT_OVERRIDE_KEY, Both, Into<&Self::abAdvertisementPayload>,
+       "Advertisement override payload was found."},
+      {INTERSTITIAL_AD_OVERRIDE_KEY, Both, Into<&Self::abInterstitialAdPayload>,
+       "Interstitial ad override payload was found."},
+      {MATCH3_OVERRIDE_KEY, Both, Into<&Self::abMatch3Data>, "Match 3 override payload was found."},
+      {ECONOMY_OVERRIDE_KEY, Both, Into<&Self::abEconomyData>, "Economy override payload was found."},
+      {SUB_POPUP_OVERRIDE_KEY, Both, Into<&Self::abSubPopupData>, "Sub Popup override payload was found."},
+      {ZAZUDEDAZUDE_OVERRIDE_KEY, Both, Into<&Self::aBZazudedazudeData>, "Zazudedazude override payload was found."},
+      {PROGRESSION_CHEST_OVERRIDE_KEY, Both, Into<&Self::abProgressionChestData>,
+       "Progression Chest override payload was found."},
+      {PET_OVERRIDE_KEY, Both, Into<&Self::abPetData>, "Pet override payload was found."},
+      {ZIDOVEVUVID_OVERRIDE_KEY, Both, Into<&Self::ParseZidovevuvidPayload>, "Zidovevuvid override payload was found."},
+      {REWARDED_VIDEO_FORMAT_OVERRIDE_KEY, Both, Into<&Self::useOldRewardedVideoFormat>, nullptr},
+      {ROOM_CUSTOMIZATION_OVERRIDE_KEY, Both, Into<&Self::abRoomCustomizationPayload>,
+       "Room Customization override payload was found."},
+      {SERVER_FLASH_SALE_DATA, Both, Into<&Self::flashSaleServerData>, "Flash sale server data was found."},
+      {DOUBLE_HC_OVERRIDE_KEY, RemoteOnly, Into<&Self::allowDoubleHCRewards>, "Double HC override payload was found."},
+      {NOTIFICATION_OVERRIDE_KEY, RemoteOnly, Into<&Self::useOldNotifications>,
+       "Notification override payload was found."},
+      {AGE_GATE_OVERRIDE_KEY, RemoteOnly, Into<&Self::showAgeGate>, "Age gate override payload was found."},
+      {DAILY_REWARD_OVERRIDE_KEY, RemoteOnly, Into<&Self::useOldDailyRewardFlow>,
+       "Daily Reward override payload was found."},
+      {MATCH_THREE_BANNER_ADD_KEY, RemoteOnly, Into<&Self::showBannerAdsInMatch3>,
+       "Match 3 banner ad override payload was found."},
+      {SERVER_CALENDAR_REWARD_DATA, RemoteOnly, Into<&Self::calendarRewardServerData>,
+       "Calendar reward server data was found."},
+      {THREE_CARD_MONTE_KEY, RemoteOnly, Into<&Self::abThreeCardMonteData>, "Three card monte data was found."},
+      {STORE_DAILY_DOUBLER_KEY, RemoteOnly, Into<&Self::useStoreDailyDoubler>,
+       "Store Daily Reward Doubler override payload was found."},
+      {PRICE_SEGMENTATION_GROUP_DATA, Both, Into<&Self::abPriceSegmentationGroupData>,
+       "Price segmentation group data was found."},
+      {LOSS_AVERSION_OVERRIDE_KEY, Both, Into<&Self::abLossAversionData>, "Loss Aversion Stack data was found."},
+      {PIGGY_BANK_OVERRIDE_KEY, Both, Into<&Self::aBPiggyBankData>, "Piggy Bank data was found."},
+      {HOME_SCREEN_OFFER_OVERIDE_KEY, RemoteOnly, Into<&Self::showHomeScreenOffers>,
+       R"("Home Screen Offer Merchandising" override payload was found.)"},
+      {DIALOGUE_NOTIFICATION_OVERRIDE_KEY, RemoteOnly, Into<&Self::useDialogueNotifications>,
+       R"("Dialogue Notifications" override payload was found.)"},
   };
   return kKeys;
 }
@@ -165,7 +170,7 @@ void ABTestContoller::InitializeWithPlayFab(const std::optional<TreatmentAssignm
       Read(*lKey, lValue);
     } else {
       Log::Error("[AB Test Controller] - An invalid key '{}' was found. Skipping operation.", lName);
-      AnalyticsManager::LogEvent("ab_invalid_key", {{"ab_key", lKeyName}, {"ab_test_id", lTestId}});
+      ReportInvalidKey(lKeyName, lTestId, lName);
     }
   }
   // Of several product payloads, the first has the last word.
@@ -177,6 +182,20 @@ std::pair<std::string, std::string> ABTestContoller::ParseVariableName(const std
   return {aVariableName.substr(0, lMark), lMark == std::string::npos ? "" : aVariableName.substr(lMark + 1)};
 }
 
+void ABTestContoller::ReportInvalidKey(const std::string& aKey, const std::string& aTestId, const std::string&) {
+  AnalyticsManager::LogEvent("ab_invalid_key", {{"ab_key", aKey}, {"ab_test_id", aTestId}});
+}
+
+void ABTestContoller::ReportParseFail(const std::string& aKey, const std::string& aTestId) {
+  AnalyticsManager::LogEvent("ab_parse_error", {{"ab_key", aKey}, {"ab_test_id", aTestId}});
+}
+
+void ABTestContoller::ReportInvalidProduct(const std::string& aKey, const std::string& aTestId,
+                                           const std::string& aProductName, const std::string&) {
+  AnalyticsManager::LogEvent("ab_invalid_product",
+                             {{"ab_key", aKey}, {"ab_product_name", aProductName}, {"ab_test_id", aTestId}});
+}
+
 bool ABTestContoller::Apply(std::string_view aKey, const std::string& aText) {
   const Key* lKey = FindKey(aKey);
   if (lKey) Read(*lKey, aText);
@@ -186,7 +205,7 @@ bool ABTestContoller::Apply(std::string_view aKey, const std::string& aText) {
 void ABTestContoller::Read(const Key& aKey, const std::string& aText) {
   try {
     aKey.parse(*this, aText);
-    if (aKey.title) Log::Info("[AB Test Controller] - {} was found.", aKey.title);
+    if (aKey.found) Log::Info("[AB Test Controller] - {}", aKey.found);
   } catch (const Error& lError) {
     Log::Error("[AB Test Controller] - Failed to parse '{}' payload. Error: {}", aKey.name, lError.what());
   }
@@ -211,6 +230,10 @@ void ABTestContoller::ParseZidovevuvidPayload(const std::string& aText) {
   const bool lHasDates = DateTime::Parse(lEvent.startDateUtc) && DateTime::Parse(lEvent.endDateUtc);
   if (!lEvent.title.empty() && !lHasDates) throw Error("The event's dates can't be read");
   abZidovevuvidData = std::move(lEvent);
+  WriteZidovevuvidDataToAsset();
+}
+
+void ABTestContoller::WriteZidovevuvidDataToAsset() {
   if (zidovevuvidRecipeDataContainer) zidovevuvidRecipeDataContainer->recipes = abZidovevuvidData.recipes;
 }
 

@@ -21,11 +21,48 @@ class ABTestContoller : public Singleton<ABTestContoller> {
  public:
   NESTED_ENUM(ABTestType, PLAYFAB, FIREBASE);
 
+  // The keys of remote configuration, which the backend's treatment variables also use, a test's id after them.
+  static constexpr const char* DEVELOPMENT_ONLY_KEY = "DevelopmentOnly";  // for the development title alone
+  static constexpr const char* PRODUCT_OVERRIDE_KEY = "ProductOverride";
+  static constexpr const char* STORE_OVERRIDE_KEY = "StoreOverride";
+  static constexpr const char* ADVERTISEMENT_OVERRIDE_KEY = "AdvertisementOverride";
+  static constexpr const char* INTERSTITIAL_AD_OVERRIDE_KEY = "InterstitialAdOverride";
+  static constexpr const char* MATCH3_OVERRIDE_KEY = "MatchThreeOverride";
+  static constexpr const char* ECONOMY_OVERRIDE_KEY = "EconomyOverride";
+  static constexpr const char* SUB_POPUP_OVERRIDE_KEY = "SubPopupOverride";
+  static constexpr const char* ZAZUDEDAZUDE_OVERRIDE_KEY = "ZazudedazudeOverride";
+  static constexpr const char* PROGRESSION_CHEST_OVERRIDE_KEY = "ProgressionChestOverride";
+  static constexpr const char* PET_OVERRIDE_KEY = "PetOverride";
+  static constexpr const char* ZIDOVEVUVID_OVERRIDE_KEY = "ZidovevuvidOverride";
+  static constexpr const char* REWARDED_VIDEO_FORMAT_OVERRIDE_KEY = "RewardedVideoFormatOverride";
+  static constexpr const char* ROOM_CUSTOMIZATION_OVERRIDE_KEY = "RoomCustomizationOverride";
+  static constexpr const char* SERVER_FLASH_SALE_DATA = "ServerFlashSaleData";
+  static constexpr const char* DOUBLE_HC_OVERRIDE_KEY = "DoubleHCOverride";
+  static constexpr const char* NOTIFICATION_OVERRIDE_KEY = "NotificationOverride";
+  static constexpr const char* AGE_GATE_OVERRIDE_KEY = "AgeGateOverride";
+  static constexpr const char* DAILY_REWARD_OVERRIDE_KEY = "DailyRewardOverride";
+  static constexpr const char* MATCH_THREE_BANNER_ADD_KEY = "MatchThreeBannerAdOverride";
+  static constexpr const char* SERVER_CALENDAR_REWARD_DATA = "ServerCalendarRewardData";
+  static constexpr const char* THREE_CARD_MONTE_KEY = "ThreeCardMonteOverride";
+  static constexpr const char* STORE_DAILY_DOUBLER_KEY = "StoreDailyDoublerOverride";
+  static constexpr const char* PRICE_SEGMENTATION_GROUP_DATA = "PriceSegmentationGroupData";
+  static constexpr const char* LOSS_AVERSION_OVERRIDE_KEY = "LossAversionOverride";
+  static constexpr const char* PIGGY_BANK_OVERRIDE_KEY = "PiggyBankOverride";
+  static constexpr const char* HOME_SCREEN_OFFER_OVERIDE_KEY = "HomeSceenOfferOverride";
+  static constexpr const char* DIALOGUE_NOTIFICATION_OVERRIDE_KEY = "DialogueNotificationOverride";
+
   static void Describe(Type<ABTestContoller> aType);
   // "Key_test" as its key and its test's id.
   static std::pair<std::string, std::string> ParseVariableName(const std::string& aVariableName);
   // Logs an example of each payload.
   static void GenerateJSONTemplates();
+
+  // What analytics learns of a test that went wrong: a variable for a key that this source does not serve, a
+  // payload that could not be read, a product that the store does not sell.
+  static void ReportInvalidKey(const std::string& aKey, const std::string& aTestId, const std::string& aVariable);
+  static void ReportParseFail(const std::string& aKey, const std::string& aTestId);
+  static void ReportInvalidProduct(const std::string& aKey, const std::string& aTestId, const std::string& aProductName,
+                                   const std::string& aAssignment);
 
   // Once in a run. The live title always takes its values from remote configuration.
   void Initialize(Callback<> aOnInitialized);
@@ -94,6 +131,8 @@ class ABTestContoller : public Singleton<ABTestContoller> {
   void ParsePurchasePayload(const std::string& aText);
   void MatchProducts(const std::vector<ABPurchaseData>& aProducts) const;
   void ParseZidovevuvidPayload(const std::string& aText);
+  // The event's recipes, into the asset that the event's screens read.
+  void WriteZidovevuvidDataToAsset();
 
   std::vector<std::vector<ABPurchaseData>> abPurchasePayload;
   StoreLayoutData abStorePayload;

@@ -5,6 +5,7 @@
 #include "services/config/RemoteConfig.h"
 #include "state/analytics/AnalyticsManager.h"
 #include "state/backend/PlayFabManager.h"
+#include "state/tuning/ABTestContoller.h"
 
 namespace zyla {
 namespace {
@@ -25,7 +26,7 @@ void FirebaseController::WaitForRemoteConfigActivation(Callback<> aOnActivate) {
 }
 
 void FirebaseController::DebugRemoteConfig() const {
-  const std::string* lText = RemoteConfig::Current().AllValues().Find("ProductOverride");
+  const std::string* lText = RemoteConfig::Current().AllValues().Find(ABTestContoller::PRODUCT_OVERRIDE_KEY);
   Log::Info("[Firebase Controller] - ProductOverride: {}", lText ? *lText : "");
 }
 
@@ -36,9 +37,9 @@ void FirebaseController::HandleDependencies(const std::string& aProblem) {
   }
   RemoteAnalytics::Current().SetCollectionEnabled(true);
   AnalyticsManager::AttachFirebaseEventLogger();
-  RemoteConfig::Current().SetDefaults({{"ProductOverride", kEmptyPayload},
-                                       {"AdvertisementOverride", kEmptyPayload},
-                                       {"InterstitialAdOverride", kEmptyPayload}},
+  RemoteConfig::Current().SetDefaults({{ABTestContoller::PRODUCT_OVERRIDE_KEY, kEmptyPayload},
+                                       {ABTestContoller::ADVERTISEMENT_OVERRIDE_KEY, kEmptyPayload},
+                                       {ABTestContoller::INTERSTITIAL_AD_OVERRIDE_KEY, kEmptyPayload}},
                                       {this, &FirebaseController::HandleDefaultsSet});
 }
 
