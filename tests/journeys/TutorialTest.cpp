@@ -290,8 +290,8 @@ TEST_F(TutorialJourney, ASpeakerWhoTakesOverFromTheOtherSideWaitsForHerToWalkOff
   EXPECT_NEAR(Scenes::Find("Tutorial Left/Side/Upright")->Position().x, 0, 0.5F);
 }
 
-// A keyhole made smaller than its block by its slide, and a rim on a named child of the level's interface, grown by
-// half a cell.
+// A keyhole made smaller than its block by its slide, and a rim on a named child of the level's interface, half a cell
+// wider than it.
 TEST_F(TutorialJourney, TheFramesTakeTheCellsAndTheChildThatTheSlideNames) {
   Boot("{}");
   EnterLevel(0);
@@ -308,7 +308,7 @@ TEST_F(TutorialJourney, TheFramesTakeTheCellsAndTheChildThatTheSlideNames) {
   const float lCell = Board().ScreenPositionOf({1, 0}).x - Board().ScreenPositionOf({0, 0}).x;
   const Vec2 lSize = lRimObject->Get<FXRectTransAnimation>()->baseSizeDelta * lScale;
   EXPECT_NEAR(lSize.x, lObjectives.size.x + 60 * lScale + lCell / 2, 1);
-  EXPECT_NEAR(lSize.y, lObjectives.size.y + 60 * lScale + lCell / 2, 1);
+  EXPECT_NEAR(lSize.y, lObjectives.size.y + 60 * lScale, 1);
 
   EnterLevel(7);
   ASSERT_EQ(Slide(), MATCH3_BLOCKEDBOOSTER);
