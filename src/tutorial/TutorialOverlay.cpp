@@ -357,9 +357,9 @@ std::optional<Rect> TutorialOverlay::PlaceRim() const {
     rimHighlightRectTrans->SetPosition(lCells->Center());
     rimHighlightRectTransControl->baseSizeDelta = lCells->size;
   } else if (rim->ofAnotherCanvas) {
-    SetHighlightBoxToTarget(*lObject, rim->grow);
+    SetHighlightBoxToTarget(*lObject, GrowOf(*rim));
   } else {
-    SetHighlightObjectToTarget(*lObject, rim->grow, rim->at, rim->mode);
+    SetHighlightObjectToTarget(*lObject, GrowOf(*rim), rim->at, rim->mode);
   }
   EnableRimHighlight();
   return Rect::Around(rimHighlightRectTrans->Position(), rimHighlightRectTransControl->baseSizeDelta);
@@ -429,7 +429,12 @@ std::optional<Rect> TutorialOverlay::AreaOf(const std::optional<TutorialTarget>&
   const Ref<Object> lObject = Scenes::Find(aTarget->object);
   if (!lObject) return {};
   const Rect lRect = FromScreen(HitTest::ScreenRect(*lObject));
-  return Rect::Around(lRect.Center(), lRect.size + aTarget->grow + Vec2{aBorder, aBorder});
+  return Rect::Around(lRect.Center(), lRect.size + GrowOf(*aTarget) + Vec2{aBorder, aBorder});
+}
+
+// What an object's frame adds to its size, in this overlay's units.
+Vec2 TutorialOverlay::GrowOf(const TutorialTarget& aTarget) const {
+  return aTarget.grow + aTarget.growCells * conversionPixelsPerUnit;
 }
 
 std::optional<Rect> TutorialOverlay::AreaOfCells(const TutorialTarget& aTarget) const {

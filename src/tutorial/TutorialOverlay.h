@@ -93,6 +93,7 @@ class TutorialOverlay : public Component {
   void TapWithTheHand(Vec2 aScreenPoint) const;
   // In the overlay's own space, with aBorder round an object. Empty when the target is not there.
   std::optional<Rect> AreaOf(const std::optional<TutorialTarget>& aTarget, float aBorder) const;
+  Vec2 GrowOf(const TutorialTarget& aTarget) const;
   std::optional<Rect> AreaOfCells(const TutorialTarget& aTarget) const;
   // The overlay's space and the screen's, which differ while it is drawn by a level's camera.
   Rect FromScreen(const Rect& aScreenRect) const;

@@ -25,6 +25,7 @@ void TutorialTarget::Describe(Type<TutorialTarget> aType) {
       .Field("from", &TutorialTarget::from)
       .Field("to", &TutorialTarget::to)
       .Field("grow", &TutorialTarget::grow)
+      .Field("growCells", &TutorialTarget::growCells)
       .Field("mode", &TutorialTarget::mode)
       .Field("at", &TutorialTarget::at)
       .Field("ofAnotherCanvas", &TutorialTarget::ofAnotherCanvas);
@@ -91,6 +92,12 @@ void TutorialScript::Validate() const {
     for (const TutorialSlideData& lSlide : lTutorial.slides) {
       if (lSlide.blocker && lSlide.AdvanceType() != TutorialAdvanceType::TAP_ANYWHERE) {
         throw Error(fmt::format("{} blocks the input that it waits for", lSlide.slide));
+      }
+      for (const std::optional<TutorialTarget>* lTarget :
+           {&lSlide.keyhole, &lSlide.rim, &lSlide.hand, &lSlide.beside}) {
+        if (lTutorial.level.empty() && *lTarget && (*lTarget)->growCells != Vec2{}) {
+          throw Error(fmt::format("{} grows a frame by cells outside a level", lSlide.slide));
+        }
       }
     }
   }

@@ -58,7 +58,8 @@ struct TutorialTarget {
   std::string object;
   Vec2Int from;
   Vec2Int to;
-  Vec2 grow;  // added to its size: pixels for an object, cells for a block
+  Vec2 grow;       // added to its size: pixels for an object, cells for a block
+  Vec2 growCells;  // added to an object's size too, in widths of the level's cells
   // For a rim on an object only.
   TutorialPositionMode mode = TutorialPositionMode::WORLD_SPACE;
   Vec2 at;  // moves it, in SCREEN_SPACE only

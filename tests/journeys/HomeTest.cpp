@@ -109,9 +109,12 @@ TEST_F(HomeJourney, TheDateGateRefusesAnImpossibleDateAndCountsWholeDays) {
   EXPECT_EQ(lMonths->Options().size(), 12U);
 }
 
+// The question comes up silently; its buttons sound as any other.
 TEST_F(HomeJourney, TheBackKeyAsksBeforeQuitting) {
   Arrive("{}");
+  Heard(*game);
   Back();
+  EXPECT_THAT(Heard(*game), testing::IsEmpty());
   Press("Stay Button");
   Back();
   game->Back();

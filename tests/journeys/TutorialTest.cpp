@@ -290,17 +290,25 @@ TEST_F(TutorialJourney, ASpeakerWhoTakesOverFromTheOtherSideWaitsForHerToWalkOff
   EXPECT_NEAR(Scenes::Find("Tutorial Left/Side/Upright")->Position().x, 0, 0.5F);
 }
 
-// A keyhole made smaller than its block by its slide, and a rim on a named child of the level's interface.
+// A keyhole made smaller than its block by its slide, and a rim on a named child of the level's interface, half a cell
+// wider than it.
 TEST_F(TutorialJourney, TheFramesTakeTheCellsAndTheChildThatTheSlideNames) {
   Boot("{}");
   EnterLevel(0);
   FollowTutorialSlide(*game);
   ASSERT_EQ(Slide(), MATCH3_BASICS_SHOWOBJECTIVES);
+  game->Frames(2);
   const Rect lObjectives = HitTest::ScreenRect(*Scenes::Find("Left Panel/Objectives Group"));
-  const Rect lRim = HitTest::ScreenRect(*Scenes::Find("Show/Rim"));
+  const Ref<Object> lRimObject = Scenes::Find("Show/Rim");
+  const Rect lRim = HitTest::ScreenRect(*lRimObject);
   EXPECT_NEAR(lRim.Center().x, lObjectives.Center().x, 1);
   EXPECT_NEAR(lRim.Center().y, lObjectives.Center().y, 1);
-  EXPECT_GT(lRim.size.x, lObjectives.size.x);
+  const Object& lOverlay = TutorialController::Instance()->GetObject();
+  const float lScale = HitTest::ScreenRect(lOverlay).size.x / lOverlay.Size().x;
+  const float lCell = Board().ScreenPositionOf({1, 0}).x - Board().ScreenPositionOf({0, 0}).x;
+  const Vec2 lSize = lRimObject->Get<FXRectTransAnimation>()->baseSizeDelta * lScale;
+  EXPECT_NEAR(lSize.x, lObjectives.size.x + 60 * lScale + lCell / 2, 1);
+  EXPECT_NEAR(lSize.y, lObjectives.size.y + 60 * lScale, 1);
 
   EnterLevel(7);
   ASSERT_EQ(Slide(), MATCH3_BLOCKEDBOOSTER);

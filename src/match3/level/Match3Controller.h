@@ -21,6 +21,8 @@ class AudioDatabase;
 class ICollectiblePreview;
 class Match3EliteBoosterController;
 class Match3GameBoard;
+class Match3GridModifier;
+class Match3TileModifier;
 class Match3UI;
 class SpriteLookupSO;
 class Template;
@@ -103,6 +105,9 @@ class Match3Controller : public AssetBundleManagerInitializer {
   void SetSwaps(int aSwaps);
   void RemoveSwap() { SetSwaps(std::max(swapsRemaining - 1, 0)); }
   void UpdateTileGoal(Match3Tile& aTile);
+  // A cover or a cell's piece counts towards its goal when it is cleared, and is not a tile popped.
+  void UpdateTileModifierGoal(Match3TileModifier& aModifier);
+  void UpdateGridModifierGoal(Match3GridModifier& aModifier);
   void UpdateGoal(const std::string& aGuid, const Object& aPiece);
   bool IsBoardAtRest() const;
   template <class Reload>

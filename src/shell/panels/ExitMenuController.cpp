@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Runtime.h"
-#include "shell/audio/PlaySound.h"
 
 namespace zyla {
 
@@ -16,7 +15,6 @@ void ExitMenuController::ExitApp() { App::RequestQuit(); }
 void ExitMenuController::PrepareOpen() {
   OpenCloseComponentBase::PrepareOpen();
   HoldBackAction({this, &ExitMenuController::ExitApp});
-  PlayUiSound("PopupOpen");
 }
 
 }  // namespace zyla

@@ -1,4 +1,4 @@
-// Asks whether to quit. The back key, pressed again, is a yes.
+// Asks whether to quit, with no sound of its own. The back key, pressed again, is a yes.
 #pragma once
 
 #include "shell/panels/OpenCloseComponentBase.h"
