@@ -116,6 +116,10 @@ class Match3GameBoard : public Component {
   void BeginShuffle();
 
   // Match3GameBoardSetup.cpp
+  // The order in which the rules take their turns: none first, then by ascending priority.
+  struct Match3BoardModifierComparer {
+    bool operator()(const Ref<Match3BoardModifier>& a, const Ref<Match3BoardModifier>& b) const;
+  };
   void CreatePools(const Listeners& aListeners);
   Ref<Match3BoardModifier> CreateBoardModifier(const Match3EntityData& aEntity);
   BoardActions MakeBoardActions();
