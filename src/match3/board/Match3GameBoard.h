@@ -141,7 +141,7 @@ class Match3GameBoard : public Component {
   void PlaceModifiers();
   void SpawnTileWithoutMatch(Vec2Int aCell);
   void Shuffle();
-  // Deals the level again after aPopulate has cleared it.
+  // Clears the level's pieces and lets aPopulate deal it again.
   bool Reload(BoosterGuids aBonusBoosters, const std::function<void()>& aPopulate);
   void ClearGrid();
 
