@@ -5,6 +5,7 @@
 // The template "board/Board" is a complete one, with its camera and backdrop.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,9 +65,7 @@ class Match3GameBoard : public Component {
   bool ReloadLevelNextSeed(BoosterGuids aBonusBoosters);
   bool ReloadLevelSeedIndex(int aIndex, BoosterGuids aBonusBoosters);
   bool ReloadLevelSeed(int aSeed, BoosterGuids aBonusBoosters);
-  bool ReloadLevelSameSeed(BoosterGuids aBonusBoosters) {
-    return ReloadLevelSeed(currentSeed, std::move(aBonusBoosters));
-  }
+  bool ReloadLevelSameSeed(BoosterGuids aBonusBoosters);
   void ClearLevel();
 
   // One that finds no plain tile to replace is given back to the player.
@@ -117,6 +116,10 @@ class Match3GameBoard : public Component {
   void BeginShuffle();
 
   // Match3GameBoardSetup.cpp
+  // The order in which the rules take their turns: none first, then by ascending priority.
+  struct Match3BoardModifierComparer {
+    bool operator()(const Ref<Match3BoardModifier>& a, const Ref<Match3BoardModifier>& b) const;
+  };
   void CreatePools(const Listeners& aListeners);
   Ref<Match3BoardModifier> CreateBoardModifier(const Match3EntityData& aEntity);
   BoardActions MakeBoardActions();
@@ -129,11 +132,17 @@ class Match3GameBoard : public Component {
   void EnableBoardModifiersOf(const std::vector<std::string>& aGuids);
   void DisableAllBoardModifiers();
   int SeedAt(int aIndex) const;
-  void PopulateGrid(int aSeed);
+  // Each seeds the shared generator, logs the seed and fills the level.
+  void PopulateGridWithSeedIndex(int aIndex) { PopulateGridWithSeed(SeedAt(aIndex)); }
+  void PopulateGridWithSeed(int aSeed);
+  void PopulateGridSameSeed() { PopulateGridWithSeed(currentSeed); }
+  void PopulateGrid();
   void PlaceTiles();
   void PlaceModifiers();
   void SpawnTileWithoutMatch(Vec2Int aCell);
   void Shuffle();
+  // Clears the level's pieces and lets aPopulate deal it again.
+  bool Reload(BoosterGuids aBonusBoosters, const std::function<void()>& aPopulate);
   void ClearGrid();
 
   // Match3GameBoardInput.cpp
@@ -159,7 +168,7 @@ class Match3GameBoard : public Component {
   bool HoldsPlainTile(Vec2Int aCell) const;
   Vec2Int GetRandomTileCoords();
   void ChooseBonusBoosterCells();
-  bool LaunchBooster(int aKind, Vec2 aLaunchPoint, int aPlaceInLine, const Callback<>& aOnLaunch);
+  bool ProcessBooster(int aKind, Vec2 aLaunchPoint, int aPlaceInLine, const Callback<>& aOnLaunch);
   void TickPopAllBoosters();
 
   Ref<Match3Input> input;

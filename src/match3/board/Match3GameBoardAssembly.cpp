@@ -31,7 +31,11 @@ bool Match3GameBoard::AssembleLevel(Asset<Match3LevelData> aLevel, BoosterGuids 
   currentLevelData = std::move(aLevel);
   LayOutLevel();
   seedIndex = aSeedIsIndex ? aSeed : 0;
-  PopulateGrid(aSeedIsIndex ? SeedAt(aSeed) : aSeed);
+  if (aSeedIsIndex) {
+    PopulateGridWithSeedIndex(aSeed);
+  } else {
+    PopulateGridWithSeed(aSeed);
+  }
   EnableBoardModifiersOf(currentLevelData->goalIds);
 
   float lHeadroom = 0;
@@ -101,16 +105,25 @@ bool Match3GameBoard::ReloadLevelNextSeed(BoosterGuids aBonusBoosters) {
 bool Match3GameBoard::ReloadLevelSeedIndex(int aIndex, BoosterGuids aBonusBoosters) {
   if (!isAssembled) return false;
   seedIndex = aIndex;
-  return ReloadLevelSeed(SeedAt(aIndex), std::move(aBonusBoosters));
+  return Reload(std::move(aBonusBoosters), [this, aIndex] { PopulateGridWithSeedIndex(aIndex); });
 }
 
 bool Match3GameBoard::ReloadLevelSeed(int aSeed, BoosterGuids aBonusBoosters) {
+  return Reload(std::move(aBonusBoosters), [this, aSeed] { PopulateGridWithSeed(aSeed); });
+}
+
+bool Match3GameBoard::ReloadLevelSameSeed(BoosterGuids aBonusBoosters) {
+  return Reload(std::move(aBonusBoosters), [this] { PopulateGridSameSeed(); });
+}
+
+// The bonus boosters' cells are chosen from the clock, before the level's seed deals the board.
+bool Match3GameBoard::Reload(BoosterGuids aBonusBoosters, const std::function<void()>& aPopulate) {
   if (!isAssembled) return false;
   Random::Shared().Reseed(SeedFromClock());
   ChooseBonusBoosterCells();
   ClearGrid();
   bonusBoosterIds = std::move(aBonusBoosters);
-  PopulateGrid(aSeed);
+  aPopulate();
   return true;
 }
 
@@ -120,11 +133,15 @@ int Match3GameBoard::SeedAt(int aIndex) const {
 }
 
 // The order fixes what a seed deals: even the cells that start empty are filled first.
-void Match3GameBoard::PopulateGrid(int aSeed) {
-  const Match3LevelData& lLevel = *currentLevelData;
+void Match3GameBoard::PopulateGridWithSeed(int aSeed) {
   currentSeed = aSeed;
   Log::Info("Current seed: {}", aSeed);
   Random::Shared().Reseed(aSeed);
+  PopulateGrid();
+}
+
+void Match3GameBoard::PopulateGrid() {
+  const Match3LevelData& lLevel = *currentLevelData;
   PlaceTiles();
   PlaceModifiers();
   for (const Vec2Int lCell : lLevel.emptyCoords) entityPool->ClearCell(lCell);

@@ -70,7 +70,7 @@ void Match3GameBoard::InitiateWinStreakBoosters(Vec2 aLaunchPoint, const Callbac
     if (lCurrency == Currencies::BOOSTER_CARPET)
       lKind = Utilities::CoinFlip() ? Kind::Row4Horizontal : Kind::Row4Vertical;
     for (int i = 0; i < lCount; ++i) {
-      if (LaunchBooster(static_cast<int>(lKind), aLaunchPoint, lLaunched, aOnLaunch)) ++lLaunched;
+      if (ProcessBooster(static_cast<int>(lKind), aLaunchPoint, lLaunched, aOnLaunch)) ++lLaunched;
     }
   }
 }
@@ -82,12 +82,12 @@ void Match3GameBoard::InitiateSwapsToBoosters(int aSwaps, Vec2 aLaunchPoint, con
   StopMoveScan();
   int lLaunched = 0;
   for (int i = 0; i < aSwaps; ++i) {
-    if (LaunchBooster(i % static_cast<int>(Kind::Row5), aLaunchPoint, lLaunched, aOnLaunch)) ++lLaunched;
+    if (ProcessBooster(i % static_cast<int>(Kind::Row5), aLaunchPoint, lLaunched, aOnLaunch)) ++lLaunched;
   }
 }
 
 // The tile that it will replace is reserved until it lands.
-bool Match3GameBoard::LaunchBooster(int aKind, Vec2 aLaunchPoint, int aPlaceInLine, const Callback<>& aOnLaunch) {
+bool Match3GameBoard::ProcessBooster(int aKind, Vec2 aLaunchPoint, int aPlaceInLine, const Callback<>& aOnLaunch) {
   const Vec2Int lCell = GetRandomTileCoords();
   if (lCell == kNoCell) return false;
   grid->GetTileOnGrid(lCell)->MarkForDestruction();

@@ -77,7 +77,13 @@ void Match3GameBoard::CreatePools(const Listeners& aListeners) {
     entityPool->AddGridModifierHealthAtZeroAction(lLayer->guid,
                                                   {CreateBoardModifier(*lLayer), &Rule::OnGridModifierPopped});
   }
-  std::ranges::stable_sort(allBoardModifiers, {}, [](const Ref<Rule>& a) { return a->Priority(); });
+  std::ranges::stable_sort(allBoardModifiers, Match3BoardModifierComparer());
+}
+
+bool Match3GameBoard::Match3BoardModifierComparer::operator()(const Ref<Match3BoardModifier>& a,
+                                                              const Ref<Match3BoardModifier>& b) const {
+  if (!a || !b) return !a && b;
+  return a->Priority() < b->Priority();
 }
 
 Ref<Match3BoardModifier> Match3GameBoard::CreateBoardModifier(const Match3EntityData& aEntity) {

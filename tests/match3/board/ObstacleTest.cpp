@@ -1,4 +1,5 @@
 #include "match3/board/modifiers/Match3BubblePopTileModifier.h"
+#include "match3/board/rules/ShoppingCart.h"
 #include "match3/board/support/BoardTest.h"
 
 namespace zyla {
@@ -125,6 +126,17 @@ TEST_F(ObstacleTest, CartsTakeTheirTilesAndTheirCellsToTheOtherEnd) {
   Rest();
   EXPECT_EQ(Picture(), "_ _ _ h s # _ # C");
   EXPECT_FALSE(Board().IsOccupiable({0, 0}));
+  // Each bumps the way that it arrived.
+  const auto lCartStates = [this] {
+    std::vector<std::string> lStates;
+    for (const Ref<Match3ShoppingCart>& lCart : Board().GetObject().GetAllInChildren<Match3ShoppingCart>())
+      lStates.push_back(lCart->GetObject().Get<Animator>()->StateName());
+    return lStates;
+  };
+  EXPECT_THAT(lCartStates(), testing::ElementsAre("Right", "Right"));
+  DoubleTap({8, 0});
+  Rest();
+  EXPECT_THAT(lCartStates(), testing::ElementsAre("Left", "Left"));
   Board().ReloadLevelSameSeed({});
   EXPECT_EQ(Picture(), "h s _ _ _ # C # C");
   EXPECT_TRUE(Board().IsOccupiable({0, 0}));

@@ -79,10 +79,14 @@ Routine Match3BoosterTile::LerpCombineTiles(Ref<Match3BoosterTile> aPartner, Vec
   entityPool->ReturnTile(lSpent);
   BoardSounds::PlayUnlessClipPlays("Combo");
   lPerformer->AnnouncePop();
-  lPerformer->CombinedPop(aCell, RankOf(lSpent->Guid()));
+  if (lPartnerPerforms) {
+    aPartner->ExternalCombinedPop(aCell, Guid());
+  } else {
+    CombinedPop(aCell, aPartner->Guid());
+  }
 }
 
-void Match3BoosterTile::CombinedPop(Vec2Int aCell, Rank /*aPartner*/) { Leave(aCell); }
+void Match3BoosterTile::CombinedPop(Vec2Int aCell, const std::string& /*aSwappedGuid*/) { Leave(aCell); }
 
 Match3BoosterTile::Rank Match3BoosterTile::RankOf(const std::string& aGuid) const {
   const std::vector<std::string>& lGuids = boosterGuids->Value();

@@ -17,6 +17,8 @@ class Match3BoosterTile : public Match3Tile {
   bool Click(Vec2Int aCell) override;
   void OnRePool() override;
   bool IsBlasting() const override;
+  // The combination of another booster that merged into this one, which this one performs with its own list.
+  void ExternalCombinedPop(Vec2Int aCell, const std::string& aSwappedGuid) { CombinedPop(aCell, aSwappedGuid); }
 
  protected:
   // The places in the combination order.
@@ -29,7 +31,7 @@ class Match3BoosterTile : public Match3Tile {
   virtual bool Fire(Vec2Int aCell, Vec2Int aSwapCell, const std::string& aSpawnInPlaceGuid);
   virtual void Blast(Vec2Int /*aCell*/) {}
   // The tile is already popping. Whatever the partner, it must end up off the board.
-  virtual void CombinedPop(Vec2Int aCell, Rank aPartner);
+  virtual void CombinedPop(Vec2Int aCell, const std::string& aSwappedGuid);
 
   const std::string& GuidOf(Rank aRank) const { return boosterGuids->Value().at(static_cast<size_t>(aRank)); }
   Rank RankOf(const std::string& aGuid) const;

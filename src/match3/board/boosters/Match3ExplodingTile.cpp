@@ -12,10 +12,15 @@ void Match3ExplodingTile::Describe(Type<Match3ExplodingTile> aType) {
       .Field("blastType", &Match3ExplodingTile::blastType);
 }
 
-void Match3ExplodingTile::CombinedPop(Vec2Int aCell, Rank aPartner) {
-  if (aPartner == Rank::Lipstick) return StartBlast(Level2ComboBlast(aCell));
-  if (aPartner != Rank::Camera) return Match3BoosterTile::CombinedPop(aCell, aPartner);
-  StartBlast(RankOf(Guid()) == aPartner ? Level1SameGuidComboBlast(aCell) : Level1DifferentGuidComboBlast(aCell));
+void Match3ExplodingTile::Blast(Vec2Int aCell) {
+  StartBlast(blastType == BlastType::Square ? SquareBlast(aCell) : DiamondBlast(aCell));
+}
+
+void Match3ExplodingTile::CombinedPop(Vec2Int aCell, const std::string& aSwappedGuid) {
+  const Rank lPartner = RankOf(aSwappedGuid);
+  if (lPartner == Rank::Lipstick) return StartBlast(Level2ComboBlast(aCell));
+  if (lPartner != Rank::Camera) return Match3BoosterTile::CombinedPop(aCell, aSwappedGuid);
+  StartBlast(aSwappedGuid == Guid() ? Level1SameGuidComboBlast(aCell) : Level1DifferentGuidComboBlast(aCell));
 }
 
 Routine Match3ExplodingTile::Ignite(Vec2Int aCell) {
@@ -23,10 +28,10 @@ Routine Match3ExplodingTile::Ignite(Vec2Int aCell) {
   grid->PopGridModifier(aCell);
 }
 
-Routine Match3ExplodingTile::AreaBlast(Vec2Int aCell) {
+Routine Match3ExplodingTile::AreaBlast(Vec2Int aCell, BlastType aShape) {
   co_await Ignite(aCell);
   for (int y = -blastRadius; y <= blastRadius; ++y) {
-    const int lReach = blastType == BlastType::Diamond ? blastRadius - std::abs(y) : blastRadius;
+    const int lReach = aShape == BlastType::Diamond ? blastRadius - std::abs(y) : blastRadius;
     for (int x = -lReach; x <= lReach; ++x) DestroySingleTile(aCell + Vec2Int{x, y});
   }
 }

@@ -14,11 +14,14 @@ class Match3ExplodingTile : public Match3BoosterTile {
   static void Describe(Type<Match3ExplodingTile> aType);
 
  private:
-  void Blast(Vec2Int aCell) override { StartBlast(AreaBlast(aCell)); }
-  void CombinedPop(Vec2Int aCell, Rank aPartner) override;
+  void Blast(Vec2Int aCell) override;
+  void CombinedPop(Vec2Int aCell, const std::string& aSwappedGuid) override;
 
   Routine Ignite(Vec2Int aCell);
-  Routine AreaBlast(Vec2Int aCell);
+  // The cells within blastRadius steps, or within a square of that radius.
+  Routine DiamondBlast(Vec2Int aCell) { return AreaBlast(aCell, BlastType::Diamond); }
+  Routine SquareBlast(Vec2Int aCell) { return AreaBlast(aCell, BlastType::Square); }
+  Routine AreaBlast(Vec2Int aCell, BlastType aShape);
   Routine Level1SameGuidComboBlast(Vec2Int aCell);
   Routine Level1DifferentGuidComboBlast(Vec2Int aCell);
   Routine Level2ComboBlast(Vec2Int aCell);

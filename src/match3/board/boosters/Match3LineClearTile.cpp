@@ -13,8 +13,12 @@ void Match3LineClearTile::Describe(Type<Match3LineClearTile> aType) {
       .Field("blastTiming", &Match3LineClearTile::blastTiming);
 }
 
-void Match3LineClearTile::CombinedPop(Vec2Int aCell, Rank aPartner) {
-  switch (aPartner) {
+void Match3LineClearTile::Blast(Vec2Int aCell) {
+  StartBlast(direction == LineDirection::Horizontal ? HorizontalBlast(aCell) : VerticalBlast(aCell));
+}
+
+void Match3LineClearTile::CombinedPop(Vec2Int aCell, const std::string& aSwappedGuid) {
+  switch (RankOf(aSwappedGuid)) {
     case Rank::Camera:
       return StartBlast(Level1ComboBlast(aCell));
     case Rank::Lipstick:
@@ -23,14 +27,14 @@ void Match3LineClearTile::CombinedPop(Vec2Int aCell, Rank aPartner) {
     case Rank::SecondCarpet:
       return StartBlast(Level3ComboBlast(aCell));
     default:
-      Match3BoosterTile::CombinedPop(aCell, aPartner);
+      Match3BoosterTile::CombinedPop(aCell, aSwappedGuid);
   }
 }
 
 // No further than the board's far edge, so that the board does not wait for a blast that has left it.
-int Match3LineClearTile::ReachFrom(Vec2Int aCell) const {
+int Match3LineClearTile::ReachFrom(Vec2Int aCell, Vec2Int aAlong) const {
   const Vec2Int lToEnd = grid->GetGridExtents() - aCell;
-  const bool lHorizontal = direction == LineDirection::Horizontal;
+  const bool lHorizontal = aAlong.y == 0;
   const int lToEdge = lHorizontal ? std::max(aCell.x, lToEnd.x) : std::max(aCell.y, lToEnd.y);
   return std::max(1, std::min(gridExtents - 1, lToEdge));
 }
@@ -47,13 +51,13 @@ Vec2Int Match3LineClearTile::FindFarTarget(Vec2Int aCell, Vec2Int aStep) const {
   return kNoCell;
 }
 
-Routine Match3LineClearTile::LineBlast(Vec2Int aCell) {
+Routine Match3LineClearTile::LineBlast(Vec2Int aCell, Vec2Int aAlong) {
   co_await Seconds(blastTiming);
   grid->PopGridModifier(aCell);
-  for (int i = 1, n = ReachFrom(aCell); i <= n; ++i) {
+  for (int i = 1, n = ReachFrom(aCell, aAlong); i <= n; ++i) {
     co_await Seconds(blastTiming);
-    DestroySingleTile(aCell + Along() * i);
-    DestroySingleTile(aCell - Along() * i);
+    DestroySingleTile(aCell + aAlong * i);
+    DestroySingleTile(aCell - aAlong * i);
   }
 }
 
@@ -89,7 +93,7 @@ Routine Match3LineClearTile::Level2ComboBlast(Vec2Int aCell) {
   const float lDelay = std::max(lFirst.value_or(0), lSecond.value_or(0)) + kFlankDelay;
   if (lFirst) StartBlast(DelayedDestroySingleTile(lDelay, aCell - lAcross));
   if (lSecond) StartBlast(DelayedDestroySingleTile(lDelay, aCell + lAcross));
-  co_await LineBlast(aCell);
+  co_await LineBlast(aCell, Along());
   LeaveAtOnce(aCell);
 }
 

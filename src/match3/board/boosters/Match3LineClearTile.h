@@ -12,14 +12,19 @@ class Match3LineClearTile : public Match3BoosterTile {
   static void Describe(Type<Match3LineClearTile> aType);
 
  private:
-  void Blast(Vec2Int aCell) override { StartBlast(LineBlast(aCell)); }
-  void CombinedPop(Vec2Int aCell, Rank aPartner) override;
+  void Blast(Vec2Int aCell) override;
+  void CombinedPop(Vec2Int aCell, const std::string& aSwappedGuid) override;
 
-  Vec2Int Along() const { return direction == LineDirection::Horizontal ? Vec2Int{1, 0} : Vec2Int{0, 1}; }
-  int ReachFrom(Vec2Int aCell) const;
+  static constexpr Vec2Int kAlongRow{1, 0};
+  static constexpr Vec2Int kAlongColumn{0, 1};
+  Vec2Int Along() const { return direction == LineDirection::Horizontal ? kAlongRow : kAlongColumn; }
+  int ReachFrom(Vec2Int aCell) const { return ReachFrom(aCell, Along()); }
+  int ReachFrom(Vec2Int aCell, Vec2Int aAlong) const;
   Vec2Int FindFarTarget(Vec2Int aCell, Vec2Int aStep) const;
 
-  Routine LineBlast(Vec2Int aCell);
+  Routine HorizontalBlast(Vec2Int aCell) { return LineBlast(aCell, kAlongRow); }
+  Routine VerticalBlast(Vec2Int aCell) { return LineBlast(aCell, kAlongColumn); }
+  Routine LineBlast(Vec2Int aCell, Vec2Int aAlong);
   Routine Level1ComboBlast(Vec2Int aCell);
   Routine Level2ComboBlast(Vec2Int aCell);
   Routine Level3ComboBlast(Vec2Int aCell);

@@ -34,12 +34,14 @@ bool Match3RainbowBombTile::Fire(Vec2Int aCell, Vec2Int aSwapCell, const std::st
   return true;
 }
 
-void Match3RainbowBombTile::CombinedPop(Vec2Int aCell, Rank aPartner) {
+void Match3RainbowBombTile::CombinedPop(Vec2Int aCell, const std::string& aSwappedGuid) {
+  const Rank lPartner = RankOf(aSwappedGuid);
   constexpr float kSpawnTimes[] = {kSpawnDelay, 0.93F, 0.5F, 0.5F};
   BoardSounds::PlayUnlessClipPlays("GlitterBombStart");
-  if (aPartner == Rank::GlitterBomb) return StartBlast(Level2ComboBlast(aCell));
-  if (aPartner < Rank::Camera || aPartner > Rank::GlitterBomb) return Match3BoosterTile::CombinedPop(aCell, aPartner);
-  StartBlast(Level1ComboBlast(aCell, GuidOf(aPartner), kSpawnTimes[static_cast<int>(aPartner)]));
+  if (lPartner == Rank::GlitterBomb) return StartBlast(Level2ComboBlast(aCell));
+  if (lPartner < Rank::Camera || lPartner > Rank::GlitterBomb)
+    return Match3BoosterTile::CombinedPop(aCell, aSwappedGuid);
+  StartBlast(Level1ComboBlast(aCell, GuidOf(lPartner), kSpawnTimes[static_cast<int>(lPartner)]));
 }
 
 std::vector<Vec2Int> Match3RainbowBombTile::FindTargets(const std::string& aGuid) const {

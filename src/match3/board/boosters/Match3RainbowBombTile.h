@@ -14,7 +14,7 @@ class Match3RainbowBombTile : public Match3BoosterTile {
 
  private:
   bool Fire(Vec2Int aCell, Vec2Int aSwapCell, const std::string& aSpawnInPlaceGuid) override;
-  void CombinedPop(Vec2Int aCell, Rank aPartner) override;
+  void CombinedPop(Vec2Int aCell, const std::string& aSwappedGuid) override;
 
   std::vector<Vec2Int> FindTargets(const std::string& aGuid) const;
   std::string MostCommonColor() const;

@@ -42,7 +42,7 @@ bool Match3Jet::SetOnGrid(Match3Grid& aGrid, Vec2Int aCell) {
   grid = &aGrid;
   const Rect lScreen = Camera::Main()->WorldRect();
   const Vec2 lStart{lScreen.Max().x + positionBuffer, aGrid.GetWorldPosition(aCell).y};
-  endX = lScreen.min.x - positionBuffer;
+  endPosition = {lScreen.min.x - positionBuffer, lStart.y};
   previousCoords = {aGrid.GetCoordinatesOnGrid(lStart).x, aCell.y};
   GetObject().SetWorldPosition(lStart);
   BoardSounds::PlayUnlessKeyPlays("Jet");
@@ -56,7 +56,7 @@ bool Match3Jet::Tick() {
     --previousCoords.x;
     if (const Ref<Match3Tile> lTile = grid->GetTileOnGrid(previousCoords)) lTile->PopInPlace(previousCoords);
   }
-  return lPosition.x <= endX;
+  return lPosition.x <= endPosition.x;
 }
 
 }  // namespace zyla

@@ -51,7 +51,7 @@ class Match3Jet : public Match3EliteBooster {
   float positionBuffer = 0;  // beyond each edge of the screen
   float speed = 1;
   Vec2Int previousCoords;
-  float endX = 0;
+  Vec2 endPosition;  // where the flight ends, on its row
 };
 
 }  // namespace zyla

@@ -44,7 +44,7 @@ Data* Match3EntityPool::CreatePool(std::map<std::string, Data>& aPools, const As
   const Asset<Template> lTemplate = aBlueprint->GetTemplate(themeKey);
   if (aPools.contains(aBlueprint->guid) || !lTemplate || !lTemplate->Build()->Get<Piece>()) return nullptr;
   const auto lJoin = [this, &aPools, aBlueprint, aPrepare](const Ref<Piece>& aPiece) {
-    aPiece->Join(grid, *this, aBlueprint);
+    if (!aPiece->SetBlueprintData(grid, *this, aBlueprint)) return;
     aPrepare(*aPiece).Add(parent, [&aPools](Piece& a) { aPools.at(a.TrueGuid()).actions.Raise(a); });
   };
   PoolData<Piece> lData{Pool<Piece>(lTemplate, aBlueprint->initialPoolCount, {parent, lJoin}, true, parent), {}};

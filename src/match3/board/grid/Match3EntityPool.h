@@ -61,6 +61,8 @@ class Match3EntityPool {
     Pool<Piece> pool;
     Event<Piece&> actions;
   };
+  using TileModifierPoolData = PoolData<Match3TileModifier>;
+  using GridModifierPoolData = PoolData<Match3GridModifier>;
   struct TilePoolData : PoolData<Match3Tile> {
     Match3Tile::TileType tileType = Match3Tile::TileType::Primary;
     bool allowed = false;
@@ -74,8 +76,8 @@ class Match3EntityPool {
   Ref<Object> parent;
   std::string themeKey;
   std::map<std::string, TilePoolData> tilePools;
-  std::map<std::string, PoolData<Match3TileModifier>> tileModifierPools;
-  std::map<std::string, PoolData<Match3GridModifier>> gridModifierPools;
+  std::map<std::string, TileModifierPoolData> tileModifierPools;
+  std::map<std::string, GridModifierPoolData> gridModifierPools;
 };
 
 }  // namespace zyla

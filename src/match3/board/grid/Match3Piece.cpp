@@ -12,10 +12,12 @@ void Match3Piece::Describe(Type<Match3Piece> aType) {
       .Action("PlaySound", &Match3Piece::PlaySound);
 }
 
-void Match3Piece::Join(Match3Grid& aGrid, Match3EntityPool& aPool, Asset<Match3EntityData> aBlueprint) {
+bool Match3Piece::SetBlueprintData(Match3Grid& aGrid, Match3EntityPool& aPool, Asset<Match3EntityData> aBlueprint) {
+  if (blueprint || !aBlueprint) return false;
   grid = &aGrid;
   entityPool = &aPool;
   blueprint = std::move(aBlueprint);
+  return true;
 }
 
 void Match3Piece::SetOrderInLayer(int aOrder) {

@@ -18,8 +18,9 @@ class Match3Piece : public Component {
  public:
   static void Describe(Type<Match3Piece> aType);
 
-  // The pool calls it once, when it makes the piece. The grid and the pool last as long as the piece does.
-  void Join(Match3Grid& aGrid, Match3EntityPool& aPool, Asset<Match3EntityData> aBlueprint);
+  // The pool calls it when it makes the piece. Only the first call counts, and a later one answers false. The grid and
+  // the pool last as long as the piece does.
+  bool SetBlueprintData(Match3Grid& aGrid, Match3EntityPool& aPool, Asset<Match3EntityData> aBlueprint);
 
   // What it counts and matches as.
   virtual const std::string& Guid() const { return TrueGuid(); }

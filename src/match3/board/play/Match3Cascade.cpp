@@ -65,10 +65,17 @@ Vec2Int Match3Cascade::StartFalling(Vec2Int aCell) {
   if (!occupiableCells.Contains(aCell + down)) return aCell;
   if (IsFree(aCell + down)) return Move(aCell, aCell + down);
   for (const Vec2Int lSide : kSides) {
-    const Vec2Int lTarget = aCell + lSide + down;
-    if (!occupiableCells.Contains(aCell + lSide) && CanSpillInto(lTarget)) return Move(aCell, lTarget);
+    if (CascadeTileSpill(aCell, lSide)) return aCell + lSide + down;
   }
   return aCell;
+}
+
+// Left or right and down, past a gap in the board beside it.
+bool Match3Cascade::CascadeTileSpill(Vec2Int aCell, Vec2Int aSide) {
+  const Vec2Int lTarget = aCell + aSide + down;
+  if (occupiableCells.Contains(aCell + aSide) || !CanSpillInto(lTarget)) return false;
+  Move(aCell, lTarget);
+  return true;
 }
 
 // What it overshot of its last move carries over.

@@ -28,6 +28,7 @@ class Match3Cascade {
   bool Refill(Vec2Int aCell);
   // These answer the cell that the tile is now in.
   Vec2Int StartFalling(Vec2Int aCell);
+  bool CascadeTileSpill(Vec2Int aCell, Vec2Int aSide);
   Vec2Int Move(Vec2Int aFrom, Vec2Int aTo);
   void CascadeTileDownward(Vec2Int aCell);
 

@@ -8,12 +8,15 @@ namespace zyla {
 
 Match3Flights::Match3Flights(Component& aHost, Match3Grid& aGrid, Match3EntityPool& aPool,
                              const Asset<Template>& aMarker, int aCount)
-    : host(aHost), grid(aGrid), entityPool(aPool), markers(aMarker, aCount, {}, true, &aHost.GetObject()) {
+    : host(aHost),
+      grid(aGrid),
+      entityPool(aPool),
+      swapsToBoostersLerperPool(aMarker, aCount, {}, true, &aHost.GetObject()) {
   curveController.Initialize(aCount);
 }
 
 void Match3Flights::Launch(const Flight& aFlight) {
-  const Ref<Animator> lMarker = activeMarkers.emplace_back(markers.CheckOut());
+  const Ref<Animator> lMarker = activeSwapsToBoostersLerpers.emplace_back(swapsToBoostersLerperPool.CheckOut());
   curveController.CreateNewCurve(&lMarker->GetObject(), aFlight.start, grid.GetWorldPosition(aFlight.cell));
   if (aFlight.endTangent) {
     curveController.SetTangents(aFlight.startTangent, *aFlight.endTangent);
@@ -32,20 +35,20 @@ void Match3Flights::Launch(const Flight& aFlight) {
 
 void Match3Flights::Land(const Flight& aFlight, const Ref<Animator>& aMarker) {
   entityPool.PlaceTile(aFlight.guid, aFlight.cell);
-  std::erase(activeMarkers, aMarker);
-  Retire(aMarker);
+  std::erase(activeSwapsToBoostersLerpers, aMarker);
+  ReturnLerperToPool(aMarker);
   aFlight.onLanded();
 }
 
 void Match3Flights::Stop() {
   curveController.StopAllCurves();
-  for (const Ref<Animator>& lMarker : std::exchange(activeMarkers, {})) Retire(lMarker);
+  for (const Ref<Animator>& lMarker : std::exchange(activeSwapsToBoostersLerpers, {})) ReturnLerperToPool(lMarker);
 }
 
-void Match3Flights::Retire(const Ref<Animator>& aMarker) {
-  constexpr float kLingerSeconds = 1;
+void Match3Flights::ReturnLerperToPool(const Ref<Animator>& aMarker) {
   aMarker->SetTrigger("End");
-  aMarker->After(kLingerSeconds, {&host, [this, aMarker] { markers.CheckIn(aMarker); }});
+  aMarker->After(swapsToBoostersLerperReturnTime,
+                 {&host, [this, aMarker] { swapsToBoostersLerperPool.CheckIn(aMarker); }});
 }
 
 }  // namespace zyla

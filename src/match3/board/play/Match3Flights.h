@@ -25,7 +25,8 @@ class Match3Flights {
     Callback<> onLanded{};
   };
 
-  // The markers are made under aHost, which owns this and runs its routines. They understand "Start" and "End".
+  // The swapsToBoostersLerperPool are made under aHost, which owns this and runs its routines. They understand "Start"
+  // and "End".
   Match3Flights(Component& aHost, Match3Grid& aGrid, Match3EntityPool& aPool, const Asset<Template>& aMarker,
                 int aCount);
 
@@ -33,18 +34,19 @@ class Match3Flights {
   void Tick() { curveController.Tick(); }
   // Those in the air never land.
   void Stop();
-  bool IsFlying() const { return !activeMarkers.empty(); }
+  bool IsFlying() const { return !activeSwapsToBoostersLerpers.empty(); }
 
  private:
   void Land(const Flight& aFlight, const Ref<Animator>& aMarker);
-  void Retire(const Ref<Animator>& aMarker);
+  void ReturnLerperToPool(const Ref<Animator>& aMarker);
 
   Component& host;
   Match3Grid& grid;
   Match3EntityPool& entityPool;
-  Pool<Animator> markers;
-  std::vector<Ref<Animator>> activeMarkers;
+  Pool<Animator> swapsToBoostersLerperPool;
+  std::vector<Ref<Animator>> activeSwapsToBoostersLerpers;
   CurveController curveController;
+  float swapsToBoostersLerperReturnTime = 1;  // a landed marker plays its end for so long
 };
 
 }  // namespace zyla

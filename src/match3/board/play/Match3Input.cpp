@@ -22,9 +22,14 @@ void Match3Input::Describe(Type<Match3Input> aType) {
   aType.Field("mainCamera", &Match3Input::mainCamera).Field("dragDistance", &Match3Input::dragDistance);
 }
 
+void Match3Input::Initialize(const Match3Grid& aGrid) {
+  grid = &aGrid;
+  if (!mainCamera) mainCamera = Camera::Main();
+}
+
 // The finger may have been lifted, or put down anew, while the board was paused.
 void Match3Input::Tick() {
-  if (!grid) return;
+  if (!grid || !mainCamera) return;
   const Touch* lTouch = fingerId ? Input::FindTouch(*fingerId) : nullptr;
   if (lTouch && !lTouch->pressed) return Follow(*lTouch);
   fingerId.reset();

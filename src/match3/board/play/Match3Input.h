@@ -17,7 +17,8 @@ class Match3Input : public Component {
  public:
   static void Describe(Type<Match3Input> aType);
 
-  void Initialize(const Match3Grid& aGrid) { grid = &aGrid; }
+  // Without a camera of its own it reads touches through the scene's main one.
+  void Initialize(const Match3Grid& aGrid);
   void SetGridExtents(Vec2Int aExtents) { gridExtents = aExtents; }
   void Tick();
 

@@ -71,14 +71,14 @@ void Match3ClothesRackBoardModifier::Describe(Type<Match3ClothesRackBoardModifie
 void Match3ClothesRackBoardModifier::OnBoardCleared() {
   Match3BoardModifier::OnBoardCleared();
   for (const ClothesRackSequence& lRack : std::exchange(sequences, {})) {
-    for (const auto& lPiece : lRack.sequence) lPiece.modifier->UnattachTile();
+    for (const ClothesRackPiece& lPiece : lRack.sequence) lPiece.modifier->UnattachTile();
   }
 }
 
 void Match3ClothesRackBoardModifier::OnBoardPopulated(const LevelDefinition& aLevel) {
   sequences = FindLanes<Match3ClothesRackGridModifier>(*grid, aLevel.gridModifierCoords);
   for (const ClothesRackSequence& lRack : sequences) {
-    for (const auto& lPiece : lRack.sequence) {
+    for (const ClothesRackPiece& lPiece : lRack.sequence) {
       lPiece.modifier->ShowEnds(&lPiece == &lRack.sequence.front(), &lPiece == &lRack.sequence.back());
     }
   }
@@ -101,7 +101,7 @@ void Match3ClothesRackBoardModifier::StartSlide() {
   phase = Phase::ScalingOut;
   timer = 0;
   for (const ClothesRackSequence& lRack : sequences) {
-    for (const auto& lPiece : lRack.sequence) {
+    for (const ClothesRackPiece& lPiece : lRack.sequence) {
       lPiece.modifier->AttachTile(grid->RemoveTileFromGrid(lPiece.tilePos));
       if (&lPiece != &lRack.sequence.back()) lPiece.modifier->TriggerSlideAnim();
     }
@@ -119,7 +119,7 @@ void Match3ClothesRackBoardModifier::StartScaleIn() {
 
 void Match3ClothesRackBoardModifier::PlaceTiles() {
   for (const ClothesRackSequence& lRack : sequences) {
-    const auto& lPieces = lRack.sequence;
+    const std::vector<ClothesRackPiece>& lPieces = lRack.sequence;
     for (size_t i = 0; i < lPieces.size(); ++i) {
       entityPool->PlaceTile(lPieces[i].modifier->UnattachTile(), lPieces[(i + 1) % lPieces.size()].tilePos);
       lPieces[i].modifier->TriggerIdleAnim();

@@ -50,6 +50,7 @@ class Match3ClothesRackBoardModifier : public Match3BoardModifier {
 
  private:
   using ClothesRackSequence = Lane<Match3ClothesRackGridModifier>;
+  using ClothesRackPiece = ClothesRackSequence::Piece;
   enum class Phase { Waiting, ScalingOut, ScalingIn };
 
   void StartSlide();

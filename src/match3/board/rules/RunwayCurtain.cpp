@@ -30,7 +30,7 @@ void Match3RunwayCurtainGridModifier::SetMetadata(const std::string& aText) {
     Log::Info("[Match3 Runway Curtain Grid Modifier] - Unknown metadata. Using default sender/receiver parameter");
   }
   isSender = lRole != 1;
-  teleportSprite->sprite = (isSender ? senderSprites : receiverSprites).at(static_cast<size_t>(teleportColor));
+  SetTeleportSprite((isSender ? senderSprites : receiverSprites).at(static_cast<size_t>(teleportColor)));
   TriggerRunwayCurtain = {};
 }
 

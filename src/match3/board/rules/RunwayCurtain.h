@@ -21,6 +21,7 @@ class Match3RunwayCurtainGridModifier : public Match3GridModifier {
 
   TeleportColor Teleport() const { return teleportColor; }
   bool IsSender() const { return isSender; }
+  void SetTeleportSprite(const Asset<Sprite>& aSprite) const { teleportSprite->sprite = aSprite; }
   void PlayTeleportAnimation() const { SetTrigger("teleport"); }
 
   Callback<> TriggerRunwayCurtain;

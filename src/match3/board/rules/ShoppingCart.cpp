@@ -38,9 +38,12 @@ void Match3ShoppingCart::Describe(Type<Match3ShoppingCart> aType) {
       .Field("shoppingCartVertical", &Match3ShoppingCart::shoppingCartVertical);
 }
 
-void Match3ShoppingCart::Initialize(Vec2Int aPosA, Vec2Int aPosB, LaneDirection aDirection, const Match3Grid& aGrid) {
+void Match3ShoppingCart::Initialize(Vec2Int aPosA, std::string aAnimationPosA, Vec2Int aPosB,
+                                    std::string aAnimationPosB, LaneDirection aDirection, const Match3Grid& aGrid) {
   currentPos = posA = aPosA;
   posB = aPosB;
+  animationPosA = std::move(aAnimationPosA);
+  animationPosB = std::move(aAnimationPosB);
   direction = aDirection;
   GetObject().SetWorldPosition(aGrid.GetWorldPosition(aPosA));
   renderer->sprite = IsHorizontal(direction) ? shoppingCartHorizontal : shoppingCartVertical;
@@ -64,9 +67,8 @@ void Match3ShoppingCart::Lerp(float aAmount) {
 }
 
 Ref<Match3Tile> Match3ShoppingCart::FinishLerp() {
-  constexpr const char* kImpacts[] = {"ImpactRight", "ImpactDown", "ImpactLeft", "ImpactUp"};
   GetObject().SetWorldPosition(lerpEndPos);
-  animator->SetTrigger(kImpacts[static_cast<int>(currentPos == posA ? Opposite(direction) : direction)]);
+  animator->SetTrigger(currentPos == posA ? animationPosA : animationPosB);
   if (tile) tile->Land();
   return std::exchange(tile, nullptr);
 }
@@ -92,7 +94,7 @@ void Match3ShoppingCartBoardModifier::OnBoardPopulated(const LevelDefinition& aL
 }
 
 void Match3ShoppingCartBoardModifier::BuildTrack(const ShoppingCartSequence& aTrack) {
-  const auto& lPieces = aTrack.sequence;
+  const std::vector<ShoppingCartPiece>& lPieces = aTrack.sequence;
   const auto lLength = static_cast<int>(lPieces.size());
   const int lWanted = lPieces.front().modifier->CartLength();
   const int lCarts = lWanted < 1 ? 1 : std::min(lWanted, lLength - 1);
@@ -101,7 +103,9 @@ void Match3ShoppingCartBoardModifier::BuildTrack(const ShoppingCartSequence& aTr
     lPieces[i].modifier->ShowEnds(i == 0, i == lLength - 1);
     if (i < lCarts) {
       carts.push_back(cartTemplate->Instantiate<Match3ShoppingCart>(&GetObject()));
-      carts.back()->Initialize(lCell, lPieces[i + lLength - lCarts].tilePos, aTrack.direction, *grid);
+      carts.back()->Initialize(lCell, kImpactTriggers[static_cast<int>(Opposite(aTrack.direction))],
+                               lPieces[i + lLength - lCarts].tilePos,
+                               kImpactTriggers[static_cast<int>(aTrack.direction)], aTrack.direction, *grid);
     } else {
       boardActions.removeOccupiableCell(lCell, true);
       Log::Info("Removed occupiable cell at ({}, {})", lCell.x, lCell.y);

@@ -30,8 +30,9 @@ class Match3ShoppingCart : public Component {
  public:
   static void Describe(Type<Match3ShoppingCart> aType);
 
-  // It starts at A, the rear one of its two stops.
-  void Initialize(Vec2Int aPosA, Vec2Int aPosB, LaneDirection aDirection, const Match3Grid& aGrid);
+  // It starts at A, the rear one of its two stops. It bumps with the trigger of the stop that it arrives at.
+  void Initialize(Vec2Int aPosA, std::string aAnimationPosA, Vec2Int aPosB, std::string aAnimationPosB,
+                  LaneDirection aDirection, const Match3Grid& aGrid);
   Vec2Int CurrentPos() const { return currentPos; }
 
   // Sets out for its other stop with the tile of its cell, if there is one.
@@ -49,7 +50,9 @@ class Match3ShoppingCart : public Component {
   LaneDirection direction = LaneDirection::RIGHT;
   Vec2Int currentPos;
   Vec2Int posA;
+  std::string animationPosA;
   Vec2Int posB;
+  std::string animationPosB;
   Ref<Match3Tile> tile;
   Vec2 lerpStartPos;
   Vec2 lerpEndPos;
@@ -67,6 +70,15 @@ class Match3ShoppingCartBoardModifier : public Match3BoardModifier {
 
  private:
   using ShoppingCartSequence = Lane<Match3ShoppingCartGridModifier>;
+  using ShoppingCartPiece = ShoppingCartSequence::Piece;
+
+  static constexpr const char* IMPACT_LEFT_TRIGGER = "ImpactLeft";
+  static constexpr const char* IMPACT_RIGHT_TRIGGER = "ImpactRight";
+  static constexpr const char* IMPACT_UP_TRIGGER = "ImpactUp";
+  static constexpr const char* IMPACT_DOWN_TRIGGER = "ImpactDown";
+  // The bump of a cart that arrives going that way, in the order of LaneDirection.
+  static constexpr const char* kImpactTriggers[] = {IMPACT_RIGHT_TRIGGER, IMPACT_DOWN_TRIGGER, IMPACT_LEFT_TRIGGER,
+                                                    IMPACT_UP_TRIGGER};
 
   void BuildTrack(const ShoppingCartSequence& aTrack);
   void StartRoll();
