@@ -37,7 +37,7 @@ void StoryController::OnEnable() {
   HandleChapterStart(lSavedChapter ? lSavedChapter : storyData->chapters.at(0));
   if (CurrentGoal()) {
     CompleteFirstIncompleteEvent();
-    SetUpGoalSequence();
+    HandleGoalResume();
   } else if (StreetGoalInProgress()) {
     HandleReturnFromStreetGoalLevel();
   } else {

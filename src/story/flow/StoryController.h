@@ -65,6 +65,17 @@ class StoryController : public Singleton<StoryController>, public IStoryModuleHa
   void OpenStorePopup();
   void InstantiatePet(bool aShouldPlayEffects) const;
 
+  // The story's own log lines. Errors stand out in the console by their colour.
+  template <class... Args>
+  static void LogWarning(fmt::format_string<Args...> aFormat, Args&&... aArgs) {
+    Log::Write(LogLevel::Warning, "STORY: " + fmt::format(aFormat, std::forward<Args>(aArgs)...));
+  }
+  template <class... Args>
+  static void LogError(fmt::format_string<Args...> aFormat, Args&&... aArgs) {
+    Log::Write(LogLevel::Error,
+               "<color='magenta'><b>STORY: </b></color>" + fmt::format(aFormat, std::forward<Args>(aArgs)...));
+  }
+
   void SubscribeStoryEventTarget(StoryEventTarget& aTarget);
   void UnsubscribeStoryEventTarget(StoryEventTarget& aTarget);
   void SubscribeWeakTarget(StoryEventWeakTarget& aWeakTarget);
@@ -120,7 +131,7 @@ class StoryController : public Singleton<StoryController>, public IStoryModuleHa
   void HandleChapterPopupClosing();
   void HandleGoalBatchComplete(const GoalBatchDataSO& aBatch);
   void HandleGoalStart(const Asset<GoalDataSO>& aGoal);
-  void SetUpGoalSequence();
+  void HandleGoalResume();
   void CompleteFirstIncompleteEvent();
   void HandleGoalComplete(const GoalDataSO& aGoal);
   void AnnounceNewGoals() const;
@@ -158,7 +169,11 @@ class StoryController : public Singleton<StoryController>, public IStoryModuleHa
   void TakeGoalPhoto();
   void AwaitPost(const Ref<UISocialMediaPhotoPopup>& aPopup, const std::string& aEventId, const std::string& aGoalId,
                  Callback<> aOnPosted);
-  void HandleEventComplete(const StoryModule& aEvent);
+  void HandleCleanRoomComplete(const StoryModule& aEvent);
+  void HandleCustomizeRoomComplete(const StoryModule& aEvent);
+  void HandleCustomizeCharacterComplete(const StoryModule& aEvent);
+  void HandleSocialMediaComplete(const StoryModule& aEvent);
+  void MarkEventCompleted(const StoryModule& aEvent);
   void PassOverEvent();
   void AdvanceGoal() const;
 

@@ -32,7 +32,7 @@ void StoryController::HandleDialogueStart(const Asset<DialogueSequenceEventDataS
 
 void StoryController::PlayDialogue(const Asset<DialogueSequenceEventDataSO>& aDialogue) {
   if (aDialogue->lines.empty()) {
-    Log::Error("STORY: The dialogue \"{}\" has no lines.", aDialogue->id);
+    LogError("The dialogue \"{}\" has no lines.", aDialogue->id);
     return HandleDialogueComplete(aDialogue);
   }
   // Taps that came while the last dialogue was closing are not meant for this one.

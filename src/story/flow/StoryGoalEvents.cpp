@@ -114,20 +114,39 @@ void StoryController::StartEvent(const StoryModule& aEvent) {
   if (const auto lDecorate = ModuleAs<CustomizeRoomEventDataSO>(aEvent)) return HandleCustomizeRoomStart(lDecorate);
   if (const auto lDress = ModuleAs<CustomizeCharacterEventDataSO>(aEvent)) return HandleCustomizeCharacterStart(lDress);
   if (const auto lPhoto = ModuleAs<SocialMediaEventDataSO>(aEvent)) return HandleSocialMediaStart(lPhoto);
-  Log::Error("STORY: {}: Module START handler not implemented by StoryController. Asset: {}", aEvent->ClassName(),
-             aEvent->displayName);
+  LogError("{}: Module START handler not implemented by StoryController. Asset: {}", aEvent->ClassName(),
+           aEvent->displayName);
 }
 
 // An event that was replayed from an edit button is not recorded.
-void StoryController::HandleEventComplete(const StoryModule& aEvent) {
+void StoryController::MarkEventCompleted(const StoryModule& aEvent) {
+  if (CurrentGoal()) Progress().SetModuleCompleted(aEvent->id);
+}
+
+void StoryController::HandleCleanRoomComplete(const StoryModule& aEvent) {
   if (CurrentGoal()) {
-    Progress().SetModuleCompleted(aEvent->id);
-  } else if (ModuleAs<CleanRoomEventDataSO>(aEvent)) {
-    Log::Error("STORY: Clean room event completed without an active goal. This should never happen.");
+    MarkEventCompleted(aEvent);
+  } else {
+    LogError("Clean room event completed without an active goal. This should never happen.");
   }
-  if (ModuleAs<CustomizeCharacterEventDataSO>(aEvent)) ResetClosetEntry();
-  if (ModuleAs<SocialMediaEventDataSO>(aEvent)) flags.socialMediaMenuActive->SetValue(false);
   currentEvent = nullptr;
+}
+
+void StoryController::HandleCustomizeRoomComplete(const StoryModule& aEvent) {
+  MarkEventCompleted(aEvent);
+  currentEvent = nullptr;
+}
+
+void StoryController::HandleCustomizeCharacterComplete(const StoryModule& aEvent) {
+  MarkEventCompleted(aEvent);
+  ResetClosetEntry();
+  currentEvent = nullptr;
+}
+
+void StoryController::HandleSocialMediaComplete(const StoryModule& aEvent) {
+  MarkEventCompleted(aEvent);
+  currentEvent = nullptr;
+  flags.socialMediaMenuActive->SetValue(false);
 }
 
 void StoryController::AdvanceGoal() const {
@@ -135,7 +154,7 @@ void StoryController::AdvanceGoal() const {
 }
 
 void StoryController::PassOverEvent() {
-  Log::Error("STORY: The scene \"{}\" has no target for the event \"{}\".", currentStoryScene, currentEvent->id);
+  LogError("The scene \"{}\" has no target for the event \"{}\".", currentStoryScene, currentEvent->id);
   AdvanceGoal();
 }
 

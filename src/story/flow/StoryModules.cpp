@@ -105,15 +105,21 @@ void StoryController::HandleStoryModuleComplete(StoryModule aStoryModule) {
     HandleGoalBatchComplete(*lBatch);
   } else if (const auto lDialogue = ModuleAs<DialogueSequenceEventDataSO>(aStoryModule)) {
     HandleDialogueComplete(lDialogue);
-  } else if (ModuleAs<StoryEventDataBaseSO>(aStoryModule)) {
-    HandleEventComplete(aStoryModule);
+  } else if (ModuleAs<CleanRoomEventDataSO>(aStoryModule)) {
+    HandleCleanRoomComplete(aStoryModule);
+  } else if (ModuleAs<CustomizeRoomEventDataSO>(aStoryModule)) {
+    HandleCustomizeRoomComplete(aStoryModule);
+  } else if (ModuleAs<CustomizeCharacterEventDataSO>(aStoryModule)) {
+    HandleCustomizeCharacterComplete(aStoryModule);
+  } else if (ModuleAs<SocialMediaEventDataSO>(aStoryModule)) {
+    HandleSocialMediaComplete(aStoryModule);
   }
 }
 
 void StoryController::HandleChapterStart(const Asset<ChapterDataSO>& aChapter) {
   flags.chapterSelectMenuActive->SetValue(false);
   flags.idleStateRequested->SetValue(true);
-  if (aChapter == currentChapter) return Log::Warning("STORY: Already in that chapter: {}", aChapter->displayName);
+  if (aChapter == currentChapter) return LogWarning("Already in that chapter: {}", aChapter->displayName);
 
   const RoomID lRoom = Progress().CurrentChapterId() == aChapter->id ? Progress().CurrentRoomId() : RoomID::None;
   Carried().currentRoomID = aChapter->GetRoomInfo(lRoom) ? lRoom : RoomID::None;
@@ -174,11 +180,12 @@ void StoryController::HandleGoalStart(const Asset<GoalDataSO>& aGoal) {
   Game().SetWriteLock();
   Game().Coins().SubtractValue(aGoal->CostValue());
   Carried().currentGoal = aGoal;
-  if (aGoal->DetermineGoalType() == GoalType::CustomizeCharacter) return SetUpGoalSequence();
-  LoadRoomScene(aGoal->roomID, {this, &StoryController::SetUpGoalSequence});
+  if (aGoal->DetermineGoalType() == GoalType::CustomizeCharacter) return HandleGoalResume();
+  LoadRoomScene(aGoal->roomID, {this, &StoryController::HandleGoalResume});
 }
 
-void StoryController::SetUpGoalSequence() {
+// Plays the current goal from its first event not yet done, whether it has just begun or comes back from another scene.
+void StoryController::HandleGoalResume() {
   currentGoalSequence = std::make_shared<GoalSequencePlayer>(CurrentGoal()->eventSequence);
   currentGoalSequence->onElementStart = {this, &StoryController::HandleStoryModuleStart};
   currentGoalSequence->onElementComplete = {this, &StoryController::HandleStoryModuleComplete};
