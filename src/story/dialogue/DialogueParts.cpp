@@ -112,29 +112,32 @@ void UIDialogueNarratorTextBox::Describe(Type<UIDialogueNarratorTextBox> aType) 
 
 void UIDialogueNarratorTextBox::OnCreate() {
   UIDialogueTextBox::OnCreate();
-  OnTextRevealComplete.Add(this, [this] { FadeNextArrow(1); });
+  OnTextRevealComplete.Add(this, &UIDialogueNarratorTextBox::HandleTextRevealComplete);
 }
 
 void UIDialogueNarratorTextBox::OnEnable() { imageNextArrow->color.a = 0; }
 
 void UIDialogueNarratorTextBox::Next(ZylaCharacter::ID aCharacter, const std::string& aTextString) {
   UIDialogueTextBox::Next(aCharacter, aTextString);
-  FadeNextArrow(0);
+  if (imageNextArrow->color.a > 0) FadeNextArrow(0, kArrowFadeSeconds);
 }
 
-void UIDialogueNarratorTextBox::FadeNextArrow(float aAlpha) {
+void UIDialogueNarratorTextBox::HandleTextRevealComplete() { FadeNextArrow(1, kArrowFadeSeconds); }
+
+void UIDialogueNarratorTextBox::FadeNextArrow(float aAlpha, float aDuration) {
   fade.Stop();
-  fade = StartRoutine(FadeArrow(aAlpha));
+  fade = StartRoutine(FadeArrow(aAlpha, aDuration));
 }
 
-Routine UIDialogueNarratorTextBox::FadeArrow(float aAlpha) {
-  Lerper<float> lAlpha;
-  lAlpha.BeginLerp(Lerper<float>::Eased(fadeEasingCurve.Value()), imageNextArrow->color.a, aAlpha, kArrowFadeSeconds);
-  while (lAlpha.Lerping()) {
+Routine UIDialogueNarratorTextBox::FadeArrow(float aAlpha, float aDuration) {
+  fadeLerper.BeginLerp(Lerper<float>::Eased(fadeEasingCurve.Value()), imageNextArrow->color.a, aAlpha, aDuration);
+  while (fadeLerper.Lerping()) {
     co_await NextFrame();
-    lAlpha.UpdateLerp();
-    imageNextArrow->color.a = lAlpha.Current();
+    fadeLerper.UpdateLerp();
+    imageNextArrow->color.a = fadeLerper.Current();
   }
+  imageNextArrow->color.a = aAlpha;
+  fade = {};
 }
 
 void UIDialogueTopicBox::Describe(Type<UIDialogueTopicBox> aType) {
