@@ -180,6 +180,8 @@ class StoryController : public Singleton<StoryController>, public IStoryModuleHa
   // Dialogue, and the characters in the room.
   void HandleDialogueStart(const Asset<DialogueSequenceEventDataSO>& aDialogue);
   void PlayDialogue(const Asset<DialogueSequenceEventDataSO>& aDialogue);
+  std::shared_ptr<DialogueSequencePlayer> CreateDialogueSequencePlayer(
+      const Asset<DialogueSequenceEventDataSO>& aDialogueData);
   void HandleDialogueComplete(const Asset<DialogueSequenceEventDataSO>& aDialogue);
   bool LeadsIntoCutscene() const;
   Routine CloseDisplayAndContinue(Asset<DialogueSequenceEventDataSO> aDialogue);

@@ -39,15 +39,22 @@ void StoryController::PlayDialogue(const Asset<DialogueSequenceEventDataSO>& aDi
   flags.nextDialogueLineRequested->SetValue(false);
   flags.skipDialogueRequested->SetValue(false);
 
-  const auto lShowLine = [this, aDialogue](const LineData& aLine) {
-    UpdateMannequinTransformsForDialogueLine(aLine);
-    screens->dialogueDisplay->UpdateDisplay(aDialogue, aLine);
-  };
-  currentDialogueSequence = std::make_shared<DialogueSequencePlayer>(aDialogue->lines);
-  currentDialogueSequence->onSequenceStart = {this, [this] { screens->dialogueDisplay->Open(); }};
-  currentDialogueSequence->onElementStart = {this, lShowLine};
-  currentDialogueSequence->onSequenceComplete = {this, [this, aDialogue] { HandleDialogueComplete(aDialogue); }};
+  currentDialogueSequence = CreateDialogueSequencePlayer(aDialogue);
   currentDialogueSequence->Play();
+}
+
+// The room is staged for a line before the line shows, so that whoever enters with it is there to be lit.
+std::shared_ptr<DialogueSequencePlayer> StoryController::CreateDialogueSequencePlayer(
+    const Asset<DialogueSequenceEventDataSO>& aDialogueData) {
+  const auto lShowLine = [this, aDialogueData](const LineData& aLine) {
+    UpdateMannequinTransformsForDialogueLine(aLine);
+    screens->dialogueDisplay->UpdateDisplay(aDialogueData, aLine);
+  };
+  auto lPlayer = std::make_shared<DialogueSequencePlayer>(aDialogueData->lines);
+  lPlayer->onSequenceStart = {this, [this] { screens->dialogueDisplay->Open(); }};
+  lPlayer->onElementStart = {this, lShowLine};
+  lPlayer->onSequenceComplete = {this, [this, aDialogueData] { HandleDialogueComplete(aDialogueData); }};
+  return lPlayer;
 }
 
 void StoryController::HandleDialogueComplete(const Asset<DialogueSequenceEventDataSO>& aDialogue) {

@@ -104,7 +104,8 @@ void StoryController::UpdateEventTargets() {
     if (lSaved) lFurnishing->SetOption(lSaved->choice);
   }
   for (const auto& lMess : Scenes::FindAllOfType<CleanRoomEventTarget>(Search::IncludeInactive)) {
-    if (Completed().Contains(lMess->eventSourceId)) lMess->SetClean();
+    lMess->Initialize(Completed().Contains(lMess->eventSourceId) ? StoryModuleStatus::Complete
+                                                                 : StoryModuleStatus::Incomplete);
   }
 }
 
