@@ -18,6 +18,10 @@ TEST(TextVariablesTest, FillsInPronounsAndTheNameAndLeavesTheRest) {
   EXPECT_EQ(FillTextVariables(lLine, "", static_cast<PronounType>(7)), "she she's her hers her herself");
   EXPECT_EQ(FillTextVariables("[PLAYERNAME] [who] [", "[P_OBJECT]", PronounType::Male),
             "<color=#F13690><noparse>[P_OBJECT]</noparse></color> [who] [");
+  EXPECT_EQ(FillTextVariables("[PLAYERNAME] said [P_SUBJECT] would come", "Ana", PronounType::NonBinary),
+            "<color=#F13690><noparse>Ana</noparse></color> said they would come");
+  EXPECT_EQ(FillTextVariables("[[P_OBJECT]] [p_object] [P_REFLEXIVE", "", PronounType::Female),
+            "[her] [p_object] [P_REFLEXIVE");
 }
 
 TEST_F(DialogueScreenTest, OneTapCompletesALineAndTheNextAdvances) {
