@@ -42,7 +42,7 @@ void StoryController::OnEnable() {
     HandleReturnFromStreetGoalLevel();
   } else {
     stateManager->Play("Loading");
-    flags.idleStateRequested->SetValue(true);
+    stateParams.idleStateRequested->SetValue(true);
   }
 }
 

@@ -82,6 +82,22 @@ class StoryController : public Singleton<StoryController>, public IStoryModuleHa
   void UnsubscribeWeakTarget(const StoryEventWeakTarget& aWeakTarget);
 
  private:
+  // What the state machine's transitions look at. The requests and the menus' flags are shared with the screens.
+  struct StoryStateParams {
+    Asset<BoolValueSO> openGoalMenuRequested = StoryFlags::Load("openGoalMenuRequested");
+    Asset<BoolValueSO> chapterSelectMenuActive = StoryFlags::Load("chapterSelectMenuActive");
+    Asset<BoolValueSO> idleStateRequested = StoryFlags::Load("idleStateRequested");
+    bool chatterboxActive = false;
+    bool goalActive = false;
+    bool cutsceneActive = false;
+    bool loadingScene = false;
+    bool chapterComingSoonActive = false;
+    Asset<BoolValueSO> socialMediaMenuActive = StoryFlags::Load("socialMediaMenuActive");
+    Asset<BoolValueSO> socialMediaPostRequested = StoryFlags::Load("socialMediaPostRequested");
+    Asset<BoolValueSO> chatterboxRewardsActive = StoryFlags::Load("chatterboxRewardsActive");
+    ZylaCharacter::ID dressUpCharacter = ZylaCharacter::ID::None;  // whose quick dress-up is open
+  };
+
   // What outlives the home scene.
   struct CarriedState {
     Asset<StoryDataSO> storyData;
@@ -122,7 +138,7 @@ class StoryController : public Singleton<StoryController>, public IStoryModuleHa
   void ZoomOutAndClose(OpenCloseComponentBase& aMenu) const;
 
   // Chapters, goals, cutscenes, chatterboxes and street goals.
-  bool IsBusy() const { return loadingScene || CurrentGoal(); }
+  bool IsBusy() const { return stateParams.loadingScene || CurrentGoal(); }
   void StartEvent(const StoryModule& aEvent);
   void HandleChapterStart(const Asset<ChapterDataSO>& aChapter);
   void HandleRoomSelected(RoomID aRoomId);
@@ -206,15 +222,12 @@ class StoryController : public Singleton<StoryController>, public IStoryModuleHa
 
   std::deque<State> states;
   std::optional<StateMachine> stateManager;
-  StoryFlags flags;
-  bool chatterboxActive = false;
-  bool goalActive = false;
-  bool cutsceneActive = false;
-  bool loadingScene = false;
+  Asset<BoolValueSO> skipDialogueRequested = StoryFlags::Load("skipDialogueRequested");
+  Asset<BoolValueSO> nextDialogueLineRequested = StoryFlags::Load("nextDialogueLineRequested");
+  Asset<BoolValueSO> isSkinnableMenuActive = StoryFlags::Load("isSkinnableMenuActive");
+  StoryStateParams stateParams;
   bool isCutsceneFadingIn = false;  // the cutscene being started shows its scene from black
   int cutsceneFadeTurn = 0;         // moves on with each fade to black, which a pending lift then gives way to
-  bool chapterComingSoonActive = false;
-  ZylaCharacter::ID dressUpCharacter = ZylaCharacter::ID::None;
 
   Asset<ChapterDataSO> currentChapter;
   Asset<ChatterboxDataSO> currentChatterbox;

@@ -36,8 +36,8 @@ void StoryController::PlayDialogue(const Asset<DialogueSequenceEventDataSO>& aDi
     return HandleDialogueComplete(aDialogue);
   }
   // Taps that came while the last dialogue was closing are not meant for this one.
-  flags.nextDialogueLineRequested->SetValue(false);
-  flags.skipDialogueRequested->SetValue(false);
+  nextDialogueLineRequested->SetValue(false);
+  skipDialogueRequested->SetValue(false);
 
   currentDialogueSequence = CreateDialogueSequencePlayer(aDialogue);
   currentDialogueSequence->Play();
@@ -99,12 +99,12 @@ Routine StoryController::FadeOutAndEndCutscene() {
 
 // A chatterbox opens behind the loading screen, and waits there.
 void StoryController::AdvanceDialogueIfRequested() {
-  if (!currentDialogueSequence || loadingScene) return;
-  if (flags.nextDialogueLineRequested->Value()) {
-    flags.nextDialogueLineRequested->SetValue(false);
+  if (!currentDialogueSequence || stateParams.loadingScene) return;
+  if (nextDialogueLineRequested->Value()) {
+    nextDialogueLineRequested->SetValue(false);
     if (!screens->dialogueDisplay->TryFinishTextReveal()) currentDialogueSequence->Next();
-  } else if (flags.skipDialogueRequested->Value()) {
-    flags.skipDialogueRequested->SetValue(false);
+  } else if (skipDialogueRequested->Value()) {
+    skipDialogueRequested->SetValue(false);
     SkipDialogue();
   }
 }
@@ -155,7 +155,7 @@ void StoryController::SkipCutsceneChain() {
 }
 
 void StoryController::UpdateMannequinTransformsForDialogueLine(const LineData& aLine) {
-  if (loadingScene) return;
+  if (stateParams.loadingScene) return;
   mannequinPositionController->TryUpdateMannequins(aLine.mannequinTargets, weakTargetLookup, aLine.hiddenCharacters,
                                                    aLine.mannequinClearMode,
                                                    currentChapter->GetMannequinTargetSettingsForRoom(CurrentRoomID()));

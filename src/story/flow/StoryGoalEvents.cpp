@@ -147,7 +147,7 @@ void StoryController::HandleCustomizeCharacterComplete(const StoryModule& aEvent
 void StoryController::HandleSocialMediaComplete(const StoryModule& aEvent) {
   MarkEventCompleted(aEvent);
   currentEvent = nullptr;
-  flags.socialMediaMenuActive->SetValue(false);
+  stateParams.socialMediaMenuActive->SetValue(false);
 }
 
 void StoryController::AdvanceGoal() const {
@@ -178,7 +178,7 @@ void StoryController::HandleCustomizeRoomStart(const Asset<CustomizeRoomEventDat
   currentEvent = aEvent;
   const auto lTargets = TargetsOf<CustomizeRoomEventTarget>(*aEvent);
   if (lTargets.empty()) return PassOverEvent();
-  flags.isSkinnableMenuActive->SetValue(true);
+  isSkinnableMenuActive->SetValue(true);
   cameraHandler->ZoomInAtTarget(lTargets.back()->zoomTarget);
 }
 
@@ -195,14 +195,14 @@ void StoryController::HandleCustomizeCharacterStart(const Asset<CustomizeCharact
   if (aEvent->interfaceType != InterfaceType::OnLocation) {
     throw Error("Customize character not implemented for interface type: " + EnumName(aEvent->interfaceType));
   }
-  dressUpCharacter = aEvent->characterId;
+  stateParams.dressUpCharacter = aEvent->characterId;
 }
 
 void StoryController::HandleSocialMediaStart(const Asset<SocialMediaEventDataSO>& aEvent) {
   currentEvent = aEvent;
   const auto lTargets = TargetsOf<SocialMediaEventTarget>(*aEvent);
   if (lTargets.empty()) return PassOverEvent();
-  flags.socialMediaMenuActive->SetValue(true);
+  stateParams.socialMediaMenuActive->SetValue(true);
   const auto lZoomIn = [this](const ZoomTarget& aTarget) {
     cameraHandler->ZoomInAtTarget(aTarget, {this, [this] { currentZoomSequence->Next(); }});
   };
@@ -220,9 +220,9 @@ void StoryController::TakeGoalPhoto() {
 
 void StoryController::AwaitPost(const Ref<UISocialMediaPhotoPopup>& aPopup, const std::string& aEventId,
                                 const std::string& aGoalId, Callback<> aOnPosted) {
-  flags.socialMediaPostRequested->SetWithoutNotify(false);
-  flags.socialMediaPostRequested->OnValueChanged().AddOnce(this, [=, this] {
-    flags.socialMediaPostRequested->SetValue(false);
+  stateParams.socialMediaPostRequested->SetWithoutNotify(false);
+  stateParams.socialMediaPostRequested->OnValueChanged().AddOnce(this, [=, this] {
+    stateParams.socialMediaPostRequested->SetValue(false);
     Progress().AddSocialMediaPost({aEventId, aGoalId, aPopup->EncodeCurrentPhotoToPNG()});
     aPopup->Close();
     aOnPosted();
