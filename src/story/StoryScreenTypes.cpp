@@ -9,10 +9,10 @@
 #include "story/chapters/UIChaptersComingSoonPopup.h"
 #include "story/customize/SoftDressUpController.h"
 #include "story/customize/UISkinnableCharacterEditButton.h"
+#include "story/customize/UISkinnableDecoEditButton.h"
 #include "story/customize/UISkinnableDecoEditController.h"
 #include "story/customize/UISkinnableDecoOption.h"
 #include "story/customize/UISkinnableDecoPopup.h"
-#include "story/customize/UISkinnableEditButton.h"
 #include "story/dialogue/DialogueParts.h"
 #include "story/dialogue/UIDialogueHandler.h"
 #include "story/goals/UIGoalPopupController.h"
@@ -33,7 +33,7 @@ void RegisterStoryScreenTypes() {
   Types::Register<UIDialogueHandler, UIDialogueCharacter, UIDialogueTextBox, UIDialogueNarratorTextBox,
                   UIDialogueTopicBox>();
   Types::Register<UISkinnableDecoPopup, UISkinnableDecoOption, UISkinnableDecoOptionUnlockable,
-                  UISkinnableDecoEditController, UISkinnableEditButton, UISkinnableCharacterEditButton,
+                  UISkinnableDecoEditController, UISkinnableDecoEditButton, UISkinnableCharacterEditButton,
                   SoftDressUpController, ItemCardBasic>();
   Types::Register<UIGoalPopupController, UIGoal, UIGoalStreet>();
   Types::Register<UIChapterSelectPopup, UIChaptersContainer, UIChapterItem, UIChatterboxContainer, UIChatterboxItem,

@@ -4,7 +4,7 @@
 #include "engine/render/Graphic.h"
 #include "foundation/motion/Lerper.h"
 #include "story/customize/UISkinnableCharacterEditButton.h"
-#include "story/customize/UISkinnableEditButton.h"
+#include "story/customize/UISkinnableDecoEditButton.h"
 #include "story/data/StoryDataSO.h"
 #include "story/data/StoryEvents.h"
 #include "story/flow/StoryController.h"
@@ -39,9 +39,7 @@ void UISkinnableDecoEditController::AddTarget(const Ref<IStoryModuleHandler>& aM
   if (targetButtonLookup.Contains(aTarget->id))
     return Log::Warning("Customize target button already ADDED: {}", aTarget->Name());
   const Ref<Object> lButton = pooledButtons.Take(activeButtonsContainer);
-  lButton->Get<UISkinnableEditButton>()->Initialize(
-      aModuleHandler, aTarget->EditButtonPosition(),
-      StoryController::StoryData()->GetModuleBuId(aTarget->eventSourceId));
+  lButton->Get<UISkinnableDecoEditButton>()->Initialize(aModuleHandler, aTarget);
   targetButtonLookup.Add(aTarget->id, lButton);
 }
 
@@ -88,12 +86,11 @@ void UISkinnableDecoEditController::Fade(float aAlpha, float aDuration) {
 }
 
 Routine UISkinnableDecoEditController::FadeRoutine(float aAlpha, float aDuration) {
-  Lerper<float> lAlpha;
-  lAlpha.BeginLerp(Lerper<float>::Eased(fadeEasingCurve.Value()), activeCanvasGroup->alpha, aAlpha, aDuration);
-  while (lAlpha.Lerping()) {
+  fadeLerper.BeginLerp(Lerper<float>::Eased(fadeEasingCurve.Value()), activeCanvasGroup->alpha, aAlpha, aDuration);
+  while (fadeLerper.Lerping()) {
     co_await NextFrame();
-    lAlpha.UpdateLerp();
-    activeCanvasGroup->alpha = lAlpha.Current();
+    fadeLerper.UpdateLerp();
+    activeCanvasGroup->alpha = fadeLerper.Current();
   }
   activeCanvasGroup->alpha = aAlpha;
   activeCanvasGroup->blocksInput = aAlpha > 0;
@@ -114,7 +111,7 @@ Ref<Object> UISkinnableDecoEditController::ButtonPool::Take(const Ref<Object>& a
 void UISkinnableDecoEditController::ButtonPool::Return(const Ref<Object>& aButton, const Ref<Object>& aContainer) {
   if (!aButton || aButton->IsDestroyed()) return;
   aButton->SetParent(aContainer);
-  if (const auto lForRoom = aButton->Get<UISkinnableEditButton>()) lForRoom->Uninitialize();
+  if (const auto lForRoom = aButton->Get<UISkinnableDecoEditButton>()) lForRoom->Uninitialize();
   if (const auto lForCharacter = aButton->Get<UISkinnableCharacterEditButton>()) lForCharacter->Uninitialize();
   idle.push_back(aButton);
 }

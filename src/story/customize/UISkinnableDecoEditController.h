@@ -8,6 +8,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
+#include "foundation/motion/Lerper.h"
 #include "foundation/values/VariableReference.h"
 #include "state/records/Characters.h"
 
@@ -58,6 +59,7 @@ class UISkinnableDecoEditController : public Component {
   Ref<Object> pooledEditNPCButtonsContainer;
   Ref<Object> activeButtonsContainer;
   AnimationCurveReference fadeEasingCurve;
+  Lerper<float> fadeLerper{true};  // a new fade starts from wherever the last one got to
   Ref<Group> activeCanvasGroup;
   // From the feet of a character at full size.
   Vec2 headPinOffset{0, -700};

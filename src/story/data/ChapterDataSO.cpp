@@ -26,7 +26,7 @@ class MannequinAccumulationState {
     const auto lCutscene = ModuleAs<CutsceneDataSO>(aModule);
     if (lGoal || lCutscene) isProcessingActive = aModule->IsIn(aCompletedModules);
     if (!isProcessingActive) return;
-    if (lGoal) SetCurrentRoom(lGoal->roomID);
+    if (lGoal) ProcessGoal(*lGoal);
     if (lCutscene) ProcessCutscene(*lCutscene);
     if (const auto lDialogue = ModuleAs<DialogueSequenceEventDataSO>(aModule)) ProcessDialogueSequence(*lDialogue);
   }
@@ -34,6 +34,8 @@ class MannequinAccumulationState {
   OrderedMap<RoomID, MannequinTargetSettingsArray> mannequinPositions;
 
  private:
+  void ProcessGoal(const GoalDataSO& aGoal) { SetCurrentRoom(aGoal.roomID); }
+
   void SetCurrentRoom(RoomID aRoomId) {
     currentRoomInfo = chapter.GetRoomInfo(aRoomId);
     isRoomActive = true;

@@ -14,37 +14,69 @@ namespace {
 
 constexpr float kArrowFadeSeconds = 0.5F;
 
-struct PronounVariable {
-  std::string_view name;
+constexpr char VAR_START_DELIMETER = '[';
+constexpr char VAR_END_DELIMETER = ']';
+
+// What a text variable becomes: the player's name, or a word that follows the player's pronouns.
+struct TextVariableReplacement {
   std::string_view female;
   std::string_view nonBinary;
   std::string_view male;
 
-  std::string_view GetTextForPronoun(PronounType aPronouns) const {
-    if (aPronouns == PronounType::NonBinary) return nonBinary;
-    return aPronouns == PronounType::Male ? male : female;
-  }
-};
-
-constexpr PronounVariable kPronounVariables[] = {
-    {"P_SUBJECT", "she", "they", "he"},           {"P_SUBJECT-IS-ARE", "she's", "they're", "he's"},
-    {"P_OBJECT", "her", "them", "him"},           {"P_POSSESSIVE", "hers", "theirs", "his"},
-    {"P_POSSESSIVE_PREP", "her", "their", "his"}, {"P_REFLEXIVE", "herself", "themself", "himself"},
+  std::string GetTextForPronoun(PronounType aPronouns, const std::string& aPlayerName) const;
 };
 
 std::string GetPlayerNameWithColor(const std::string& aName) {
   return fmt::format("<color=#F13690><noparse>{}</noparse></color>", aName);
 }
 
+// The name has no words of its own.
+std::string TextVariableReplacement::GetTextForPronoun(PronounType aPronouns, const std::string& aPlayerName) const {
+  if (female.empty()) return GetPlayerNameWithColor(aPlayerName);
+  if (aPronouns == PronounType::NonBinary) return std::string(nonBinary);
+  return std::string(aPronouns == PronounType::Male ? male : female);
+}
+
+constexpr std::pair<std::string_view, TextVariableReplacement> textVarReplacementLookup[] = {
+    {"PLAYERNAME", {}},
+    {"P_SUBJECT", {"she", "they", "he"}},
+    {"P_SUBJECT-IS-ARE", {"she's", "they're", "he's"}},
+    {"P_OBJECT", {"her", "them", "him"}},
+    {"P_POSSESSIVE", {"hers", "theirs", "his"}},
+    {"P_POSSESSIVE_PREP", {"her", "their", "his"}},
+    {"P_REFLEXIVE", {"herself", "themself", "himself"}},
+};
+
+const TextVariableReplacement* FindTextVariable(std::string_view aName) {
+  for (const auto& [lName, lReplacement] : textVarReplacementLookup) {
+    if (lName == aName) return &lReplacement;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
-// The name goes in last, so that brackets in it are not taken for variables.
+// One pass from the start: what a variable is replaced by is never read again, so brackets in a name stay as they are.
+// A bracketed word that is no variable, and a bracket that is never closed, are left as written.
 std::string FillTextVariables(std::string_view aText, const std::string& aPlayerName, PronounType aPronouns) {
-  std::string lText(aText);
-  for (const PronounVariable& lVariable : kPronounVariables) {
-    lText = ReplaceAll(std::move(lText), fmt::format("[{}]", lVariable.name), lVariable.GetTextForPronoun(aPronouns));
+  std::string lText;
+  size_t p = 0;
+  while (p < aText.size()) {
+    const size_t lStart = aText.find(VAR_START_DELIMETER, p);
+    const size_t lEnd = lStart == std::string_view::npos ? lStart : aText.find(VAR_END_DELIMETER, lStart + 1);
+    if (lEnd == std::string_view::npos) break;
+    lText.append(aText.substr(p, lStart - p));
+    const TextVariableReplacement* lVariable = FindTextVariable(aText.substr(lStart + 1, lEnd - lStart - 1));
+    if (!lVariable) {
+      lText.push_back(VAR_START_DELIMETER);
+      p = lStart + 1;
+      continue;
+    }
+    lText.append(lVariable->GetTextForPronoun(aPronouns, aPlayerName));
+    p = lEnd + 1;
   }
-  return ReplaceAll(std::move(lText), "[PLAYERNAME]", GetPlayerNameWithColor(aPlayerName));
+  if (p < aText.size()) lText.append(aText.substr(p));
+  return lText;
 }
 
 void UIDialogueCharacter::Describe(Type<UIDialogueCharacter> aType) {
@@ -112,29 +144,32 @@ void UIDialogueNarratorTextBox::Describe(Type<UIDialogueNarratorTextBox> aType) 
 
 void UIDialogueNarratorTextBox::OnCreate() {
   UIDialogueTextBox::OnCreate();
-  OnTextRevealComplete.Add(this, [this] { FadeNextArrow(1); });
+  OnTextRevealComplete.Add(this, &UIDialogueNarratorTextBox::HandleTextRevealComplete);
 }
 
 void UIDialogueNarratorTextBox::OnEnable() { imageNextArrow->color.a = 0; }
 
 void UIDialogueNarratorTextBox::Next(ZylaCharacter::ID aCharacter, const std::string& aTextString) {
   UIDialogueTextBox::Next(aCharacter, aTextString);
-  FadeNextArrow(0);
+  if (imageNextArrow->color.a > 0) FadeNextArrow(0, kArrowFadeSeconds);
 }
 
-void UIDialogueNarratorTextBox::FadeNextArrow(float aAlpha) {
+void UIDialogueNarratorTextBox::HandleTextRevealComplete() { FadeNextArrow(1, kArrowFadeSeconds); }
+
+void UIDialogueNarratorTextBox::FadeNextArrow(float aAlpha, float aDuration) {
   fade.Stop();
-  fade = StartRoutine(FadeArrow(aAlpha));
+  fade = StartRoutine(FadeArrow(aAlpha, aDuration));
 }
 
-Routine UIDialogueNarratorTextBox::FadeArrow(float aAlpha) {
-  Lerper<float> lAlpha;
-  lAlpha.BeginLerp(Lerper<float>::Eased(fadeEasingCurve.Value()), imageNextArrow->color.a, aAlpha, kArrowFadeSeconds);
-  while (lAlpha.Lerping()) {
+Routine UIDialogueNarratorTextBox::FadeArrow(float aAlpha, float aDuration) {
+  fadeLerper.BeginLerp(Lerper<float>::Eased(fadeEasingCurve.Value()), imageNextArrow->color.a, aAlpha, aDuration);
+  while (fadeLerper.Lerping()) {
     co_await NextFrame();
-    lAlpha.UpdateLerp();
-    imageNextArrow->color.a = lAlpha.Current();
+    fadeLerper.UpdateLerp();
+    imageNextArrow->color.a = fadeLerper.Current();
   }
+  imageNextArrow->color.a = aAlpha;
+  fade = {};
 }
 
 void UIDialogueTopicBox::Describe(Type<UIDialogueTopicBox> aType) {

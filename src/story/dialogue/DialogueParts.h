@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/Asset.h"
+#include "foundation/motion/Lerper.h"
 #include "foundation/values/VariableReference.h"
 #include "shell/panels/OpenCloseComponentBase.h"
 #include "state/records/Characters.h"
@@ -61,11 +62,13 @@ class UIDialogueNarratorTextBox : public UIDialogueTextBox {
  private:
   void OnCreate() override;
   void OnEnable() override;
-  void FadeNextArrow(float aAlpha);
-  Routine FadeArrow(float aAlpha);
+  void HandleTextRevealComplete();
+  void FadeNextArrow(float aAlpha, float aDuration);
+  Routine FadeArrow(float aAlpha, float aDuration);
 
   Ref<Image> imageNextArrow;
   AnimationCurveReference fadeEasingCurve;
+  Lerper<float> fadeLerper{true};  // a new fade starts from wherever the last one got to
   RoutineHandle fade;
 };
 

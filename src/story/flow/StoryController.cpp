@@ -37,12 +37,12 @@ void StoryController::OnEnable() {
   HandleChapterStart(lSavedChapter ? lSavedChapter : storyData->chapters.at(0));
   if (CurrentGoal()) {
     CompleteFirstIncompleteEvent();
-    SetUpGoalSequence();
+    HandleGoalResume();
   } else if (StreetGoalInProgress()) {
     HandleReturnFromStreetGoalLevel();
   } else {
     stateManager->Play("Loading");
-    flags.idleStateRequested->SetValue(true);
+    stateParams.idleStateRequested->SetValue(true);
   }
 }
 

@@ -65,12 +65,39 @@ class StoryController : public Singleton<StoryController>, public IStoryModuleHa
   void OpenStorePopup();
   void InstantiatePet(bool aShouldPlayEffects) const;
 
+  // The story's own log lines. Errors stand out in the console by their colour.
+  template <class... Args>
+  static void LogWarning(fmt::format_string<Args...> aFormat, Args&&... aArgs) {
+    Log::Write(LogLevel::Warning, "STORY: " + fmt::format(aFormat, std::forward<Args>(aArgs)...));
+  }
+  template <class... Args>
+  static void LogError(fmt::format_string<Args...> aFormat, Args&&... aArgs) {
+    Log::Write(LogLevel::Error,
+               "<color='magenta'><b>STORY: </b></color>" + fmt::format(aFormat, std::forward<Args>(aArgs)...));
+  }
+
   void SubscribeStoryEventTarget(StoryEventTarget& aTarget);
   void UnsubscribeStoryEventTarget(StoryEventTarget& aTarget);
   void SubscribeWeakTarget(StoryEventWeakTarget& aWeakTarget);
   void UnsubscribeWeakTarget(const StoryEventWeakTarget& aWeakTarget);
 
  private:
+  // What the state machine's transitions look at. The requests and the menus' flags are shared with the screens.
+  struct StoryStateParams {
+    Asset<BoolValueSO> openGoalMenuRequested = StoryFlags::Load("openGoalMenuRequested");
+    Asset<BoolValueSO> chapterSelectMenuActive = StoryFlags::Load("chapterSelectMenuActive");
+    Asset<BoolValueSO> idleStateRequested = StoryFlags::Load("idleStateRequested");
+    bool chatterboxActive = false;
+    bool goalActive = false;
+    bool cutsceneActive = false;
+    bool loadingScene = false;
+    bool chapterComingSoonActive = false;
+    Asset<BoolValueSO> socialMediaMenuActive = StoryFlags::Load("socialMediaMenuActive");
+    Asset<BoolValueSO> socialMediaPostRequested = StoryFlags::Load("socialMediaPostRequested");
+    Asset<BoolValueSO> chatterboxRewardsActive = StoryFlags::Load("chatterboxRewardsActive");
+    ZylaCharacter::ID dressUpCharacter = ZylaCharacter::ID::None;  // whose quick dress-up is open
+  };
+
   // What outlives the home scene.
   struct CarriedState {
     Asset<StoryDataSO> storyData;
@@ -111,7 +138,7 @@ class StoryController : public Singleton<StoryController>, public IStoryModuleHa
   void ZoomOutAndClose(OpenCloseComponentBase& aMenu) const;
 
   // Chapters, goals, cutscenes, chatterboxes and street goals.
-  bool IsBusy() const { return loadingScene || CurrentGoal(); }
+  bool IsBusy() const { return stateParams.loadingScene || CurrentGoal(); }
   void StartEvent(const StoryModule& aEvent);
   void HandleChapterStart(const Asset<ChapterDataSO>& aChapter);
   void HandleRoomSelected(RoomID aRoomId);
@@ -120,7 +147,7 @@ class StoryController : public Singleton<StoryController>, public IStoryModuleHa
   void HandleChapterPopupClosing();
   void HandleGoalBatchComplete(const GoalBatchDataSO& aBatch);
   void HandleGoalStart(const Asset<GoalDataSO>& aGoal);
-  void SetUpGoalSequence();
+  void HandleGoalResume();
   void CompleteFirstIncompleteEvent();
   void HandleGoalComplete(const GoalDataSO& aGoal);
   void AnnounceNewGoals() const;
@@ -158,13 +185,19 @@ class StoryController : public Singleton<StoryController>, public IStoryModuleHa
   void TakeGoalPhoto();
   void AwaitPost(const Ref<UISocialMediaPhotoPopup>& aPopup, const std::string& aEventId, const std::string& aGoalId,
                  Callback<> aOnPosted);
-  void HandleEventComplete(const StoryModule& aEvent);
+  void HandleCleanRoomComplete(const StoryModule& aEvent);
+  void HandleCustomizeRoomComplete(const StoryModule& aEvent);
+  void HandleCustomizeCharacterComplete(const StoryModule& aEvent);
+  void HandleSocialMediaComplete(const StoryModule& aEvent);
+  void MarkEventCompleted(const StoryModule& aEvent);
   void PassOverEvent();
   void AdvanceGoal() const;
 
   // Dialogue, and the characters in the room.
   void HandleDialogueStart(const Asset<DialogueSequenceEventDataSO>& aDialogue);
   void PlayDialogue(const Asset<DialogueSequenceEventDataSO>& aDialogue);
+  std::shared_ptr<DialogueSequencePlayer> CreateDialogueSequencePlayer(
+      const Asset<DialogueSequenceEventDataSO>& aDialogueData);
   void HandleDialogueComplete(const Asset<DialogueSequenceEventDataSO>& aDialogue);
   bool LeadsIntoCutscene() const;
   Routine CloseDisplayAndContinue(Asset<DialogueSequenceEventDataSO> aDialogue);
@@ -189,15 +222,12 @@ class StoryController : public Singleton<StoryController>, public IStoryModuleHa
 
   std::deque<State> states;
   std::optional<StateMachine> stateManager;
-  StoryFlags flags;
-  bool chatterboxActive = false;
-  bool goalActive = false;
-  bool cutsceneActive = false;
-  bool loadingScene = false;
+  Asset<BoolValueSO> skipDialogueRequested = StoryFlags::Load("skipDialogueRequested");
+  Asset<BoolValueSO> nextDialogueLineRequested = StoryFlags::Load("nextDialogueLineRequested");
+  Asset<BoolValueSO> isSkinnableMenuActive = StoryFlags::Load("isSkinnableMenuActive");
+  StoryStateParams stateParams;
   bool isCutsceneFadingIn = false;  // the cutscene being started shows its scene from black
   int cutsceneFadeTurn = 0;         // moves on with each fade to black, which a pending lift then gives way to
-  bool chapterComingSoonActive = false;
-  ZylaCharacter::ID dressUpCharacter = ZylaCharacter::ID::None;
 
   Asset<ChapterDataSO> currentChapter;
   Asset<ChatterboxDataSO> currentChatterbox;

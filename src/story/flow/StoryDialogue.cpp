@@ -32,22 +32,29 @@ void StoryController::HandleDialogueStart(const Asset<DialogueSequenceEventDataS
 
 void StoryController::PlayDialogue(const Asset<DialogueSequenceEventDataSO>& aDialogue) {
   if (aDialogue->lines.empty()) {
-    Log::Error("STORY: The dialogue \"{}\" has no lines.", aDialogue->id);
+    LogError("The dialogue \"{}\" has no lines.", aDialogue->id);
     return HandleDialogueComplete(aDialogue);
   }
   // Taps that came while the last dialogue was closing are not meant for this one.
-  flags.nextDialogueLineRequested->SetValue(false);
-  flags.skipDialogueRequested->SetValue(false);
+  nextDialogueLineRequested->SetValue(false);
+  skipDialogueRequested->SetValue(false);
 
-  const auto lShowLine = [this, aDialogue](const LineData& aLine) {
-    UpdateMannequinTransformsForDialogueLine(aLine);
-    screens->dialogueDisplay->UpdateDisplay(aDialogue, aLine);
-  };
-  currentDialogueSequence = std::make_shared<DialogueSequencePlayer>(aDialogue->lines);
-  currentDialogueSequence->onSequenceStart = {this, [this] { screens->dialogueDisplay->Open(); }};
-  currentDialogueSequence->onElementStart = {this, lShowLine};
-  currentDialogueSequence->onSequenceComplete = {this, [this, aDialogue] { HandleDialogueComplete(aDialogue); }};
+  currentDialogueSequence = CreateDialogueSequencePlayer(aDialogue);
   currentDialogueSequence->Play();
+}
+
+// The room is staged for a line before the line shows, so that whoever enters with it is there to be lit.
+std::shared_ptr<DialogueSequencePlayer> StoryController::CreateDialogueSequencePlayer(
+    const Asset<DialogueSequenceEventDataSO>& aDialogueData) {
+  const auto lShowLine = [this, aDialogueData](const LineData& aLine) {
+    UpdateMannequinTransformsForDialogueLine(aLine);
+    screens->dialogueDisplay->UpdateDisplay(aDialogueData, aLine);
+  };
+  auto lPlayer = std::make_shared<DialogueSequencePlayer>(aDialogueData->lines);
+  lPlayer->onSequenceStart = {this, [this] { screens->dialogueDisplay->Open(); }};
+  lPlayer->onElementStart = {this, lShowLine};
+  lPlayer->onSequenceComplete = {this, [this, aDialogueData] { HandleDialogueComplete(aDialogueData); }};
+  return lPlayer;
 }
 
 void StoryController::HandleDialogueComplete(const Asset<DialogueSequenceEventDataSO>& aDialogue) {
@@ -92,12 +99,12 @@ Routine StoryController::FadeOutAndEndCutscene() {
 
 // A chatterbox opens behind the loading screen, and waits there.
 void StoryController::AdvanceDialogueIfRequested() {
-  if (!currentDialogueSequence || loadingScene) return;
-  if (flags.nextDialogueLineRequested->Value()) {
-    flags.nextDialogueLineRequested->SetValue(false);
+  if (!currentDialogueSequence || stateParams.loadingScene) return;
+  if (nextDialogueLineRequested->Value()) {
+    nextDialogueLineRequested->SetValue(false);
     if (!screens->dialogueDisplay->TryFinishTextReveal()) currentDialogueSequence->Next();
-  } else if (flags.skipDialogueRequested->Value()) {
-    flags.skipDialogueRequested->SetValue(false);
+  } else if (skipDialogueRequested->Value()) {
+    skipDialogueRequested->SetValue(false);
     SkipDialogue();
   }
 }
@@ -148,7 +155,7 @@ void StoryController::SkipCutsceneChain() {
 }
 
 void StoryController::UpdateMannequinTransformsForDialogueLine(const LineData& aLine) {
-  if (loadingScene) return;
+  if (stateParams.loadingScene) return;
   mannequinPositionController->TryUpdateMannequins(aLine.mannequinTargets, weakTargetLookup, aLine.hiddenCharacters,
                                                    aLine.mannequinClearMode,
                                                    currentChapter->GetMannequinTargetSettingsForRoom(CurrentRoomID()));

@@ -104,7 +104,8 @@ void StoryController::UpdateEventTargets() {
     if (lSaved) lFurnishing->SetOption(lSaved->choice);
   }
   for (const auto& lMess : Scenes::FindAllOfType<CleanRoomEventTarget>(Search::IncludeInactive)) {
-    if (Completed().Contains(lMess->eventSourceId)) lMess->SetClean();
+    lMess->Initialize(Completed().Contains(lMess->eventSourceId) ? StoryModuleStatus::Complete
+                                                                 : StoryModuleStatus::Incomplete);
   }
 }
 
@@ -114,20 +115,39 @@ void StoryController::StartEvent(const StoryModule& aEvent) {
   if (const auto lDecorate = ModuleAs<CustomizeRoomEventDataSO>(aEvent)) return HandleCustomizeRoomStart(lDecorate);
   if (const auto lDress = ModuleAs<CustomizeCharacterEventDataSO>(aEvent)) return HandleCustomizeCharacterStart(lDress);
   if (const auto lPhoto = ModuleAs<SocialMediaEventDataSO>(aEvent)) return HandleSocialMediaStart(lPhoto);
-  Log::Error("STORY: {}: Module START handler not implemented by StoryController. Asset: {}", aEvent->ClassName(),
-             aEvent->displayName);
+  LogError("{}: Module START handler not implemented by StoryController. Asset: {}", aEvent->ClassName(),
+           aEvent->displayName);
 }
 
 // An event that was replayed from an edit button is not recorded.
-void StoryController::HandleEventComplete(const StoryModule& aEvent) {
+void StoryController::MarkEventCompleted(const StoryModule& aEvent) {
+  if (CurrentGoal()) Progress().SetModuleCompleted(aEvent->id);
+}
+
+void StoryController::HandleCleanRoomComplete(const StoryModule& aEvent) {
   if (CurrentGoal()) {
-    Progress().SetModuleCompleted(aEvent->id);
-  } else if (ModuleAs<CleanRoomEventDataSO>(aEvent)) {
-    Log::Error("STORY: Clean room event completed without an active goal. This should never happen.");
+    MarkEventCompleted(aEvent);
+  } else {
+    LogError("Clean room event completed without an active goal. This should never happen.");
   }
-  if (ModuleAs<CustomizeCharacterEventDataSO>(aEvent)) ResetClosetEntry();
-  if (ModuleAs<SocialMediaEventDataSO>(aEvent)) flags.socialMediaMenuActive->SetValue(false);
   currentEvent = nullptr;
+}
+
+void StoryController::HandleCustomizeRoomComplete(const StoryModule& aEvent) {
+  MarkEventCompleted(aEvent);
+  currentEvent = nullptr;
+}
+
+void StoryController::HandleCustomizeCharacterComplete(const StoryModule& aEvent) {
+  MarkEventCompleted(aEvent);
+  ResetClosetEntry();
+  currentEvent = nullptr;
+}
+
+void StoryController::HandleSocialMediaComplete(const StoryModule& aEvent) {
+  MarkEventCompleted(aEvent);
+  currentEvent = nullptr;
+  stateParams.socialMediaMenuActive->SetValue(false);
 }
 
 void StoryController::AdvanceGoal() const {
@@ -135,7 +155,7 @@ void StoryController::AdvanceGoal() const {
 }
 
 void StoryController::PassOverEvent() {
-  Log::Error("STORY: The scene \"{}\" has no target for the event \"{}\".", currentStoryScene, currentEvent->id);
+  LogError("The scene \"{}\" has no target for the event \"{}\".", currentStoryScene, currentEvent->id);
   AdvanceGoal();
 }
 
@@ -158,7 +178,7 @@ void StoryController::HandleCustomizeRoomStart(const Asset<CustomizeRoomEventDat
   currentEvent = aEvent;
   const auto lTargets = TargetsOf<CustomizeRoomEventTarget>(*aEvent);
   if (lTargets.empty()) return PassOverEvent();
-  flags.isSkinnableMenuActive->SetValue(true);
+  isSkinnableMenuActive->SetValue(true);
   cameraHandler->ZoomInAtTarget(lTargets.back()->zoomTarget);
 }
 
@@ -175,14 +195,14 @@ void StoryController::HandleCustomizeCharacterStart(const Asset<CustomizeCharact
   if (aEvent->interfaceType != InterfaceType::OnLocation) {
     throw Error("Customize character not implemented for interface type: " + EnumName(aEvent->interfaceType));
   }
-  dressUpCharacter = aEvent->characterId;
+  stateParams.dressUpCharacter = aEvent->characterId;
 }
 
 void StoryController::HandleSocialMediaStart(const Asset<SocialMediaEventDataSO>& aEvent) {
   currentEvent = aEvent;
   const auto lTargets = TargetsOf<SocialMediaEventTarget>(*aEvent);
   if (lTargets.empty()) return PassOverEvent();
-  flags.socialMediaMenuActive->SetValue(true);
+  stateParams.socialMediaMenuActive->SetValue(true);
   const auto lZoomIn = [this](const ZoomTarget& aTarget) {
     cameraHandler->ZoomInAtTarget(aTarget, {this, [this] { currentZoomSequence->Next(); }});
   };
@@ -200,9 +220,9 @@ void StoryController::TakeGoalPhoto() {
 
 void StoryController::AwaitPost(const Ref<UISocialMediaPhotoPopup>& aPopup, const std::string& aEventId,
                                 const std::string& aGoalId, Callback<> aOnPosted) {
-  flags.socialMediaPostRequested->SetWithoutNotify(false);
-  flags.socialMediaPostRequested->OnValueChanged().AddOnce(this, [=, this] {
-    flags.socialMediaPostRequested->SetValue(false);
+  stateParams.socialMediaPostRequested->SetWithoutNotify(false);
+  stateParams.socialMediaPostRequested->OnValueChanged().AddOnce(this, [=, this] {
+    stateParams.socialMediaPostRequested->SetValue(false);
     Progress().AddSocialMediaPost({aEventId, aGoalId, aPopup->EncodeCurrentPhotoToPNG()});
     aPopup->Close();
     aOnPosted();

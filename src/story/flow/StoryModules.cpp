@@ -105,15 +105,21 @@ void StoryController::HandleStoryModuleComplete(StoryModule aStoryModule) {
     HandleGoalBatchComplete(*lBatch);
   } else if (const auto lDialogue = ModuleAs<DialogueSequenceEventDataSO>(aStoryModule)) {
     HandleDialogueComplete(lDialogue);
-  } else if (ModuleAs<StoryEventDataBaseSO>(aStoryModule)) {
-    HandleEventComplete(aStoryModule);
+  } else if (ModuleAs<CleanRoomEventDataSO>(aStoryModule)) {
+    HandleCleanRoomComplete(aStoryModule);
+  } else if (ModuleAs<CustomizeRoomEventDataSO>(aStoryModule)) {
+    HandleCustomizeRoomComplete(aStoryModule);
+  } else if (ModuleAs<CustomizeCharacterEventDataSO>(aStoryModule)) {
+    HandleCustomizeCharacterComplete(aStoryModule);
+  } else if (ModuleAs<SocialMediaEventDataSO>(aStoryModule)) {
+    HandleSocialMediaComplete(aStoryModule);
   }
 }
 
 void StoryController::HandleChapterStart(const Asset<ChapterDataSO>& aChapter) {
-  flags.chapterSelectMenuActive->SetValue(false);
-  flags.idleStateRequested->SetValue(true);
-  if (aChapter == currentChapter) return Log::Warning("STORY: Already in that chapter: {}", aChapter->displayName);
+  stateParams.chapterSelectMenuActive->SetValue(false);
+  stateParams.idleStateRequested->SetValue(true);
+  if (aChapter == currentChapter) return LogWarning("Already in that chapter: {}", aChapter->displayName);
 
   const RoomID lRoom = Progress().CurrentChapterId() == aChapter->id ? Progress().CurrentRoomId() : RoomID::None;
   Carried().currentRoomID = aChapter->GetRoomInfo(lRoom) ? lRoom : RoomID::None;
@@ -127,7 +133,7 @@ void StoryController::HandleChapterStart(const Asset<ChapterDataSO>& aChapter) {
 
 void StoryController::HandleRoomSelected(RoomID aRoomId) {
   const auto lRequestIdle = [this] {
-    if (CurrentStateName() != "Idle") flags.idleStateRequested->SetValue(true);
+    if (CurrentStateName() != "Idle") stateParams.idleStateRequested->SetValue(true);
   };
   if (!IsBusy()) LoadRoomScene(aRoomId, {this, lRequestIdle});
 }
@@ -145,10 +151,10 @@ void StoryController::CompleteChapterIfDone() {
 }
 
 void StoryController::HandleChapterComplete(const ChapterDataSO& aChapter) {
-  if (!Progress().SetModuleCompleted(aChapter.id)) return flags.idleStateRequested->SetValue(true);
+  if (!Progress().SetModuleCompleted(aChapter.id)) return stateParams.idleStateRequested->SetValue(true);
   const auto lPopup =
       screens->chapterCompleteTemplate->Instantiate<UIChaptersComingSoonPopup>(screens->dynamicPopupContainer);
-  chapterComingSoonActive = true;
+  stateParams.chapterComingSoonActive = true;
   lPopup->OnCloseStart.AddOnce(this, &StoryController::HandleChapterPopupClosing);
   lPopup->OnCloseComplete.AddOnce(this, [lPopup] { lPopup->GetObject().Destroy(); });
   lPopup->Initialize(*storyData);
@@ -158,8 +164,8 @@ void StoryController::HandleChapterComplete(const ChapterDataSO& aChapter) {
 }
 
 void StoryController::HandleChapterPopupClosing() {
-  chapterComingSoonActive = false;
-  flags.chapterSelectMenuActive->SetValue(true);
+  stateParams.chapterComingSoonActive = false;
+  stateParams.chapterSelectMenuActive->SetValue(true);
   // The prompt removes itself when the player has rated already.
   if (screens->ratingPromptTemplate) screens->ratingPromptTemplate->Instantiate();
 }
@@ -174,16 +180,17 @@ void StoryController::HandleGoalStart(const Asset<GoalDataSO>& aGoal) {
   Game().SetWriteLock();
   Game().Coins().SubtractValue(aGoal->CostValue());
   Carried().currentGoal = aGoal;
-  if (aGoal->DetermineGoalType() == GoalType::CustomizeCharacter) return SetUpGoalSequence();
-  LoadRoomScene(aGoal->roomID, {this, &StoryController::SetUpGoalSequence});
+  if (aGoal->DetermineGoalType() == GoalType::CustomizeCharacter) return HandleGoalResume();
+  LoadRoomScene(aGoal->roomID, {this, &StoryController::HandleGoalResume});
 }
 
-void StoryController::SetUpGoalSequence() {
+// Plays the current goal from its first event not yet done, whether it has just begun or comes back from another scene.
+void StoryController::HandleGoalResume() {
   currentGoalSequence = std::make_shared<GoalSequencePlayer>(CurrentGoal()->eventSequence);
   currentGoalSequence->onElementStart = {this, &StoryController::HandleStoryModuleStart};
   currentGoalSequence->onElementComplete = {this, &StoryController::HandleStoryModuleComplete};
   currentGoalSequence->onSequenceComplete = {this, [this] { HandleStoryModuleComplete(CurrentGoal()); }};
-  goalActive = true;
+  stateParams.goalActive = true;
 }
 
 void StoryController::CompleteFirstIncompleteEvent() {
@@ -197,7 +204,7 @@ void StoryController::HandleGoalComplete(const GoalDataSO& aGoal) {
   AddEditButtons(aGoal);
   Carried().currentGoal = nullptr;
   currentGoalSequence = nullptr;
-  goalActive = false;
+  stateParams.goalActive = false;
 
   const auto lBatch = ModuleAs<GoalBatchDataSO>(currentChapter->TryGetFirstIncompleteSubmodule(Completed()));
   if (lBatch && ChapterDataSO::CheckBatchIsComplete(Completed(), *lBatch)) HandleStoryModuleComplete(lBatch);
@@ -214,7 +221,7 @@ void StoryController::AnnounceNewGoals() const {
 
 void StoryController::HandleCutsceneStart(const Asset<CutsceneDataSO>& aCutscene) {
   currentCutscene = aCutscene;
-  cutsceneActive = true;
+  stateParams.cutsceneActive = true;
   isCutsceneFadingIn = aCutscene->transitionIn == CutsceneTransition::Fade;
   LoadStoryScene(aCutscene->sceneName);
   Game().SetWriteLock();
@@ -222,7 +229,7 @@ void StoryController::HandleCutsceneStart(const Asset<CutsceneDataSO>& aCutscene
 
 void StoryController::HandleCutsceneComplete(const CutsceneDataSO& aCutscene) {
   Progress().SetModuleCompleted(aCutscene.id);
-  cutsceneActive = false;
+  stateParams.cutsceneActive = false;
   currentCutscene = nullptr;
   Game().ReleaseWriteLock();
   // A skip also completes the cutscenes that follow.
@@ -234,19 +241,19 @@ void StoryController::HandleCutsceneComplete(const CutsceneDataSO& aCutscene) {
 
 void StoryController::HandleChatterboxStart(const Asset<ChatterboxDataSO>& aChatterbox) {
   currentChatterbox = aChatterbox;
-  chatterboxActive = true;
+  stateParams.chatterboxActive = true;
   LoadStoryScene(aChatterbox->sceneName);
 }
 
 void StoryController::HandleChatterboxComplete(const ChatterboxDataSO& aChatterbox) {
   const bool lPaid = CompleteAndPayOnce(aChatterbox, aChatterbox.rewards);
   currentChatterbox = nullptr;
-  chatterboxActive = false;
+  stateParams.chatterboxActive = false;
   if (lPaid) screens->chatterboxRewardsPopup->Initialize(aChatterbox.rewards, true);
   const auto lReturnToList = [this, lPaid] {
-    if (lPaid) flags.chatterboxRewardsActive->SetValue(true);
-    flags.idleStateRequested->SetValue(false);
-    flags.chapterSelectMenuActive->SetValue(true);
+    if (lPaid) stateParams.chatterboxRewardsActive->SetValue(true);
+    stateParams.idleStateRequested->SetValue(false);
+    stateParams.chapterSelectMenuActive->SetValue(true);
   };
   LoadRoomScene(CurrentRoomID(), {this, lReturnToList});
 }
@@ -267,7 +274,7 @@ void StoryController::HandleReturnFromStreetGoalLevel() {
   screens->streetGoalsPhotoPopup->Initialize(lGoal);
   screens->streetGoalsPhotoPopup->Open();
   AwaitPost(screens->streetGoalsPhotoPopup, lGoal->id, lGoal->id,
-            {this, [this] { flags.socialMediaMenuActive->SetValue(true); }});
+            {this, [this] { stateParams.socialMediaMenuActive->SetValue(true); }});
 }
 
 void StoryController::HandleStreetGoalComplete(const StreetGoalDataSO& aStreetGoal) const {

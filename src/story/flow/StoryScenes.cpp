@@ -38,7 +38,7 @@ void StoryController::LoadStoryScene(std::string aScene, Callback<> aOnCompleteA
   }
 
   screens->dialogueDisplay->Close();
-  loadingScene = true;
+  stateParams.loadingScene = true;
   stateManager->Play("Loading");
   StartRoutine(SwapScene(std::move(aScene), std::move(aOnCompleteAction)));
 }
@@ -62,7 +62,7 @@ Routine StoryController::SwapScene(std::string aScene, Callback<> aOnCompleteAct
   UpdateEventTargets();
   UpdateMannequinTransformsForSceneLoad();
   cameraHandler->CheckForScreenAspectOverride(aScene);
-  loadingScene = false;
+  stateParams.loadingScene = false;
   StageLineBeingShown();
   ShowSceneThroughFade();
   lLock.Release();

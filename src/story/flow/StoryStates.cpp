@@ -40,7 +40,7 @@ void StoryController::BuildStateMachine() {
   using Self = StoryController;
   const Callback<> lAdvanceDialogue{this, &Self::AdvanceDialogueIfRequested};
   const auto lRequestIdle = [this] {
-    if (!loadingScene) flags.idleStateRequested->SetValue(true);
+    if (!stateParams.loadingScene) stateParams.idleStateRequested->SetValue(true);
   };
   const auto lOpenFeed = [this] {
     if (!CurrentGoal()) screens->socialMediaPopup->Open();
@@ -74,15 +74,15 @@ void StoryController::AddState(const char* aName, Callback<> aEnter, Callback<> 
 State* StoryController::StateNamed(std::string_view aName) { return &*std::ranges::find(states, aName, &State::Name); }
 
 std::vector<StateMachine::StateWithTransitionsPair> StoryController::Transitions() {
-  const Condition lLoaded = Not(Is(loadingScene));
-  const Condition lGoal = Is(goalActive);
-  const Condition lCutscene = Is(cutsceneActive);
+  const Condition lLoaded = Not(Is(stateParams.loadingScene));
+  const Condition lGoal = Is(stateParams.goalActive);
+  const Condition lCutscene = Is(stateParams.cutsceneActive);
   const Condition lStreetGoal = StreetGoalInProgress;
-  const Condition lChapters = Is(flags.chapterSelectMenuActive);
-  const Condition lFeed = Is(flags.socialMediaMenuActive);
-  const Condition lDecorating = Is(flags.isSkinnableMenuActive);
-  const Condition lDressing = [this] { return dressUpCharacter != ZylaCharacter::ID::None; };
-  const Condition lQuiet = [this] { return !goalActive && !currentDialogueSequence; };
+  const Condition lChapters = Is(stateParams.chapterSelectMenuActive);
+  const Condition lFeed = Is(stateParams.socialMediaMenuActive);
+  const Condition lDecorating = Is(isSkinnableMenuActive);
+  const Condition lDressing = [this] { return stateParams.dressUpCharacter != ZylaCharacter::ID::None; };
+  const Condition lQuiet = [this] { return !stateParams.goalActive && !currentDialogueSequence; };
   const Condition lOnFurnishing = [this] { return ModuleAs<CustomizeRoomEventDataSO>(currentEvent) != nullptr; };
 
   const auto lTo = [this](const char* aState, std::vector<Condition> aConditions, Callback<> aAction = {}) {
@@ -93,31 +93,32 @@ std::vector<StateMachine::StateWithTransitionsPair> StoryController::Transitions
   };
   const Callback<> lFinishEvent{this, &StoryController::CompleteFirstIncompleteEvent};
   const Callback<> lFinishStreetGoal{this, [this] { HandleStoryModuleComplete(Carried().currentStreetGoal); }};
-  const StateTransition lToIdle = lTo("Idle", {[this] { return CanIdle(); }}, lClearing(flags.idleStateRequested));
+  const StateTransition lToIdle =
+      lTo("Idle", {[this] { return CanIdle(); }}, lClearing(stateParams.idleStateRequested));
   const StateTransition lToCutscene = lTo("Cutscene", {lCutscene, lLoaded});
-  const StateTransition lToChapterEnd = lTo("ChapterEnd", {lQuiet, Is(chapterComingSoonActive)});
+  const StateTransition lToChapterEnd = lTo("ChapterEnd", {lQuiet, Is(stateParams.chapterComingSoonActive)});
 
   // clang-format off
   return {
       {StateNamed("Loading"), {
-          lTo("ChapterEnd", {Is(chapterComingSoonActive)}),
+          lTo("ChapterEnd", {Is(stateParams.chapterComingSoonActive)}),
           lTo("StreetGoalPhoto", {lLoaded, lStreetGoal, WonStreetLevel}),
           lTo("GoalsMenu", {lLoaded, lStreetGoal}),
           lTo("GoalSequence", {lLoaded, lGoal}),
           lToIdle,
           lToCutscene,
-          lTo("Chatterbox", {Is(chatterboxActive)}),
+          lTo("Chatterbox", {Is(stateParams.chatterboxActive)}),
           lTo("ChapterSelect", {lLoaded, lChapters})}},
       {StateNamed("Idle"), {
           lToCutscene,
-          lTo("GoalsMenu", {Is(flags.openGoalMenuRequested)}, lClearing(flags.openGoalMenuRequested)),
+          lTo("GoalsMenu", {Is(stateParams.openGoalMenuRequested)}, lClearing(stateParams.openGoalMenuRequested)),
           lTo("ChapterSelect", {lChapters}),
           lTo("SkinDecoMenu", {Not(lGoal), lOnFurnishing, lDecorating}),
           lTo("SkinCharacter", {lDressing}),
           lTo("SocialMediaMenu", {Not(lGoal), lFeed})}},
       {StateNamed("ChapterSelect"), {
           lToIdle,
-          lTo("Loading", {Is(loadingScene), Is(chatterboxActive)})}},
+          lTo("Loading", {Is(stateParams.loadingScene), Is(stateParams.chatterboxActive)})}},
       {StateNamed("GoalsMenu"), {
           lToCutscene,
           lToIdle,
@@ -132,7 +133,7 @@ std::vector<StateMachine::StateWithTransitionsPair> StoryController::Transitions
           lTo("SkinCharacter", {lDressing}),
           lTo("SocialMediaMenu", {lFeed})}},
       {StateNamed("Chatterbox"), {
-          lTo("Loading", {Not(Is(chatterboxActive)), Is(loadingScene)})}},
+          lTo("Loading", {Not(Is(stateParams.chatterboxActive)), Is(stateParams.loadingScene)})}},
       {StateNamed("Cutscene"), {
           lToChapterEnd,
           lTo("Idle", {Not(lCutscene), Not(lGoal)}),
@@ -153,8 +154,9 @@ std::vector<StateMachine::StateWithTransitionsPair> StoryController::Transitions
 }
 
 bool StoryController::CanIdle() const {
-  return flags.idleStateRequested->Value() && !loadingScene && !chatterboxActive && !goalActive && !cutsceneActive &&
-         !chapterComingSoonActive && !StreetGoalInProgress();
+  return stateParams.idleStateRequested->Value() && !stateParams.loadingScene && !stateParams.chatterboxActive &&
+         !stateParams.goalActive && !stateParams.cutsceneActive && !stateParams.chapterComingSoonActive &&
+         !StreetGoalInProgress();
 }
 
 void StoryController::EnterIdle() {
@@ -198,21 +200,21 @@ void StoryController::ShowGoalsUI() {
       std::ranges::any_of(storyData->chapters, [](const auto& aChapter) { return aChapter->IsIn(Completed()); });
   screens->goalsPopup->UpdateDisplay(currentChapter->GetPercentComplete(Completed()), lGoals, lStreetGoalsUnlocked);
   screens->goalsPopup->Open();
-  flags.idleStateRequested->SetValue(false);
+  stateParams.idleStateRequested->SetValue(false);
 }
 
 void StoryController::HideGoalsUI() const {
-  if (goalActive) screens->goalsPopup->MuteNextCloseSound();
+  if (stateParams.goalActive) screens->goalsPopup->MuteNextCloseSound();
   screens->goalsPopup->Close();
 }
 
 void StoryController::ShowChapterSelectUI() {
   const auto lShowRewards = [this] {
-    if (!flags.chatterboxRewardsActive->Value()) return;
+    if (!stateParams.chatterboxRewardsActive->Value()) return;
     screens->chatterboxRewardsPopup->HoldCountersBesideRibbon();
     screens->chatterboxRewardsPopup->Open();
   };
-  flags.idleStateRequested->SetValue(false);
+  stateParams.idleStateRequested->SetValue(false);
   screens->chapterSelectPopup->UpdateDisplay(storyData->chapters, storyData->chatterboxes);
   screens->chapterSelectPopup->OpenWithCompleteAction({this, lShowRewards});
   screens->chaptersButton->TransitionToDisabledAnimation();
@@ -220,7 +222,7 @@ void StoryController::ShowChapterSelectUI() {
 
 void StoryController::TickChapterSelect() const {
   UIChatterboxRewardsPopup& lRewards = *screens->chatterboxRewardsPopup;
-  if (lRewards.IsOpen() && !flags.chatterboxRewardsActive->Value()) lRewards.Close();
+  if (lRewards.IsOpen() && !stateParams.chatterboxRewardsActive->Value()) lRewards.Close();
 }
 
 void StoryController::HideChapterSelectUI() const {
@@ -244,11 +246,11 @@ void StoryController::OpenSkinnableMenu() const {
 
 void StoryController::OpenQuickDressUp() {
   const auto lOpenMenu = [this] {
-    const auto lMannequin = mannequinPositionController->GetActiveMannequinForCharacterID(dressUpCharacter);
-    screens->dressUpController->InitMenu(lMannequin.As<MannequinController>(), dressUpCharacter,
-                                         {this, [this] { dressUpCharacter = ZylaCharacter::ID::None; }});
+    const auto lMannequin = mannequinPositionController->GetActiveMannequinForCharacterID(stateParams.dressUpCharacter);
+    screens->dressUpController->InitMenu(lMannequin.As<MannequinController>(), stateParams.dressUpCharacter,
+                                         {this, [this] { stateParams.dressUpCharacter = ZylaCharacter::ID::None; }});
   };
-  const auto lCloseUp = mannequinPositionController->GetZoomTargetForCharacterID(dressUpCharacter);
+  const auto lCloseUp = mannequinPositionController->GetZoomTargetForCharacterID(stateParams.dressUpCharacter);
   cameraHandler->ZoomInAtTarget(lCloseUp.value_or(ZoomTarget{.isDisabled = true}), {this, lOpenMenu});
 }
 

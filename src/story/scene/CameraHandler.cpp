@@ -38,6 +38,10 @@ void CameraHandler::Validate() const {
 
 void CameraHandler::OnCreate() {
   camera = GetObject().Get<Camera>();
+  InitializeCameraFromScreenAspect();
+}
+
+void CameraHandler::InitializeCameraFromScreenAspect() {
   Log::Info("Main Camera Aspect: {}", camera->Aspect());
   ActivateSupportedAspect(supportedAspects);
 }
@@ -72,7 +76,7 @@ void CameraHandler::Update() {
 
 void CameraHandler::ZoomInAtTarget(const ZoomTarget& aTarget, Callback<> aOnZoomIn) {
   if (aTarget.isDisabled) return ZoomToDefaultPositionAndSize(aTarget.startDelay, aTarget.duration, aOnZoomIn);
-  if (aTarget.startDelay == 0) return BeginZoom(aTarget, aOnZoomIn);
+  if (!aTarget.HasStartDelay()) return BeginZoom(aTarget, aOnZoomIn);
   After(aTarget.startDelay, {this, [this, aTarget, aOnZoomIn] { BeginZoom(aTarget, aOnZoomIn); }});
 }
 

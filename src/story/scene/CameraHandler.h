@@ -44,6 +44,7 @@ class CameraHandler : public Component {
   void OnCreate() override;
   void Update() override;
 
+  void InitializeCameraFromScreenAspect();
   void ActivateSupportedAspect(const std::vector<AspectFieldOfViewPair>& aPairs);
   void BeginZoom(const ZoomTarget& aTarget, const Callback<>& aOnDone);
   Vec2 KeepViewOnRoom(Vec2 aCentre, float aOrthographicSize) const;

@@ -62,7 +62,8 @@ void CleanRoomEventTarget::Describe(Type<CleanRoomEventTarget> aType) {
 
 Event<Vec2, float>& CleanRoomEventTarget::OnVfxRequested() { return RunState<CleaningEffects>().onVfxRequested; }
 
-void CleanRoomEventTarget::SetClean() const {
+void CleanRoomEventTarget::Initialize(StoryModuleStatus aStatus) const {
+  if (aStatus != StoryModuleStatus::Complete) return;
   if (shouldReplaceSpriteWhenClean && cleanLook) cleanLook->SetActive(true);
   if (shouldReplaceSpriteWhenClean && !cleanLook) {
     Log::Error(

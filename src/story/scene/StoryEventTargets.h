@@ -10,6 +10,8 @@
 
 namespace zyla {
 
+enum class StoryModuleStatus { Incomplete, Complete };
+
 class StoryEventTarget : public Component, public IUniqueId {
  public:
   static void Describe(Type<StoryEventTarget> aType);
@@ -31,7 +33,9 @@ class CleanRoomEventTarget final : public StoryEventTarget {
   static void Describe(Type<CleanRoomEventTarget> aType);
   static Event<Vec2 /*world position*/, float /*size*/>& OnVfxRequested();
 
-  void SetClean() const;
+  // Only a complete one changes anything: a mess is never made again while its room is loaded.
+  void Initialize(StoryModuleStatus aStatus) const;
+  void SetClean() const { Initialize(StoryModuleStatus::Complete); }
   void SetCleanWithVFX() const;
 
   ZoomTarget zoomTarget;

@@ -10,6 +10,7 @@ namespace zyla {
 struct ZoomTarget {
   static void Describe(Type<ZoomTarget> aType);
 
+  bool HasStartDelay() const { return startDelay != 0; }
   float CalculateOrthoSize() const { return height / 2; }
   // Unclamped: an easing that overshoots carries the camera past the target.
   Vec2 LerpPositionUnclamped2D(Vec2 aStart, float aFraction) const;

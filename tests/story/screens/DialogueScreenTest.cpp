@@ -1,3 +1,4 @@
+#include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "story/dialogue/DialogueParts.h"
 #include "story/dialogue/UIDialogueHandler.h"
@@ -17,12 +18,19 @@ TEST(TextVariablesTest, FillsInPronounsAndTheNameAndLeavesTheRest) {
   EXPECT_EQ(FillTextVariables(lLine, "", static_cast<PronounType>(7)), "she she's her hers her herself");
   EXPECT_EQ(FillTextVariables("[PLAYERNAME] [who] [", "[P_OBJECT]", PronounType::Male),
             "<color=#F13690><noparse>[P_OBJECT]</noparse></color> [who] [");
+  EXPECT_EQ(FillTextVariables("[PLAYERNAME] said [P_SUBJECT] would come", "Ana", PronounType::NonBinary),
+            "<color=#F13690><noparse>Ana</noparse></color> said they would come");
+  EXPECT_EQ(FillTextVariables("[[P_OBJECT]] [p_object] [P_REFLEXIVE", "", PronounType::Female),
+            "[her] [p_object] [P_REFLEXIVE");
 }
 
 TEST_F(DialogueScreenTest, OneTapCompletesALineAndTheNextAdvances) {
   OpenHome();
   AwaitState("Cutscene");
   Text& lLine = The<Text>("Narrator Box/Body/Frame/Line");
+  const Image& lArrow = The<Image>("Narrator Box/Body/Frame/Arrow");
+  // The arrow shows once a line is written out, and goes as the next one comes.
+  EXPECT_TRUE(Game().WaitUntil([&] { return lArrow.color.a == 1; }));
   // Settling waits for a line to finish typing, so these taps step frames themselves.
   const std::string lFirst = lLine.GetText();
   Game().Tap("Next Line");
@@ -30,10 +38,12 @@ TEST_F(DialogueScreenTest, OneTapCompletesALineAndTheNextAdvances) {
   const std::string lSecond = lLine.GetText();
   ASSERT_NE(lSecond, lFirst);
   ASSERT_LT(lLine.visibleCharacters, lLine.CharacterCount());
+  EXPECT_LT(lArrow.color.a, 1);
 
   Game().Tap("Next Line");
   EXPECT_EQ(lLine.GetText(), lSecond);
   EXPECT_EQ(lLine.visibleCharacters, lLine.CharacterCount());
+  EXPECT_TRUE(Game().WaitUntil([&] { return lArrow.color.a == 1; }));
 
   Press("Next Line");
   EXPECT_FALSE(Game().Shows(lSecond));

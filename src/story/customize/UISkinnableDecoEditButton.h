@@ -1,20 +1,21 @@
 // A button that floats over a furnishing in the room, and starts the event that changes its look.
 #pragma once
 
-#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "story/data/StoryModule.h"
 
 namespace zyla {
 
 class Button;
+class CustomizeRoomEventTarget;
 
-class UISkinnableEditButton : public Component {
+class UISkinnableDecoEditButton : public Component {
  public:
-  static void Describe(Type<UISkinnableEditButton> aType);
+  static void Describe(Type<UISkinnableDecoEditButton> aType);
 
-  void Initialize(const Ref<IStoryModuleHandler>& aModuleHandler, Vec2 aWorldPosition, StoryModule aEvent);
-  void Uninitialize() { moduleHandler = nullptr; }
+  // Stands where the furnishing wants its button.
+  void Initialize(const Ref<IStoryModuleHandler>& aModuleHandler, const Ref<CustomizeRoomEventTarget>& aTarget);
+  void Uninitialize();
 
  private:
   void OnCreate() override;
@@ -22,7 +23,7 @@ class UISkinnableEditButton : public Component {
 
   Ref<Button> button;
   Ref<IStoryModuleHandler> moduleHandler;
-  StoryModule event;
+  Ref<CustomizeRoomEventTarget> target;
 };
 
 }  // namespace zyla
