@@ -75,7 +75,7 @@ class MannequinController : public Mannequin, public RigAnchors {
   void AttachAnimator();
   void FinishInit();
   void JoinSortingOrder() const;
-  void LoadClothingWhenReady(const char* aWho);
+  void LoadClothingWhenReady(std::string_view aLoadingNow, std::string_view aWaiting);
 
   void SetBodyToPlayerValues();
   void SetBodyToNPCValues(MannequinNPCType aType);

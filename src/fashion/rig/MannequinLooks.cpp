@@ -16,7 +16,10 @@ constexpr std::array kMaleHairSlots{HairType::NPC_CORIN, HairType::NPC_FENWICK, 
 
 Ref<CharacterSpriteManager> SpriteManager() {
   const Ref<CharacterSpriteManager> lManager = CharacterSpriteManager::Instance();
-  if (!lManager) Log::Info("[Mannequin] - sprite manager is null");
+  if (!lManager) {
+    Log::Info("[Mannequin] - sprite manager is null");
+    Log::Info("[Mannequin] - Instance is null");
+  }
   return lManager;
 }
 
