@@ -54,6 +54,26 @@ TEST_F(RigTest, ADressReplacesTopAndTrousersAndTrousersBringBackTheDefaultTop) {
   EXPECT_EQ(Drawn(ARM_SLEEVE_HAND_LEFT), "");
 }
 
+// The gown shares its top and its skirt with the dress: it is listed twice but comes off once.
+TEST_F(RigTest, AnItemSharingTwoSlotsComesOffOnceAndAnItemWithoutArtTakesNothingOff) {
+  Wear({"raven_gown"});
+  int lTakenOff = 0;
+  DressUpHandler::Instance()->OnClothingItemUnequipped.Add(
+      Me(), [&](MannequinController&, const std::string&) { ++lTakenOff; });
+  Wear({"mod_dress"});
+  EXPECT_EQ(CountLogged("Attempting Clothing: " + GuidOf("mod_dress") + ", Found 2 overlaps"), 1);
+  EXPECT_EQ(CountLogged("Mannequin does not contain clothing: " + GuidOf("raven_gown")), 1);
+  EXPECT_EQ(lTakenOff, 1);
+  EXPECT_THAT(Worn(), ElementsAre("canvas_sneakers", "mod_dress"));
+
+  DressUpHandler::Instance()->EquipClothingToMannequin(*rig, "no-such-item");
+  EXPECT_EQ(CountLogged("Sprite dictionary did not contain: no-such-item"), 2);
+  EXPECT_EQ(CountLogged("Attempting Clothing: no-such-item"), 0);
+  EXPECT_EQ(lTakenOff, 1);
+  EXPECT_THAT(Worn(), ElementsAre("canvas_sneakers", "mod_dress"));
+  DressUpHandler::Instance()->OnClothingItemUnequipped.Remove(Me());
+}
+
 TEST_F(RigTest, BootShaftsFollowTheBottomsWhicheverGoesOnFirst) {
   const std::vector<std::pair<ItemNames, std::string>> lSteps{
       {{"platform_boots"}, "platform_boots/shaft"},
@@ -215,7 +235,10 @@ TEST_F(RigTest, AnUnknownBundleOrColourIsLoggedAndPassedOver) {
 
   const auto lPalettes = CharacterSpriteManager::Instance();
   EXPECT_EQ(lPalettes->GetSkinRGB(static_cast<SkinType>(-1)), lPalettes->GetSkinRGB(SkinType::SKIN1));
-  EXPECT_EQ(CountLogged("Out of range for Skin Color array: -1"), 1);
+  EXPECT_EQ(CountLogged("Sprite Manager - Out of range for Skin Color array: -1"), 1);
+  EXPECT_EQ(lPalettes->GetEyeShadowRGB(static_cast<EyeShadowColorType>(99)),
+            lPalettes->GetEyeShadowRGB(static_cast<EyeShadowColorType>(0)));
+  EXPECT_EQ(CountLogged("Sprite Manager - Out of range for Eye Shadow array: 99"), 1);
 }
 
 using NameFilterTest = FashionTest;

@@ -265,7 +265,10 @@ TEST_F(ClosetJourney, BuyingAllCompletesTheConfirm) {
   Press("Confirm Button");
   Heard(*game);
   Press("Buy All Button");
-  EXPECT_THAT(Heard(*game), testing::IsSupersetOf({"ui/Purchase", "store/StorePurchase"}));
+  // Buying the lot is not a card's purchase: no card's sounds, and the panel logs each item once.
+  const auto lHeard = Heard(*game);
+  EXPECT_THAT(lHeard, testing::Not(testing::Contains("ui/Purchase")));
+  EXPECT_THAT(lHeard, testing::Not(testing::Contains("store/StorePurchase")));
   EXPECT_EQ(Bucks(), 5);
   EXPECT_EQ(Scenes::ActiveName(), "Location");
   EXPECT_THAT(Saved(), UnorderedElementsAre("ribbed_tank", "blue_jeans", "ballet_flats"));

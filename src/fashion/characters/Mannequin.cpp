@@ -16,23 +16,26 @@ void Mannequin::OnCreate() {
 }
 
 bool Mannequin::SetExpression(ZylaCharacter::Expression aExpression) {
-  return CanAnimate("expression") && ZylaCharacter::SetExpression(*animator, aExpression);
+  return CanAnimate("Mannequin has a null animator. Can't set expression: ") &&
+         ZylaCharacter::SetExpression(*animator, aExpression);
 }
 
 bool Mannequin::SetExpression(std::string_view aCustomExpression) {
-  return CanAnimate("expression") && ZylaCharacter::SetExpression(*animator, aCustomExpression);
+  return CanAnimate("Mannequin has a null animator. Can't set expression: ") &&
+         ZylaCharacter::SetExpression(*animator, aCustomExpression);
 }
 
 bool Mannequin::SetPose(ZylaCharacter::Pose aPose) {
-  return CanAnimate("pose") && ZylaCharacter::SetPose(*animator, aPose);
+  return CanAnimate("Mannequin has a null animator. Can't set pose: ") && ZylaCharacter::SetPose(*animator, aPose);
 }
 
 bool Mannequin::SetPose(std::string_view aCustomPose) {
-  return CanAnimate("pose") && ZylaCharacter::SetPose(*animator, aCustomPose);
+  return CanAnimate("Mannequin has a null animator. Can't set pose: ") &&
+         ZylaCharacter::SetPose(*animator, aCustomPose);
 }
 
-bool Mannequin::CanAnimate(const char* aWhat) const {
-  if (!animator) Log::Warning("Mannequin has a null animator. Can't set {}: {}", aWhat, Name());
+bool Mannequin::CanAnimate(std::string_view aRefusal) const {
+  if (!animator) Log::Warning("{}{}", aRefusal, Name());
   return static_cast<bool>(animator);
 }
 

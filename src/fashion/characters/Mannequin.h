@@ -43,7 +43,7 @@ class Mannequin : public Component, public IMannequin {
 
   void Update() override;
   void FadeTo(Color aTarget, float aDuration);
-  bool CanAnimate(const char* aWhat) const;
+  bool CanAnimate(std::string_view aRefusal) const;
 
   Color silhouetteColor{0.25F, 0.25F, 0.25F, 1};
   std::optional<Fade> fade;

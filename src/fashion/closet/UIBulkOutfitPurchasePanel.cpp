@@ -2,13 +2,13 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Text.h"
+#include "engine/ui/Button.h"
 #include "fashion/closet/AvatarCreationSceneController.h"
 #include "fashion/closet/InventoryItemInstance.h"
 #include "fashion/closet/InventoryMenuController.h"
 #include "fashion/rig/MannequinController.h"
 #include "fashion/wardrobe/DressUpHandler.h"
 #include "foundation/widgets/SimpleAnimatorVFX.h"
-#include "shell/audio/PlaySound.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/localization/MenuTranslator.h"
 #include "state/analytics/AnalyticsManager.h"
@@ -35,12 +35,15 @@ void UIBulkOutfitPurchasePanel::Describe(Type<UIBulkOutfitPurchasePanel> aType) 
       .Field("itemContainer", &Self::itemContainer)
       .Field("textCost", &Self::textCost)
       .Field("emptyNotice", &Self::emptyNotice)
-      .Action("TryBuyAll", &Self::TryBuyAll);
+      .Field("buttonBuyAll", &Self::buttonBuyAll)
+      .Field("buttonBack", &Self::buttonBack);
 }
 
 // A closed panel lists nothing, so it has nothing to do on these events.
 void UIBulkOutfitPurchasePanel::OnCreate() {
   PopupMenuController::OnCreate();
+  buttonBuyAll->onClick.Add(this, &UIBulkOutfitPurchasePanel::TryBuyAll);
+  buttonBack->onClick.Add(this, [this] { Close(); });
   InventoryItemInstance::OnPurchased().Add(this, &UIBulkOutfitPurchasePanel::HandleIndividualItemPurchase);
   DressUpHandler::Instance()->OnClothingItemUnequipped.Add(this, &UIBulkOutfitPurchasePanel::HandleUnequip);
   if (const auto lLocalization = LocalizationManager::Instance()) {
@@ -95,15 +98,9 @@ void UIBulkOutfitPurchasePanel::UpdateTotalCost() {
 
 void UIBulkOutfitPurchasePanel::TryBuyAll() {
   if (PersistentGameData::Instance()->ZylaBucks().Value() < CalculateTotalCost()) return bucksIconVFX->Play("Boing");
-  const bool lBuysAny = !itemInstanceLookup.IsEmpty();
   for (const auto& lCard : std::exchange(itemInstanceLookup, {}).Values()) {
     Buy(lCard->Data());
     lCard->Refresh();
-  }
-  // As one item bought on its own sounds.
-  if (lBuysAny) {
-    PlayUiSound("Purchase");
-    PlayUiSound("StorePurchase");
   }
   sceneController->ReportConfirmButtonPressed();
 }

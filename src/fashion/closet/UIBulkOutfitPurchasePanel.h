@@ -10,6 +10,7 @@
 namespace zyla {
 
 class AvatarCreationSceneController;
+class Button;
 class InventoryItemInstance;
 class InventoryMenuController;
 class MannequinController;
@@ -49,6 +50,8 @@ class UIBulkOutfitPurchasePanel : public PopupMenuController {
   Ref<Object> itemContainer;
   Ref<Text> textCost;
   Ref<Object> emptyNotice;
+  Ref<Button> buttonBuyAll;
+  Ref<Button> buttonBack;
 
   OrderedMap<std::string, Ref<InventoryItemInstance>> itemInstanceLookup;
   Ref<Object> originalBucksParent;

@@ -63,11 +63,18 @@ void CharacterNameController::OnCreate() {
 
 void CharacterNameController::OnEnable() {
   const std::string lSaved = PersistentGameData::Instance()->playerName;
-  const std::string lClean = badWordFilter->ReplaceAll(lSaved);
+  bool lDidChange = false;
+  const std::string lClean = GetFilteredText(lSaved, lDidChange);
   inputField->SetTextWithoutNotify(lClean);
-  if (lClean == lSaved) return;
+  if (!lDidChange) return;
   Log::Info("<color=yellow>Filtered profane player name. Before: \"{}\" After: \"{}\"</color>", lSaved, lClean);
   KeepName(lClean);
+}
+
+std::string CharacterNameController::GetFilteredText(const std::string& aString, bool& aDidChange) const {
+  std::string lFiltered = badWordFilter->ReplaceAll(aString);
+  aDidChange = lFiltered != aString;
+  return lFiltered;
 }
 
 void CharacterNameController::KeepName(const std::string& aName) const {
@@ -83,7 +90,8 @@ void CharacterNameController::EditPlayerName() {
 }
 
 void CharacterNameController::FinishEditPlayerName() {
-  const std::string lName = badWordFilter->ReplaceAll(inputField->GetText());
+  bool lDidChange = false;
+  const std::string lName = GetFilteredText(inputField->GetText(), lDidChange);
   KeepName(Trim(lName).empty() ? kFallbackName : lName);
   AnalyticsManager::LogEvent("changed_player_name");
   if (IsActive()) StartRoutine(EndEditing());

@@ -40,6 +40,8 @@ class CharacterNameController : public Component {
   // A player who leaves without ever typing a name gets the name of one who cleared the field.
   void NameIfUnnamed() const;
   void HandlePronounSelected(PronounType aPronounType);
+  // The text with bad words and web addresses starred out; aDidChange tells whether there were any.
+  std::string GetFilteredText(const std::string& aString, bool& aDidChange) const;
 
  private:
   void OnCreate() override;

@@ -15,9 +15,9 @@ struct SpriteManagerEvents {
 };
 
 template <class Feature>
-Color Pick(const std::vector<Color>& aPalette, Feature aFeature, const char* aPaletteName) {
+Color Pick(const std::vector<Color>& aPalette, Feature aFeature, std::string_view aOutOfRange) {
   if (const auto lIndex = static_cast<size_t>(aFeature); lIndex < aPalette.size()) return aPalette[lIndex];
-  Log::Info("Sprite Manager - Out of range for {} array: {}", aPaletteName, static_cast<int>(aFeature));
+  Log::Info("{}{}", aOutOfRange, static_cast<int>(aFeature));
   return aPalette.at(0);
 }
 
@@ -100,15 +100,21 @@ Routine CharacterSpriteManager::LoadPayloads() {
   OnInit().Raise();
 }
 
-Color CharacterSpriteManager::GetSkinRGB(SkinType aType) const { return Pick(skinColorArray, aType, "Skin Color"); }
-Color CharacterSpriteManager::GetHairRGB(HairColorType aType) const {
-  return Pick(hairColorArray, aType, "Hair Color");
+Color CharacterSpriteManager::GetSkinRGB(SkinType aType) const {
+  return Pick(skinColorArray, aType, "Sprite Manager - Out of range for Skin Color array: ");
 }
-Color CharacterSpriteManager::GetLipsRGB(LipsColorType aType) const { return Pick(lipsColorArray, aType, "Lips"); }
-Color CharacterSpriteManager::GetEyeRGB(EyeColorType aType) const { return Pick(eyeColorArray, aType, "Eye Color"); }
+Color CharacterSpriteManager::GetHairRGB(HairColorType aType) const {
+  return Pick(hairColorArray, aType, "Sprite Manager - Out of range for Hair Color array: ");
+}
+Color CharacterSpriteManager::GetLipsRGB(LipsColorType aType) const {
+  return Pick(lipsColorArray, aType, "Sprite Manager - Out of range for Lips array: ");
+}
+Color CharacterSpriteManager::GetEyeRGB(EyeColorType aType) const {
+  return Pick(eyeColorArray, aType, "Sprite Manager - Out of range for Eye Color array: ");
+}
 
 Color CharacterSpriteManager::GetEyeShadowRGB(EyeShadowColorType aType) const {
-  return Pick(eyeShadowArray, aType, "Eye Shadow");
+  return Pick(eyeShadowArray, aType, "Sprite Manager - Out of range for Eye Shadow array: ");
 }
 
 Asset<Sprite> CharacterSpriteManager::GetEyebrowsSprite(EyebrowsType aType) const {

@@ -71,12 +71,18 @@ void MannequinController::FinishInit() {
 
 void MannequinController::SetBodyToStoredValues() {
   JoinSortingOrder();
+  if (!CharacterSpriteManager::Instance()) {
+    Log::Info("[Mannequin] - given sprite manager is null");
+    Log::Info("[Mannequin] - reference sprite manager is also null");
+  }
   if (isThePlayerMannequin) {
     SetBodyToPlayerValues();
-    LoadClothingWhenReady("Player");
+    LoadClothingWhenReady("Mannequin - Player found sprite manager, load clothing now",
+                          "Mannequin - Player did not find sprite manager, added listener");
   } else if (isThisAnNpc) {
     SetBodyToNPCValues(selectedNPC);
-    LoadClothingWhenReady("NPC");
+    LoadClothingWhenReady("Mannequin - NPC found sprite manager, load clothing now",
+                          "Mannequin - NPC did not find sprite manager, added listener");
   }
 }
 
@@ -87,12 +93,12 @@ void MannequinController::JoinSortingOrder() const {
   if (Scenes::ActiveName() == "Match3") mannequinSortingGroup->sortingLayer = SortingLayer::UI;
 }
 
-void MannequinController::LoadClothingWhenReady(const char* aWho) {
+void MannequinController::LoadClothingWhenReady(std::string_view aLoadingNow, std::string_view aWaiting) {
   if (CharacterSpriteManager::IsReady()) {
-    Log::Info("Mannequin - {} found sprite manager, load clothing now", aWho);
+    Log::Info("{}", aLoadingNow);
     return LoadClothing();
   }
-  Log::Info("Mannequin - {} did not find sprite manager, added listener", aWho);
+  Log::Info("{}", aWaiting);
   CharacterSpriteManager::OnInit().Remove(this, &MannequinController::LoadClothing);
   CharacterSpriteManager::OnInit().AddOnce(this, &MannequinController::LoadClothing);
 }

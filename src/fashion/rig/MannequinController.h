@@ -66,6 +66,10 @@ class MannequinController : public Mannequin, public RigAnchors {
   bool isNPCInDressUpMode = false;  // wears the saved outfit, when there is one, in place of the default
   bool isMaleMannequin = false;
 
+  // The three men's hairstyles have slots of their own on a male rig; any other style has none (-1).
+  static int getMaleSlot(HairType aType);
+  static bool isMaleCharacterHair(HairType aType) { return getMaleSlot(aType) >= 0; }
+
  private:
   void OnCreate() override;
   void Start() override;
@@ -75,10 +79,12 @@ class MannequinController : public Mannequin, public RigAnchors {
   void AttachAnimator();
   void FinishInit();
   void JoinSortingOrder() const;
-  void LoadClothingWhenReady(const char* aWho);
+  void LoadClothingWhenReady(std::string_view aLoadingNow, std::string_view aWaiting);
 
   void SetBodyToPlayerValues();
   void SetBodyToNPCValues(MannequinNPCType aType);
+  // Only Fenwick has a beard.
+  void NPCSpecificBodySprites(MannequinNPCType aType) const;
   void SetBodyToMallModelAttributes();
   void UpdateToBodySettings();
   void DisableAllHairSprites() const;

@@ -16,7 +16,10 @@ constexpr std::array kMaleHairSlots{HairType::NPC_CORIN, HairType::NPC_FENWICK, 
 
 Ref<CharacterSpriteManager> SpriteManager() {
   const Ref<CharacterSpriteManager> lManager = CharacterSpriteManager::Instance();
-  if (!lManager) Log::Info("[Mannequin] - sprite manager is null");
+  if (!lManager) {
+    Log::Info("[Mannequin] - sprite manager is null");
+    Log::Info("[Mannequin] - Instance is null");
+  }
   return lManager;
 }
 
@@ -41,7 +44,7 @@ BodyAttributes FixedLookOf(MannequinNPCType aWho, BodyAttributes aLook) {
   TakeOwn(aLook.lipsColor, aWho);
   TakeOwn(aLook.hairType, aWho);
   TakeOwn(aLook.hairColor, aWho);
-  const bool lIsMale = std::ranges::count(kMaleHairSlots, aLook.hairType) > 0;
+  const bool lIsMale = MannequinController::isMaleCharacterHair(aLook.hairType);
   aLook.eyebrowsType = lIsMale ? EyebrowsType::BOY_TYPE1 : EyebrowsType::NORMAL;
   return aLook;
 }
@@ -69,10 +72,14 @@ void MannequinController::SetBodyToNPCValues(MannequinNPCType aType) {
   } else {
     thisBodyAttributes = FixedLookOf(aType, thisBodyAttributes);
   }
+  NPCSpecificBodySprites(aType);
+  UpdateToBodySettings();
+}
+
+void MannequinController::NPCSpecificBodySprites(MannequinNPCType aType) const {
   if (const Anchor lBeard = GetFaceAnchor(FaceAnchorType::FACIAL_FEATURE)) {
     lBeard->SetEnabled(aType == MannequinNPCType::FENWICK);
   }
-  UpdateToBodySettings();
 }
 
 void MannequinController::SetBodyToMallModelAttributes() {
@@ -175,10 +182,14 @@ void MannequinController::SetHairType(HairType aType) {
   ManualDressHairstyleAlternativeSprite();
 }
 
+int MannequinController::getMaleSlot(HairType aType) {
+  const auto lSlot = std::ranges::find(kMaleHairSlots, aType);
+  return lSlot == kMaleHairSlots.end() ? -1 : static_cast<int>(lSlot - kMaleHairSlots.begin());
+}
+
 size_t MannequinController::HairSlotOf(HairType aType) const {
   if (!isMaleMannequin) return IsDefined(aType) ? static_cast<size_t>(aType) : 0;
-  const auto lSlot = std::ranges::find(kMaleHairSlots, aType);
-  if (lSlot != kMaleHairSlots.end()) return static_cast<size_t>(lSlot - kMaleHairSlots.begin());
+  if (const int lSlot = getMaleSlot(aType); lSlot >= 0) return static_cast<size_t>(lSlot);
   Log::Info("Mannequin - Error when grabbing male slot for a non male character: {}", aType);
   Log::Info("Mannequin - Male hair not found, defaulting to basic");
   return 0;

@@ -31,9 +31,4 @@ bool SpriteAssetPayload::Fills(ClothingAnchorType aSlot) const {
   return std::ranges::find(itemSprites, aSlot, &ItemSprite::clothingAnchorSlot) != itemSprites.end();
 }
 
-bool SpriteAssetPayload::SharesSlotWith(const SpriteAssetPayload& aOther) const {
-  return std::ranges::any_of(itemSprites,
-                             [&](const ItemSprite& aOwn) { return aOther.Fills(aOwn.clothingAnchorSlot); });
-}
-
 }  // namespace zyla

@@ -36,7 +36,6 @@ class SpriteAssetPayload : public DataAsset {
   static void Describe(Type<SpriteAssetPayload> aType);
 
   bool Fills(ClothingAnchorType aSlot) const;
-  bool SharesSlotWith(const SpriteAssetPayload& aOther) const;
 
   bool requiresHighHeelFootSprite = false;
   bool isPantsAndBellBottomed = false;

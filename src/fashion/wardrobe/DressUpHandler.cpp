@@ -72,9 +72,13 @@ void DressUpHandler::OnCreate() {
 void DressUpHandler::EquipClothingToMannequin(MannequinController& aMannequin, const std::string& aClothingGuid) {
   if (CheckIfClothingItemIsEquipped(aMannequin, aClothingGuid))
     return Log::Info("Already has clothing equipped : {}", aClothingGuid);
-  const Outfit lOverlaps = CheckForOverlappingClothing(aMannequin, aClothingGuid);
-  Log::Info("DressUpHandler - Attempting Clothing: {}, Found {} overlaps", aClothingGuid, lOverlaps.size());
-  for (const std::string& lGuid : lOverlaps) UnequipClothing(aMannequin, lGuid);
+  if (!CharacterSpriteManager::FindPayload(aClothingGuid)) {
+    Log::Info("Dressup - Sprite dictionary did not contain: {}", aClothingGuid);
+  } else {
+    const Outfit lOverlaps = CheckForOverlappingClothing(aMannequin, aClothingGuid);
+    Log::Info("DressUpHandler - Attempting Clothing: {}, Found {} overlaps", aClothingGuid, lOverlaps.size());
+    for (const std::string& lGuid : lOverlaps) UnequipClothing(aMannequin, lGuid);
+  }
   EquipClothing(aMannequin, aClothingGuid);
   CheckForEmptyClothingSlots(aMannequin);
 }
@@ -83,13 +87,20 @@ bool DressUpHandler::CheckIfClothingItemIsEquipped(const MannequinController& aM
   return std::ranges::count(aMannequin.EquippedClothingGuids(), aGuid) > 0;
 }
 
+// A worn item is listed once for every slot it shares with the new one; taking it off the second time only logs.
 Outfit DressUpHandler::CheckForOverlappingClothing(const MannequinController& aMannequin,
                                                    const std::string& aClothingGuid) {
   const Asset<SpriteAssetPayload> lNew = CharacterSpriteManager::FindPayload(aClothingGuid);
   Outfit lOverlaps;
+  if (!lNew) return lOverlaps;
   for (const std::string& lGuid : aMannequin.EquippedClothingGuids()) {
     const Asset<SpriteAssetPayload> lWorn = CharacterSpriteManager::FindPayload(lGuid);
-    if (lNew && lWorn && lNew->SharesSlotWith(*lWorn)) lOverlaps.push_back(lGuid);
+    if (!lWorn) continue;
+    for (const ItemSprite& lOwn : lNew->itemSprites) {
+      for (const ItemSprite& lTheirs : lWorn->itemSprites) {
+        if (lOwn.clothingAnchorSlot == lTheirs.clothingAnchorSlot) lOverlaps.push_back(lGuid);
+      }
+    }
   }
   return lOverlaps;
 }
@@ -119,26 +130,36 @@ void DressUpHandler::CheckForEmptyClothingSlots(MannequinController& aMannequin)
 }
 
 void DressUpHandler::RefillPlayer(MannequinController& aMannequin, EmptySlots aEmpty) {
-  const auto lRefill = [&](const char* aSlot, const std::string& aGuid) {
-    Log::Info("DressUp - Player {} is empty, grabbing default clothing", aSlot);
-    EquipClothing(aMannequin, aGuid);
-  };
-  if (aEmpty.top) lRefill("torso", defaultShirtGUID);
-  if (aEmpty.bottom) lRefill("Bottom", defaultBottomGUID);
-  if (aEmpty.shoes) lRefill("Shoes", defaultShoesGUID);
+  if (aEmpty.top) {
+    Log::Info("DressUp - Player torso is empty, grabbing default clothing");
+    EquipClothing(aMannequin, defaultShirtGUID);
+  }
+  if (aEmpty.bottom) {
+    Log::Info("DressUp - Player Bottom is empty, grabbing default clothing");
+    EquipClothing(aMannequin, defaultBottomGUID);
+  }
+  if (aEmpty.shoes) {
+    Log::Info("DressUp - Player Shoes is empty, grabbing default clothing");
+    EquipClothing(aMannequin, defaultShoesGUID);
+  }
 }
 
 void DressUpHandler::RefillNpc(MannequinController& aMannequin, EmptySlots aEmpty) {
   Log::Info("DressUp - Grabbing NPC default clothing {}", aMannequin.selectedNPC);
   const DefaultClothingSet* lDefaults = GetNpcDefaultClothing(aMannequin.selectedNPC);
   if (!lDefaults) return;
-  const auto lRefill = [&](const char* aSlot, const std::string& aGuid) {
-    Log::Info("DressUp - Using NPC default {}: {}", aSlot, aGuid);
-    EquipClothing(aMannequin, aGuid);
-  };
-  if (aEmpty.top) lRefill("shirt", lDefaults->shirtGUID);
-  if (aEmpty.bottom) lRefill("bottom", lDefaults->bottomGUID);
-  if (aEmpty.shoes) lRefill("shoes", lDefaults->shoesGUID);
+  if (aEmpty.top) {
+    Log::Info("DressUp - Using NPC default shirt: {}", lDefaults->shirtGUID);
+    EquipClothing(aMannequin, lDefaults->shirtGUID);
+  }
+  if (aEmpty.bottom) {
+    Log::Info("DressUp - Using NPC default bottom: {}", lDefaults->bottomGUID);
+    EquipClothing(aMannequin, lDefaults->bottomGUID);
+  }
+  if (aEmpty.shoes) {
+    Log::Info("DressUp - Using NPC default shoes: {}", lDefaults->shoesGUID);
+    EquipClothing(aMannequin, lDefaults->shoesGUID);
+  }
 }
 
 template <class Test>

@@ -34,13 +34,17 @@ void AdMonteCard::Describe(Type<AdMonteCard> aType) {
 }
 
 void AdMonteCard::Initialize(int aValue) {
+  ResetPopup();
+  rewardValue = aValue;
+  valueText->SetText(std::to_string(aValue));
+}
+
+void AdMonteCard::ResetPopup() {
   button->SetInteractable(true);
   animator->ResetTrigger("Choose");
   animator->ResetTrigger("Open");
   animator->Play("ChestClosedIdle");
   open = false;
-  rewardValue = aValue;
-  valueText->SetText(std::to_string(aValue));
 }
 
 void AdMonteCard::DisableButton() const { button->SetInteractable(false); }

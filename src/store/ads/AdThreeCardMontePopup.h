@@ -24,6 +24,7 @@ class AdMonteCard : public Component {
   void Open();
 
  private:
+  void ResetPopup();
   void Choose();
   void ChooseAnimationEvent() const;
   void PlayParticlesAnimationEvent() const;
