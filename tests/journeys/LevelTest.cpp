@@ -528,6 +528,25 @@ TEST_F(LevelJourney, StreaksBringTheirBoostersAndMoves) {
   }
 }
 
+// The match beside the shoebox breaks it, and the heart on the paper tears its only sheet.
+TEST_F(LevelJourney, ShoeboxesAndPaperCountTowardTheirGoalsWhenTheyGive) {
+  Enter();
+  const std::string lText = fmt::format(
+      "moves 8\ngoals heart 3, shoebox 1, paper 1{}\ncovers\n1 . . . .\n. . . . .\n. . . . .\n. . . . .\n"
+      ". . . . .\nlayers\n. . . . .\n. . 1 . .\n. . . . .\n. . . . .\n. . . . .\n",
+      kBoard);
+  Level().InitializeExternalLevel(Match3LevelData::Parse(lText), 0, true);
+  game->Settle();
+  ASSERT_EQ(Level().Objectives().Count(), 3);
+  Swap({1, 0}, {1, 1});
+  ASSERT_TRUE(game->WaitUntil([] { return Level().CurrentOutcome() == Outcome::Won; }));
+  for (const std::string lGoal : {"shoebox", "paper"}) {
+    const auto* lObjective = Level().Objectives().Find(lGoal);
+    ASSERT_NE(lObjective, nullptr) << lGoal;
+    EXPECT_EQ(lObjective->remaining, 0) << lGoal;
+  }
+}
+
 TEST_F(LevelJourney, ABoosterIsBoughtChosenPaidAtTheStartAndPlaced) {
   State().ZylaBucks().SetValue(1000);
   Enter();

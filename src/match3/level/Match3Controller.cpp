@@ -82,13 +82,10 @@ void Match3Controller::Update() {
 }
 
 void Match3Controller::ConnectBoard() {
-  const auto lCountModifier = [this](Match3Modifier& aModifier) {
-    UpdateGoal(aModifier.Guid(), aModifier.GetObject());
-  };
   gameBoard->Initialize(entityDataList, &statistics,
                         {.tilePopped = {this, &Match3Controller::UpdateTileGoal},
-                         .tileModifierAtZero = {this, lCountModifier},
-                         .gridModifierAtZero = {this, lCountModifier},
+                         .tileModifierAtZero = {this, &Match3Controller::UpdateTileModifierGoal},
+                         .gridModifierAtZero = {this, &Match3Controller::UpdateGridModifierGoal},
                          .swapOccurred = {this, &Match3Controller::RemoveSwap},
                          .equilibrium = {this, &Match3Controller::OnBoardEquilibrium}});
   gameBoard->PauseBoard();
@@ -209,6 +206,15 @@ void Match3Controller::SetSwaps(int aSwaps) {
 void Match3Controller::UpdateTileGoal(Match3Tile& aTile) {
   UpdateGoal(aTile.Guid(), aTile.GetObject());
   statistics.IncrementTilePop(aTile, 1);
+}
+
+// A modifier counts when its health runs out; only tiles are counted in the statistics.
+void Match3Controller::UpdateTileModifierGoal(Match3TileModifier& aModifier) {
+  UpdateGoal(aModifier.Guid(), aModifier.GetObject());
+}
+
+void Match3Controller::UpdateGridModifierGoal(Match3GridModifier& aModifier) {
+  UpdateGoal(aModifier.Guid(), aModifier.GetObject());
 }
 
 void Match3Controller::UpdateGoal(const std::string& aGuid, const Object& aPiece) {

@@ -21,6 +21,8 @@ class AudioDatabase;
 class ICollectiblePreview;
 class Match3EliteBoosterController;
 class Match3GameBoard;
+class Match3GridModifier;
+class Match3TileModifier;
 class Match3UI;
 class SpriteLookupSO;
 class Template;
@@ -103,6 +105,8 @@ class Match3Controller : public AssetBundleManagerInitializer {
   void SetSwaps(int aSwaps);
   void RemoveSwap() { SetSwaps(std::max(swapsRemaining - 1, 0)); }
   void UpdateTileGoal(Match3Tile& aTile);
+  void UpdateTileModifierGoal(Match3TileModifier& aModifier);
+  void UpdateGridModifierGoal(Match3GridModifier& aModifier);
   void UpdateGoal(const std::string& aGuid, const Object& aPiece);
   bool IsBoardAtRest() const;
   template <class Reload>
@@ -134,6 +138,7 @@ class Match3Controller : public AssetBundleManagerInitializer {
   void OpenRetryMenu();
   void RetryLevelSetupCanvas();
   void WatchAdOutOfLives();
+  void OnAdSuccessOutOfLives() { OpenRetryMenu(); }
 
   // Match3ControllerBoosters.cpp
   std::vector<std::string> GetBonusBoosters() const;
