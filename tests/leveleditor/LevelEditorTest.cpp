@@ -138,6 +138,24 @@ TEST_F(LevelEditorTest, ANewLevelIsPaintedPlayedSavedAndPacked) {
   EXPECT_TRUE(lBuild.Run(data / "packed"));
 }
 
+// Each of the level's seeds has its button, and the next seed follows the one chosen.
+TEST_F(LevelEditorTest, ATestReplaysWhicheverSeedOfTheLevelIsPressed) {
+  Press("Files Tab");
+  Press("Everything");
+  Press("Test Button");
+  const auto lCurrentSeed = [] { return Scenes::FindOfType<Match3Controller>()->CurrentSeed(); };
+  EXPECT_EQ(lCurrentSeed(), 11);
+  EXPECT_TRUE(driver.Shows("1: 11"));
+  EXPECT_FALSE(driver.Shows("3: "));
+  for (const auto& [lButton, lSeed] : {std::pair{"Seed 2 Button", -12}, {"Seed 1 Button", 11}}) {
+    Press(lButton);
+    EXPECT_EQ(lCurrentSeed(), lSeed) << lButton;
+    EXPECT_TRUE(driver.Shows(fmt::format("Seed {}", lSeed))) << lButton;
+  }
+  Press("Next Seed Button");
+  EXPECT_EQ(lCurrentSeed(), -12);
+}
+
 TEST_F(LevelEditorTest, AsksBeforeOverwritingDroppingAndDeleting) {
   Press("Files Tab");
   Press("Spare");

@@ -11,6 +11,7 @@
 #include "leveleditor/GoalsPanel.h"
 #include "leveleditor/GridCamera.h"
 #include "leveleditor/LevelTest.h"
+#include "leveleditor/Match3LevelEditorSeedUI.h"
 #include "match3/board/levelfile/LevelFile.h"
 
 namespace zyla {
@@ -39,7 +40,7 @@ void Editor::Describe(Type<Editor> aType) {
 void Editor::Launch(const std::string& aLevelDataDirectory) {
   Game::RegisterTypes();
   Types::Register<Editor, EditorGrid, GridCamera, Match3LevelEditorCellData, BrushPanel, GoalsPanel,
-                  Match3LevelEditorGoalUI, LevelTest>();
+                  Match3LevelEditorGoalUI, LevelTest, Match3LevelEditorSeedUI>();
   std::string lError;
   const auto lPack = Pack::Open(Environment::Current().contentFolder + "-editor/base.pack", &lError);
   if (!lPack) throw Error(lError);
