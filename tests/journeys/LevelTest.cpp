@@ -307,6 +307,19 @@ TEST_F(LevelJourney, ContinuesRiseInPriceEvenAcrossARetry) {
   EXPECT_EQ(Bucks(), 75);
 }
 
+TEST_F(LevelJourney, ARetryPutsEveryObjectiveAndTheMovesBack) {
+  Enter();
+  Deal(1, 999);
+  Swap({1, 0}, {1, 1});
+  ASSERT_TRUE(game->WaitUntil([] { return Level().CurrentOutcome() == Outcome::Lost; }));
+  EXPECT_LT(Level().Objectives().Find("heart")->remaining, 999);
+  Back();
+  Press("Retry Button");
+  EXPECT_EQ(Level().Objectives().Find("heart")->remaining, 999);
+  EXPECT_EQ(Level().SwapsRemaining(), 1);
+  EXPECT_TRUE(game->Shows("999"));
+}
+
 TEST_F(LevelJourney, AContinueAddsToTheMovesLeftAfterAnEscape) {
   State().ZylaBucks().SetValue(50);
   Enter();
