@@ -1,9 +1,8 @@
 #include "leveleditor/BrushPanel.h"
 
 #include "engine/Engine.h"
-#include "engine/render/Image.h"
 #include "engine/ui/Dropdown.h"
-#include "engine/ui/Toggle.h"
+#include "leveleditor/Match3LevelEditorSelection.h"
 
 namespace zyla {
 
@@ -31,8 +30,7 @@ void BrushPanel::AddBrushes(const std::vector<Asset<Data>>& aEntities, EntityTyp
     if (!lEntity->availableInEditor) continue;
     const Ref<Object> lBrush = selectionTemplate->Instantiate(selectionAnchor);
     lBrush->SetName(lEntity->guid);
-    lBrush->Child("Icon")->Get<Image>()->sprite = lEntity->GetIcon();
-    lBrush->Get<Toggle>()->onSelected.Add(this, [this, aType, lGuid = lEntity->guid] { Select(aType, lGuid); });
+    lBrush->Get<Match3LevelEditorSelection>()->Initialize(this, lEntity->guid, aType, lEntity->GetIcon());
   }
 }
 

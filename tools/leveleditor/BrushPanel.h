@@ -13,6 +13,8 @@ class BrushPanel : public Component {
               Erase, Peel, Spawn, ReverseSpawn);
   static void Describe(Type<BrushPanel> aType);
 
+  void Select(EntityType aType, const std::string& aGuid);
+
  private:
   using Cell = EditorGrid::Cell;
 
@@ -20,7 +22,6 @@ class BrushPanel : public Component {
   template <class Data>
   void AddBrushes(const std::vector<Asset<Data>>& aEntities, EntityType aType);
   void SelectTool(EntityType aType) { Select(aType, {}); }
-  void Select(EntityType aType, const std::string& aGuid);
   void ShowVariations();
   std::string Variation() const;
   void Paint(Cell& aCell);
