@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Interface.h"
 #include "leveleditor/EditorGrid.h"
@@ -178,6 +179,18 @@ TEST_F(LevelEditorTest, AsksBeforeOverwritingDroppingAndDeleting) {
   Press("Everything");
   Press("Confirm Button");
   EXPECT_FALSE(CellAt({1, 0}).IsEmptyCell());
+}
+
+TEST_F(LevelEditorTest, ACurtainIsPaintedWithTheColourAndRoleChosen) {
+  Press("curtain");
+  EXPECT_TRUE(driver.Shows("Colour"));
+  EXPECT_TRUE(driver.Shows("Role"));
+  for (const char* lSetting : {"Variation 1", "Variation 2"}) Scenes::Find(lSetting)->Get<Dropdown>()->SetValue(1);
+  EXPECT_TRUE(driver.Shows("Blue"));
+  EXPECT_TRUE(driver.Shows("Receiver"));
+  driver.Tap(PointOf({2, 2}));
+  ASSERT_TRUE(CellAt({2, 2}).GridModifier());
+  EXPECT_EQ(CellAt({2, 2}).GridModifier()->metadata, "1|1");
 }
 
 TEST_F(LevelEditorTest, TheCameraZoomsAboutThePointerAndPansWithinItsLimits) {

@@ -5,7 +5,7 @@
 
 namespace zyla {
 
-class Dropdown;
+class Match3LevelEditorVariationDropdown;
 
 class BrushPanel : public Component {
  public:
@@ -32,7 +32,7 @@ class BrushPanel : public Component {
   Asset<Match3EntityDataList> entityDataList;
   Asset<Template> selectionTemplate;
   Ref<Object> selectionAnchor;
-  std::vector<Ref<Dropdown>> variationDropdownList;
+  std::vector<Ref<Match3LevelEditorVariationDropdown>> variationDropdownList;
 
   EntityType entitySelectionType = EntityType::RandomPrimaryTile;
   std::string entitySelectionId;

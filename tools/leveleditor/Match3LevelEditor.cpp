@@ -13,6 +13,7 @@
 #include "leveleditor/Match3LevelEditorNameButton.h"
 #include "leveleditor/Match3LevelEditorSeedUI.h"
 #include "leveleditor/Match3LevelEditorSelection.h"
+#include "leveleditor/Match3LevelEditorVariationDropdown.h"
 #include "match3/board/levelfile/LevelFile.h"
 
 namespace zyla {
@@ -42,7 +43,7 @@ void Editor::Launch(const std::string& aLevelDataDirectory) {
   Game::RegisterTypes();
   Types::Register<Editor, EditorGrid, GridCamera, Match3LevelEditorCellData, BrushPanel, GoalsPanel,
                   Match3LevelEditorGoalUI, LevelTest, Match3LevelEditorSeedUI, Match3LevelEditorNameButton,
-                  Match3LevelEditorSelection>();
+                  Match3LevelEditorSelection, Match3LevelEditorVariationDropdown>();
   std::string lError;
   const auto lPack = Pack::Open(Environment::Current().contentFolder + "-editor/base.pack", &lError);
   if (!lPack) throw Error(lError);
