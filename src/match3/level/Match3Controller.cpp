@@ -210,7 +210,6 @@ void Match3Controller::UpdateTileGoal(Match3Tile& aTile) {
   statistics.IncrementTilePop(aTile, 1);
 }
 
-// A modifier counts when its health runs out; only tiles are counted in the statistics.
 void Match3Controller::UpdateTileModifierGoal(Match3TileModifier& aModifier) {
   UpdateGoal(aModifier.Guid(), aModifier.GetObject());
 }

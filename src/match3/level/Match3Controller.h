@@ -105,6 +105,7 @@ class Match3Controller : public AssetBundleManagerInitializer {
   void SetSwaps(int aSwaps);
   void RemoveSwap() { SetSwaps(std::max(swapsRemaining - 1, 0)); }
   void UpdateTileGoal(Match3Tile& aTile);
+  // A cover or a cell's piece counts towards its goal when it is cleared, and is not a tile popped.
   void UpdateTileModifierGoal(Match3TileModifier& aModifier);
   void UpdateGridModifierGoal(Match3GridModifier& aModifier);
   void UpdateGoal(const std::string& aGuid, const Object& aPiece);
