@@ -307,6 +307,19 @@ TEST_F(LevelJourney, ContinuesRiseInPriceEvenAcrossARetry) {
   EXPECT_EQ(Bucks(), 75);
 }
 
+TEST_F(LevelJourney, ARetryPutsEveryObjectiveAndTheMovesBack) {
+  Enter();
+  Deal(1, 999);
+  Swap({1, 0}, {1, 1});
+  ASSERT_TRUE(game->WaitUntil([] { return Level().CurrentOutcome() == Outcome::Lost; }));
+  EXPECT_LT(Level().Objectives().Find("heart")->remaining, 999);
+  Back();
+  Press("Retry Button");
+  EXPECT_EQ(Level().Objectives().Find("heart")->remaining, 999);
+  EXPECT_EQ(Level().SwapsRemaining(), 1);
+  EXPECT_TRUE(game->Shows("999"));
+}
+
 TEST_F(LevelJourney, AContinueAddsToTheMovesLeftAfterAnEscape) {
   State().ZylaBucks().SetValue(50);
   Enter();
@@ -525,6 +538,25 @@ TEST_F(LevelJourney, StreaksBringTheirBoostersAndMoves) {
     EXPECT_EQ(CountOnBoard("carpet"), lCarpets);
     EXPECT_EQ(CountOnBoard("lipstick"), lLipsticks);
     EXPECT_EQ(Level().SwapsRemaining(), lMoves);
+  }
+}
+
+// The match beside the shoebox breaks it, and the heart on the paper tears its only sheet.
+TEST_F(LevelJourney, ShoeboxesAndPaperCountTowardTheirGoalsWhenTheyGive) {
+  Enter();
+  const std::string lText = fmt::format(
+      "moves 8\ngoals heart 3, shoebox 1, paper 1{}\ncovers\n1 . . . .\n. . . . .\n. . . . .\n. . . . .\n"
+      ". . . . .\nlayers\n. . . . .\n. . 1 . .\n. . . . .\n. . . . .\n. . . . .\n",
+      kBoard);
+  Level().InitializeExternalLevel(Match3LevelData::Parse(lText), 0, true);
+  game->Settle();
+  ASSERT_EQ(Level().Objectives().Count(), 3);
+  Swap({1, 0}, {1, 1});
+  ASSERT_TRUE(game->WaitUntil([] { return Level().CurrentOutcome() == Outcome::Won; }));
+  for (const std::string lGoal : {"shoebox", "paper"}) {
+    const auto* lObjective = Level().Objectives().Find(lGoal);
+    ASSERT_NE(lObjective, nullptr) << lGoal;
+    EXPECT_EQ(lObjective->remaining, 0) << lGoal;
   }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Interface.h"
 #include "leveleditor/EditorGrid.h"
@@ -138,6 +139,24 @@ TEST_F(LevelEditorTest, ANewLevelIsPaintedPlayedSavedAndPacked) {
   EXPECT_TRUE(lBuild.Run(data / "packed"));
 }
 
+// Each of the level's seeds has its button, and the next seed follows the one chosen.
+TEST_F(LevelEditorTest, ATestReplaysWhicheverSeedOfTheLevelIsPressed) {
+  Press("Files Tab");
+  Press("Everything");
+  Press("Test Button");
+  const auto lCurrentSeed = [] { return Scenes::FindOfType<Match3Controller>()->CurrentSeed(); };
+  EXPECT_EQ(lCurrentSeed(), 11);
+  EXPECT_TRUE(driver.Shows("1: 11"));
+  EXPECT_FALSE(driver.Shows("3: "));
+  for (const auto& [lButton, lSeed] : {std::pair{"Seed 2 Button", -12}, {"Seed 1 Button", 11}}) {
+    Press(lButton);
+    EXPECT_EQ(lCurrentSeed(), lSeed) << lButton;
+    EXPECT_TRUE(driver.Shows(fmt::format("Seed {}", lSeed))) << lButton;
+  }
+  Press("Next Seed Button");
+  EXPECT_EQ(lCurrentSeed(), -12);
+}
+
 TEST_F(LevelEditorTest, AsksBeforeOverwritingDroppingAndDeleting) {
   Press("Files Tab");
   Press("Spare");
@@ -160,6 +179,18 @@ TEST_F(LevelEditorTest, AsksBeforeOverwritingDroppingAndDeleting) {
   Press("Everything");
   Press("Confirm Button");
   EXPECT_FALSE(CellAt({1, 0}).IsEmptyCell());
+}
+
+TEST_F(LevelEditorTest, ACurtainIsPaintedWithTheColourAndRoleChosen) {
+  Press("curtain");
+  EXPECT_TRUE(driver.Shows("Colour"));
+  EXPECT_TRUE(driver.Shows("Role"));
+  for (const char* lSetting : {"Variation 1", "Variation 2"}) Scenes::Find(lSetting)->Get<Dropdown>()->SetValue(1);
+  EXPECT_TRUE(driver.Shows("Blue"));
+  EXPECT_TRUE(driver.Shows("Receiver"));
+  driver.Tap(PointOf({2, 2}));
+  ASSERT_TRUE(CellAt({2, 2}).GridModifier());
+  EXPECT_EQ(CellAt({2, 2}).GridModifier()->metadata, "1|1");
 }
 
 TEST_F(LevelEditorTest, TheCameraZoomsAboutThePointerAndPansWithinItsLimits) {

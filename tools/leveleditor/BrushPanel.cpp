@@ -1,9 +1,8 @@
 #include "leveleditor/BrushPanel.h"
 
 #include "engine/Engine.h"
-#include "engine/render/Image.h"
-#include "engine/ui/Dropdown.h"
-#include "engine/ui/Toggle.h"
+#include "leveleditor/Match3LevelEditorSelection.h"
+#include "leveleditor/Match3LevelEditorVariationDropdown.h"
 
 namespace zyla {
 
@@ -31,8 +30,7 @@ void BrushPanel::AddBrushes(const std::vector<Asset<Data>>& aEntities, EntityTyp
     if (!lEntity->availableInEditor) continue;
     const Ref<Object> lBrush = selectionTemplate->Instantiate(selectionAnchor);
     lBrush->SetName(lEntity->guid);
-    lBrush->Child("Icon")->Get<Image>()->sprite = lEntity->GetIcon();
-    lBrush->Get<Toggle>()->onSelected.Add(this, [this, aType, lGuid = lEntity->guid] { Select(aType, lGuid); });
+    lBrush->Get<Match3LevelEditorSelection>()->Initialize(this, lEntity->guid, aType, lEntity->GetIcon());
   }
 }
 
@@ -45,15 +43,9 @@ void BrushPanel::Select(EntityType aType, const std::string& aGuid) {
 void BrushPanel::ShowVariations() {
   const auto lLayer = entityDataList->FindGridModifier(entitySelectionId);
   for (size_t i = 0; i < variationDropdownList.size(); ++i) {
-    Dropdown& lDropdown = *variationDropdownList[i];
+    Match3LevelEditorVariationDropdown& lDropdown = *variationDropdownList[i];
     lDropdown.SetActive(lLayer && i < lLayer->metadataOptions.size());
-    if (!lDropdown.GetObject().IsActiveSelf()) continue;
-    const auto& lParameter = lLayer->metadataOptions[i];
-    std::vector<std::string> lOptions;
-    for (const auto& lOption : lParameter.parameterOptions) {
-      lOptions.push_back(lParameter.parameterName + ": " + lOption.parameterName);
-    }
-    lDropdown.SetOptions(std::move(lOptions));
+    if (lDropdown.GetObject().IsActiveSelf()) lDropdown.Show(lLayer->metadataOptions[i]);
   }
 }
 
@@ -61,7 +53,8 @@ std::string BrushPanel::Variation() const {
   const auto& lParameters = entityDataList->FindGridModifier(entitySelectionId)->metadataOptions;
   std::vector<std::string> lValues;
   for (size_t i = 0; i < lParameters.size(); ++i) {
-    lValues.push_back(lParameters[i].parameterOptions.at(variationDropdownList.at(i)->Value()).parameterValue);
+    lValues.push_back(
+        lParameters[i].parameterOptions.at(variationDropdownList.at(i)->SelectedVariation()).parameterValue);
   }
   return Join(lValues, "|");
 }

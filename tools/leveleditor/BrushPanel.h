@@ -5,13 +5,15 @@
 
 namespace zyla {
 
-class Dropdown;
+class Match3LevelEditorVariationDropdown;
 
 class BrushPanel : public Component {
  public:
   NESTED_ENUM(EntityType, RandomPrimaryTile, Empty, PrimaryTile, BoosterTile, ExtraTile, TileModifier, GridModifier,
               Erase, Peel, Spawn, ReverseSpawn);
   static void Describe(Type<BrushPanel> aType);
+
+  void Select(EntityType aType, const std::string& aGuid);
 
  private:
   using Cell = EditorGrid::Cell;
@@ -20,7 +22,6 @@ class BrushPanel : public Component {
   template <class Data>
   void AddBrushes(const std::vector<Asset<Data>>& aEntities, EntityType aType);
   void SelectTool(EntityType aType) { Select(aType, {}); }
-  void Select(EntityType aType, const std::string& aGuid);
   void ShowVariations();
   std::string Variation() const;
   void Paint(Cell& aCell);
@@ -31,7 +32,7 @@ class BrushPanel : public Component {
   Asset<Match3EntityDataList> entityDataList;
   Asset<Template> selectionTemplate;
   Ref<Object> selectionAnchor;
-  std::vector<Ref<Dropdown>> variationDropdownList;
+  std::vector<Ref<Match3LevelEditorVariationDropdown>> variationDropdownList;
 
   EntityType entitySelectionType = EntityType::RandomPrimaryTile;
   std::string entitySelectionId;

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Text.h"
+#include "leveleditor/Match3LevelEditorSeedUI.h"
 #include "match3/level/Match3Controller.h"
 
 namespace zyla {
@@ -14,6 +15,7 @@ constexpr const char* kLevelScene = "Match3";
 void LevelTest::Describe(Type<LevelTest> aType) {
   aType.Field("mainCanvas", &LevelTest::mainCanvas).Field("testControlCanvas", &LevelTest::testControlCanvas);
   aType.Field("currentSeedLabel", &LevelTest::currentSeedLabel).Field("hiddenObjects", &LevelTest::hiddenObjects);
+  aType.Field("seedTemplate", &LevelTest::seedTemplate).Field("seedAnchor", &LevelTest::seedAnchor);
   aType.Field("wonBanner", &LevelTest::wonBanner).Field("lostBanner", &LevelTest::lostBanner);
   aType.Action("NextSeed", &LevelTest::NextSeed)
       .Action("SameSeed", &LevelTest::SameSeed)
@@ -26,11 +28,23 @@ void LevelTest::Play(Asset<Match3LevelData> aLevel) {
   level = std::move(aLevel);
   mainCanvas->SetActive(false);
   testControlCanvas->SetActive(true);
+  ListSeeds();
   Restart(attempt = 0, true);
 }
 
-// A fresh screen for each attempt, so that one can begin in the middle of a cascade.
+void LevelTest::ListSeeds() {
+  seedAnchor->DestroyChildren();
+  testSeedUI.clear();
+  for (int i = 0; i < std::ssize(level->seeds); ++i) {
+    const Ref<Object> lEntry = seedTemplate->Instantiate(seedAnchor);
+    lEntry->SetName(fmt::format("Seed {} Button", i + 1));
+    testSeedUI.push_back(lEntry->Get<Match3LevelEditorSeedUI>());
+    testSeedUI.back()->Initialize(this, level->seeds[i], i);
+  }
+}
+
 void LevelTest::Restart(int aSeed, bool aIsSeedIndex) {
+  if (aIsSeedIndex) attempt = aSeed;  // the next seed follows the one chosen
   seed = aSeed;
   isSeedIndex = aIsSeedIndex;
   if (Scenes::IsLoaded(kLevelScene)) Scenes::Unload(kLevelScene);

@@ -7,6 +7,8 @@
 namespace zyla {
 
 class Match3Controller;
+class Match3LevelEditorSeedUI;
+class Template;
 class Text;
 
 class LevelTest : public Component {
@@ -14,12 +16,14 @@ class LevelTest : public Component {
   static void Describe(Type<LevelTest> aType);
 
   void Play(Asset<Match3LevelData> aLevel);
+  // A fresh screen for each attempt, so that one can begin in the middle of a cascade.
+  void Restart(int aSeed, bool aIsSeedIndex);
 
  private:
   void OnCreate() override;
   void Update() override;
   void OnSceneLoaded(const std::string& aScene);
-  void Restart(int aSeed, bool aIsSeedIndex);
+  void ListSeeds();
   void NextSeed() { Restart(++attempt, true); }
   void SameSeed();
   void Stop();
@@ -27,6 +31,9 @@ class LevelTest : public Component {
   Ref<Object> mainCanvas;
   Ref<Object> testControlCanvas;
   Ref<Text> currentSeedLabel;
+  Asset<Template> seedTemplate;
+  Ref<Object> seedAnchor;
+  std::vector<Ref<Match3LevelEditorSeedUI>> testSeedUI;  // one for each seed of the level
   Ref<Object> wonBanner;
   Ref<Object> lostBanner;
   std::vector<std::string> hiddenObjects;  // of the level screen

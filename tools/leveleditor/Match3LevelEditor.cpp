@@ -5,12 +5,15 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Environment.h"
 #include "engine/render/Text.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "leveleditor/BrushPanel.h"
 #include "leveleditor/GoalsPanel.h"
 #include "leveleditor/GridCamera.h"
 #include "leveleditor/LevelTest.h"
+#include "leveleditor/Match3LevelEditorNameButton.h"
+#include "leveleditor/Match3LevelEditorSeedUI.h"
+#include "leveleditor/Match3LevelEditorSelection.h"
+#include "leveleditor/Match3LevelEditorVariationDropdown.h"
 #include "match3/board/levelfile/LevelFile.h"
 
 namespace zyla {
@@ -39,7 +42,8 @@ void Editor::Describe(Type<Editor> aType) {
 void Editor::Launch(const std::string& aLevelDataDirectory) {
   Game::RegisterTypes();
   Types::Register<Editor, EditorGrid, GridCamera, Match3LevelEditorCellData, BrushPanel, GoalsPanel,
-                  Match3LevelEditorGoalUI, LevelTest>();
+                  Match3LevelEditorGoalUI, LevelTest, Match3LevelEditorSeedUI, Match3LevelEditorNameButton,
+                  Match3LevelEditorSelection, Match3LevelEditorVariationDropdown>();
   std::string lError;
   const auto lPack = Pack::Open(Environment::Current().contentFolder + "-editor/base.pack", &lError);
   if (!lPack) throw Error(lError);
@@ -93,8 +97,7 @@ void Editor::ListLevels() {
   for (const std::string& lName : folder.Names()) {
     const Ref<Object> lButton = nameButtonTemplate->Instantiate(nameButtonAnchor);
     lButton->SetName(lName);
-    lButton->GetInChildren<Text>(Search::IncludeInactive)->SetText(lName);
-    lButton->Get<Button>()->onClick.Add(this, [this, lName] { RequestLoad(lName); });
+    lButton->Get<Match3LevelEditorNameButton>()->Initialize(this, lName);
   }
 }
 

@@ -26,6 +26,8 @@ class Match3LevelEditor : public Component {
 
   // Drops the level in hand without asking.
   void Load(const std::string& aName);
+  // Asks first when there are changes to drop.
+  void RequestLoad(const std::string& aName);
 
  private:
   void Start() override;
@@ -36,7 +38,6 @@ class Match3LevelEditor : public Component {
   void ListLevels();
 
   void RequestNew();
-  void RequestLoad(const std::string& aName);
   void RequestSave();
   void RequestDelete();
   void Save(const std::string& aName);

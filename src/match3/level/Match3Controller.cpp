@@ -151,7 +151,7 @@ bool Match3Controller::InitializeLevel(int aDisplayedNumber, int aSeed, bool aIs
   const auto lGame = PersistentGameData::Instance();
   if (lGame && lGame->CheckZidovevuvidEventIsActive())
     lGame->TrySetZidovevuvidItemEncountered(lGame->GetNextZidovevuvidItemId());
-  SetUpObjectives();
+  ResetGoalData();
   ui->SetLevelNumber(aDisplayedNumber);
   for (int i = 0; i < PreLevelBoosters::kCount; ++i) {
     ui->EnableBonusBoosterUI(i, PreLevelBoosters::IsAllowed(i, *currentLevelData, *entityDataList));
@@ -181,7 +181,9 @@ void Match3Controller::BeginAttempt() {
   statistics.Reset();
 }
 
-void Match3Controller::SetUpObjectives() {
+// Every objective back to its requirement, in the level's order and at most maxGoals of them. Level starts and retries
+// alike, after the interface has been reset.
+void Match3Controller::ResetGoalData() {
   objectiveData.Clear();
   const Match3LevelData& lLevel = *currentLevelData;
   for (size_t i = 0; i < lLevel.goalIds.size() && objectiveData.Count() < maxGoals; ++i) {
@@ -239,7 +241,7 @@ void Match3Controller::Retry(Reload aReload) {
   ui->ResetAllUI();
   aReload(GetBonusBoosters());
   gameBoard->SpawnBonusBoosters();
-  SetUpObjectives();
+  ResetGoalData();
   BeginAttempt();
   PlayObjectivesBanner();
   TryProcessWinStreakBonuses(winStreakRewardInitDelay);

@@ -100,7 +100,7 @@ class Match3Controller : public AssetBundleManagerInitializer {
   void AbandonLoad();
   bool InitializeLevel(int aDisplayedNumber, int aSeed, bool aIsSeedIndex);
   void BeginAttempt();
-  void SetUpObjectives();
+  void ResetGoalData();
   int MoveBudget() const;
   void SetSwaps(int aSwaps);
   void RemoveSwap() { SetSwaps(std::max(swapsRemaining - 1, 0)); }
@@ -139,6 +139,7 @@ class Match3Controller : public AssetBundleManagerInitializer {
   void OpenRetryMenu();
   void RetryLevelSetupCanvas();
   void WatchAdOutOfLives();
+  void OnAdSuccessOutOfLives() { OpenRetryMenu(); }
 
   // Match3ControllerBoosters.cpp
   std::vector<std::string> GetBonusBoosters() const;

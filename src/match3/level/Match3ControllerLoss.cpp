@@ -106,6 +106,7 @@ void Match3Controller::OpenRetryMenu() {
 
 void Match3Controller::RetryLevelSetupCanvas() { ui->CloseOpenMenu({this, &Match3Controller::RetryLevelNextSeed}); }
 
-void Match3Controller::WatchAdOutOfLives() { LivesAdOffer::WatchAd({this, &Match3Controller::OpenRetryMenu}); }
+// The offer grants the life and stamps the ad's cool-down before it calls back.
+void Match3Controller::WatchAdOutOfLives() { LivesAdOffer::WatchAd({this, &Match3Controller::OnAdSuccessOutOfLives}); }
 
 }  // namespace zyla

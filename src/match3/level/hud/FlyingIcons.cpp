@@ -13,7 +13,6 @@ namespace {
 constexpr int kPreparedIcons = 5;
 constexpr float kTopSpeed = 1.5F;
 constexpr float kObjectiveSpacing = 0.15F;
-constexpr float kObjectiveLingerTime = 1;
 constexpr float kRewardSpacing = 0.3F;
 constexpr float kRewardBow = 500;
 
@@ -23,6 +22,7 @@ void Trigger(const Ref<Image>& aIcon, const char* aName) { aIcon->GetObject().Ge
 
 void FlyingIcons::Describe(Type<FlyingIcons> aType) {
   aType.Field("iconTemplate", &FlyingIcons::iconTemplate)
+      .Field("objectiveLerperReturnTime", &FlyingIcons::objectiveLerperReturnTime)
       .Field("rewardLerperReturnTime", &FlyingIcons::rewardLerperReturnTime)
       .Field("tickItself", &FlyingIcons::tickItself)
       .Field("blocker", &FlyingIcons::blocker);
@@ -32,7 +32,7 @@ void FlyingIcons::FlyToObjective(const Asset<Sprite>& aSprite, Vec2 aStart, Vec2
   const Ref<Image> lIcon = BeginFlight(aSprite, aStart, aEnd);
   const Vec2 lSwing = (aStart - aEnd) * 2;
   curveController.SetTangents(aStart + Vec2{0, lSwing.y}, aEnd + Vec2{lSwing.x, 0});
-  Launch(lIcon, objectiveLerperDelay, kObjectiveLingerTime, aOnArrival);
+  Launch(lIcon, objectiveLerperDelay, objectiveLerperReturnTime, aOnArrival);
   objectiveLerperDelay += kObjectiveSpacing;
 }
 

@@ -42,9 +42,11 @@ class FlyingIcons : public Component {
   std::optional<Pool<Image>> pool;
   CurveController curveController;
   float objectiveLerperDelay = 0;
-  float rewardLerperReturnTime = 0.1F;  // seconds that a landed icon stays before it goes back to the pool
-  bool tickItself = false;              // outside a level, whose interface ticks them
-  Ref<Object> blocker;                  // shown while they fly on their own, so that nothing else starts meanwhile
+  // Seconds that a landed icon stays before it goes back to the pool.
+  float objectiveLerperReturnTime = 1;
+  float rewardLerperReturnTime = 0.1F;
+  bool tickItself = false;  // outside a level, whose interface ticks them
+  Ref<Object> blocker;      // shown while they fly on their own, so that nothing else starts meanwhile
 };
 
 }  // namespace zyla

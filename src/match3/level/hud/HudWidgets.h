@@ -5,6 +5,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/base/Event.h"
+#include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
 
 namespace zyla {
@@ -36,6 +37,9 @@ class MenuUI : public Component {
  private:
   bool isUp = false;
 };
+
+// The level's menus by their keys, as the scene lists them.
+using StringMenuUIDictionary = OrderedMap<std::string, Ref<MenuUI>>;
 
 // One objective: its icon and how many are left, or a check mark.
 class IconValueUI : public Component {

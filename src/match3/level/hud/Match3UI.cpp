@@ -266,7 +266,7 @@ void Match3UI::RefreshTexts() {
 void Match3UI::RefreshUpsellTexts() {
   const std::string& lName = boosterUpsell.name;
   if (Trim(lName).empty()) return;
-  const std::string lPurchase = Translate(menuTranslator, "BoosterPurchaseTemplate", "Purchase for [SPRITE][NUMBER]");
+  const std::string lPurchase = Translate(menuTranslator, "BoosterPurchaseTemplate", "Purchase for <sprite=0>[NUMBER]");
   boosterUpsellPurchaseText->SetText(
       WithNumber(TextVariableParser::ReplaceOccurrences(lPurchase, "SPRITE", "<sprite=0>"), boosterUpsell.cost));
   if (boosterUpsell.isElite) {

@@ -173,7 +173,7 @@ class Match3UI : public Component {
   Ref<MenuUI> overlay;
   Ref<MenuUI> resouces;
   Ref<MenuUI> objectivesBanner;
-  OrderedMap<std::string, Ref<MenuUI>> allMenus;
+  StringMenuUIDictionary allMenus;
   Ref<MenuUI> currentMenu;
   Ref<MenuUI> shownMenu;  // differs from the current one while it fades
   std::vector<Ref<MenuUI>> previousMenus;
