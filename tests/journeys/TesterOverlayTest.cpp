@@ -122,6 +122,10 @@ TEST_F(TesterOverlay, JumpsToALevel) {
   EXPECT_EQ(State().winStreak, 3);
   lLevel->Statistics().IncrementTilePop("id", "Heart", 4);
   EXPECT_THAT(TextOf("Tiles Popped"), HasSubstr(" Heart: 4\n"));
+  // Pieces on the board are copies, named with the copy's suffix, which the readout leaves off.
+  lLevel->Statistics().IncrementTilePop("bag", "Bag(Clone)", 2);
+  EXPECT_THAT(TextOf("Tiles Popped"), HasSubstr(" Bag: 2\n"));
+  EXPECT_THAT(TextOf("Tiles Popped"), Not(HasSubstr("Clone")));
 }
 
 TEST_F(TesterOverlay, CompletesAChapterOnlyWhenApplied) {

@@ -522,6 +522,13 @@ TEST_F(TutorialJourney, ALevelSpeakerKeepsHerSideAndHidesNothingSheShows) {
         if (lRim && lRim->IsActive()) EXPECT_FALSE(lCovers(lBubble, HitTest::ScreenRect(*lRim)));
         if (lSlide->hand && lSlide->hand->object.empty())
           EXPECT_FALSE(lCovers(lBubble, CellsOnScreen(lSlide->hand->from, lSlide->hand->to)));
+        // Her tap prompt leaves the level's gear in view.
+        game->Seconds(1);
+        for (const std::string lSide : {"Tutorial Left", "Tutorial Right"}) {
+          const Ref<Object> lPrompt = Scenes::Find(lSide + "/Side/Upright/Stand/Tap To Continue");
+          if (lPrompt && lPrompt->IsActive())
+            EXPECT_FALSE(lCovers(HitTest::ScreenRect(*lPrompt), HitTest::ScreenRect(*Scenes::Find("Settings Button"))));
+        }
         // A wide screen may leave room for a speaker on the left beside the level's panel: a bubble at its narrowest
         // is 224 units wide, and a unit 1.5 pixels at that height.
         if (lSlide->left != TutorialCharacterType::NONE && lSlide->panelOffset == Vec2{} && lSize.x > 2 * lSize.y) {

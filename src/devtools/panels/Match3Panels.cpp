@@ -8,6 +8,16 @@
 #include "state/PersistentGameData.h"
 
 namespace zyla {
+namespace {
+
+// A piece is a copy of its template, and the copy's name carries the suffix that marks it.
+std::string_view PieceName(std::string_view aObjectName) {
+  constexpr std::string_view kCopySuffix = "(Clone)";
+  while (aObjectName.ends_with(kCopySuffix)) aObjectName.remove_suffix(kCopySuffix.size());
+  return aObjectName;
+}
+
+}  // namespace
 
 void DebugMatch3::Describe(Type<DebugMatch3> aType) {
   aType.Field("buttonPrevious", &DebugMatch3::buttonPrevious)
@@ -101,7 +111,7 @@ void DebugMatch3StatisticsUI::FindLevel() {
 void DebugMatch3StatisticsUI::Refresh() {
   std::string lLines;
   for (const Match3TilesPopStat& lStat : controller->Statistics().TilesPopped()) {
-    lLines += fmt::format(" {}: {}\n", lStat.tileName, lStat.tilesPopped);
+    lLines += fmt::format(" {}: {}\n", PieceName(lStat.tileName), lStat.tilesPopped);
   }
   tilesPoppedText->SetText(lLines);
 }
