@@ -366,6 +366,25 @@ TEST_F(SavingTest, LivesCatchUpWithTheTimeAway) {
   EXPECT_EQ(State().Lives().InfiniteLives().Value(), 0);
 }
 
+// Back from a long pause, the lives due arrive a frame at a time and the counter is below zero until they have: a save
+// written then is the game's own, not damage, and a restart brings every life that was due.
+TEST_F(SavingTest, ASaveWrittenWhileLivesAreStillArrivingIsWholeAndKeepsThem) {
+  State().Lives().SetValue(1);
+  State().Lives().Tick(3 * 1800 + 100);  // one long frame
+  ASSERT_EQ(State().Lives().Value(), 2);
+  ASSERT_LT(State().Lives().LifeUpCounter(), 0);
+  State().SaveImmediate();
+  const std::string lSaved = SavedText();
+  Warnings lWarnings;
+  StartWithSave(lSaved.substr(3));
+  EXPECT_FALSE(disk->Read(SavePath(".damaged"))) << "kept aside as if damaged";
+  EXPECT_THAT(lWarnings.lines, Not(Contains(HasSubstr("Skipping part of the save"))));
+  EXPECT_EQ(State().Lives().Value(), 4);
+  EXPECT_GT(State().Lives().LifeUpCounter(), 0);
+  Game().Frames(5);
+  EXPECT_EQ(State().Lives().Value(), 4) << "no life paid twice";
+}
+
 // A life that came due just as the game stopped is paid once, and so is the one that a start without time away owes;
 // the next is a whole wait away.
 TEST_F(SavingTest, ALifePaidAtTheStartIsNotPaidAgainAtTheFirstTick) {

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "engine/Engine.h"
 #include "engine/Window.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/ScrollView.h"
 #include "match3/board/BareBoard.h"
 #include "playtest/game/Playtest.h"
@@ -29,6 +31,10 @@
 #include "shell/loading/LoadingController.h"
 #include "shell/panels/MenuStack.h"
 #include "story/flow/StoryController.h"
+
+// Last, for its names clash with ours.
+#include <SDL_syswm.h>
+#include <X11/Xutil.h>
 
 namespace zyla {
 namespace {
@@ -54,6 +60,10 @@ struct Tally {
   double wall = 0;
   int frames = 0;
   int drawn = 0;
+  // Of the frames drawn: the rectangles drawn again, their pixels, and the device's draws.
+  double parts = 0;
+  double pixels = 0;
+  double draws = 0;
 
   // Measures one frame.
   template <class Frame>
@@ -66,8 +76,18 @@ struct Tally {
     drawn += lDrew ? 1 : 0;
   }
 
+  // What the screen's last Draw drew.
+  void AddDrawn() {
+    const std::vector<Rect>& lChanges = Screen::LastChanges();
+    parts += static_cast<double>(lChanges.size());
+    for (const Rect& lChange : lChanges) pixels += lChange.size.x * lChange.size.y;
+    draws += Screen::LastDrawList().DeviceDraws();
+  }
+
   void Report() const {
-    std::printf("%f %f %f\n", cpu / wall * 100, drawn / wall, frames / wall);
+    const double lDrawn = std::max(drawn, 1);
+    std::printf("%f %f %f %f %f %f\n", cpu / wall * 100, drawn / wall, frames / wall, parts / lDrawn, pixels / lDrawn,
+                draws / lDrawn);
     std::fflush(stdout);
   }
 };
@@ -93,6 +113,32 @@ void EmptyWindow() {
     });
   }
   lTally.Report();
+}
+
+// The pixels that the window shows, as the display has them, which differ from the screen drawn afresh.
+int WindowDifferences() {
+  using GetImage = XImage* (*)(Display*, ::Drawable, int, int, unsigned, unsigned, unsigned long, int);
+  const auto lGetImage = reinterpret_cast<GetImage>(dlsym(RTLD_DEFAULT, "XGetImage"));
+  SDL_SysWMinfo lWindow;
+  SDL_VERSION(&lWindow.version);
+  if (!lGetImage || !SDL_GetWindowWMInfo(GraphicsDevice::Get().window, &lWindow) || lWindow.subsystem != SDL_SYSWM_X11)
+    return -1;
+  const Bitmap lWhole = Screen::Capture()->Read();
+  const Vec2Int lSize = lWhole.size;
+  XImage* lShown = lGetImage(lWindow.info.x11.display, lWindow.info.x11.window, 0, 0, lSize.x, lSize.y, ~0UL, ZPixmap);
+  if (!lShown) return -1;
+  int lDifferent = 0;
+  for (int y = 0; y < lSize.y; ++y) {
+    for (int x = 0; x < lSize.x; ++x) {
+      const uint8_t* a = &lWhole.bytes[(static_cast<size_t>(y) * lSize.x + x) * 4];
+      const unsigned long lPixel = lShown->f.get_pixel(lShown, x, y);
+      const uint8_t b[3] = {static_cast<uint8_t>(lPixel >> 16), static_cast<uint8_t>(lPixel >> 8),
+                            static_cast<uint8_t>(lPixel)};
+      lDifferent += a[0] != b[0] || a[1] != b[1] || a[2] != b[2] ? 1 : 0;
+    }
+  }
+  lShown->f.destroy_image(lShown);
+  return lDifferent;
 }
 
 struct Scenario {
@@ -207,17 +253,19 @@ void GameIdle(const char* aWhat, Scenario aScenario) {
       lWindow.RunFrame(lRuntime);
       return !Screen::LastChanges().empty();
     });
+    if (!Screen::LastChanges().empty()) lTally.AddDrawn();
   }
   lTally.Report();
   // What the window shows, drawn a part at a time, can then be compared with the picture drawn whole, for a while.
   if (lShots) {
     Screen::SavePng(std::string(lShots) + "/" + aWhat + "-after.png");
+    std::fprintf(stderr, "%d pixels of the window differ from the picture drawn whole\n", WindowDifferences());
     std::fprintf(stderr, "showing\n");
     SDL_Delay(3000);
     Screen::Invalidate();
     Screen::Draw();
     Screen::Present();
-    std::fprintf(stderr, "whole\n");
+    std::fprintf(stderr, "whole: %d pixels differ\n", WindowDifferences());
     SDL_Delay(3000);
   }
 }
@@ -226,6 +274,9 @@ struct IdleResult {
   double cpuPercent = 0;
   double drawnPerSecond = 0;
   double framesPerSecond = 0;
+  double partsPerFrame = 0;
+  double pixelsPerFrame = 0;
+  double drawsPerFrame = 0;
 };
 
 // The empty window's, for the others to be compared with.
@@ -239,7 +290,8 @@ void Idle(benchmark::State& aState, const char* aWhat) {
   for ([[maybe_unused]] const auto lRun : aState) {
     const std::optional<ChildReport> lReport = SpawnSelf("--idle", aWhat);
     if (!lReport) return aState.SkipWithError("The child reported nothing");
-    std::istringstream(lReport->line) >> lResult.cpuPercent >> lResult.drawnPerSecond >> lResult.framesPerSecond;
+    std::istringstream(lReport->line) >> lResult.cpuPercent >> lResult.drawnPerSecond >> lResult.framesPerSecond >>
+        lResult.partsPerFrame >> lResult.pixelsPerFrame >> lResult.drawsPerFrame;
     aState.SetIterationTime(lReport->seconds);
   }
   if (std::string_view(aWhat) == "window") WindowCpu() = lResult.cpuPercent;
@@ -247,6 +299,9 @@ void Idle(benchmark::State& aState, const char* aWhat) {
   if (WindowCpu() > 0) aState.counters["timesWindow"] = lResult.cpuPercent / WindowCpu();
   aState.counters["drawnPerSecond"] = lResult.drawnPerSecond;
   aState.counters["framesPerSecond"] = lResult.framesPerSecond;
+  aState.counters["partsPerFrame"] = lResult.partsPerFrame;
+  aState.counters["pixelsPerFrame"] = lResult.pixelsPerFrame;
+  aState.counters["drawsPerFrame"] = lResult.drawsPerFrame;
 }
 BENCHMARK_CAPTURE(Idle, EmptyWindow, "window")->UseManualTime()->Iterations(1);
 BENCHMARK_CAPTURE(Idle, Still, "still")->UseManualTime()->Iterations(1);

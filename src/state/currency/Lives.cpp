@@ -98,6 +98,12 @@ void Lives::Restore(int aLives, float aCounter, double aInfiniteSeconds, double 
   paidUntil = aPaidUntil;
   aSecondsAway = TakeUnpaid(aSecondsAway);
   const double lPeriod = timeTillLifeUp;
+  // A counter saved below zero holds lives that were due and still arriving, one a frame: they are all here now.
+  if (aCounter <= 0 && lPeriod > 0) {
+    const double lDue = std::floor(-aCounter / lPeriod) + 1;
+    aLives = static_cast<int>(std::min<double>(aLives + lDue, std::max(Max(), aLives)));
+    aCounter = static_cast<float>(aCounter + lDue * lPeriod);
+  }
   const double lGained = std::floor(aSecondsAway / lPeriod) + (aCounter <= std::fmod(aSecondsAway, lPeriod) ? 1 : 0);
   SetValue(static_cast<int>(std::min<double>(aLives + lGained, Max())));
   // A life that came due on the dot was counted above: the next one is a whole period away, not due at once.

@@ -13,7 +13,8 @@ void SaveFile::Describe(Type<SaveFile> aType) {
       .Field("reportedAccountCreation", &SaveFile::reportedAccountCreation)
       .Field("agreedLegalTextVersion", &SaveFile::agreedLegalTextVersion)
       .Count("lives", &SaveFile::lives)
-      .Count("livesResetTime", &SaveFile::livesResetTime)
+      // Below zero while lives that a long pause earned are still arriving, a frame at a time.
+      .Field("livesResetTime", &SaveFile::livesResetTime)
       .Count("livesInfiniteTime", &SaveFile::livesInfiniteTime)
       .Count("coins", &SaveFile::coins)
       .Count("zylaBucks", &SaveFile::zylaBucks)
