@@ -31,7 +31,7 @@ bool IsOffLimits(const UiItem& aItem) { return aItem.path.ends_with("/Quit Butto
 
 std::vector<std::string> Monkey::Play(int aFrames) {
   const int64_t lEnd = game.FrameCount() + aFrames;
-  paidUntil = Device::UtcNow();
+  paidUntil = clockLooked = Device::UtcNow();
   PersistentGameData::Instance()->OnDailyReset.Add(&listener, [this] { ++clock.resets; });
   while (game.FrameCount() < lEnd && !game.HasQuit()) {
     Act();
@@ -79,7 +79,8 @@ void Monkey::Act() {
 }
 
 // However the clock goes, lives come back only for time that has not been paid for: time past the latest the clock has
-// shown, unless it went back by more than a day, which the game takes for a clock that was wrong and is right again.
+// shown and the play since, unless that is more than a day ahead of the clock, which the game takes for a clock that was
+// wrong and is right again.
 void Monkey::JumpTheClock(int aSeconds) {
   Lives& lLives = PersistentGameData::Instance()->Lives();
   // As if levels had been lost, so that there is something to come back.
@@ -87,10 +88,11 @@ void Monkey::JumpTheClock(int aSeconds) {
   const bool lWasSaveRead = PersistentGameData::Instance()->ReadLocalFile();
   const int lBefore = lLives.Value();
   const double lCounter = lLives.LifeUpCounter();
+  PayThePlay();
   const DateTime lFrom = Device::UtcNow();
-  paidUntil = std::max(paidUntil, lFrom);
   game.Skip(aSeconds);
   const DateTime lTo = Device::UtcNow();
+  clockLooked = lTo;
   ++(aSeconds < 0 ? clock.jumpsBack : clock.jumpsForward);
   clock.midnightsCrossed += std::abs(static_cast<int>((lTo.Date() - lFrom.Date()).TotalDays()));
   // The visit under way is not checked: what was due when it began is due by another clock now.
@@ -108,7 +110,14 @@ void Monkey::JumpTheClock(int aSeconds) {
                        aSeconds, lUnpaid, lEarned));
   }
   clock.livesRegained += std::max(lGained, 0);
-  paidUntil = std::max(paidUntil, Device::UtcNow());
+  PayThePlay();
+}
+
+// Play pays for its own time as it goes, also while the clock shows a time that was paid for already.
+void Monkey::PayThePlay() {
+  const DateTime lNow = Device::UtcNow();
+  paidUntil = std::max(paidUntil.AddSeconds(std::max((lNow - clockLooked).TotalSeconds(), 0.0)), lNow);
+  clockLooked = lNow;
 }
 
 // Each time the home screen has loaded and its story comes to rest, the visit makes the daily reset that is due, unless

@@ -40,6 +40,7 @@ class Monkey {
   void TapAControl();
   void Swipe();
   void JumpTheClock(int aSeconds);
+  void PayThePlay();
   void CheckTheDailyReset();
   Vec2 AnyPoint();
   void Note(std::string aAct);
@@ -53,7 +54,8 @@ class Monkey {
   std::vector<std::string> faults;
   ClockFigures clock;
   Owner listener;
-  DateTime paidUntil;  // the device's time that lives have come back for, as far as the monkey can tell
+  DateTime paidUntil;    // the device's time that lives have come back for, as far as the monkey can tell
+  DateTime clockLooked;  // the device's time when the monkey last paid the play
   bool isVisitDue = false;
   std::optional<DateTime> visitBegan;  // by the server's clock
   std::string sceneSeen;
