@@ -79,8 +79,8 @@ void Monkey::Act() {
 }
 
 // However the clock goes, lives come back only for time that has not been paid for: time past the latest the clock has
-// shown and the play since, unless that is more than a day ahead of the clock, which the game takes for a clock that was
-// wrong and is right again.
+// shown and the play since, unless that is more than a day ahead of the clock, which the game takes for a clock that
+// was wrong and is right again.
 void Monkey::JumpTheClock(int aSeconds) {
   Lives& lLives = PersistentGameData::Instance()->Lives();
   // As if levels had been lost, so that there is something to come back.
