@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/render/Texture.h"
 
@@ -25,7 +24,9 @@ Rect RectOf(const SDL_Rect& aPixels) {
 }
 
 // Bytes, not numbers: a minus zero counts as a change, which is only a little more to draw.
-bool IsSameQuad(const Quad& a, const Quad& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool IsSameQuad(const Quad& a, const Quad& b) {
+  return std::ranges::equal(std::as_bytes(std::span(&a, 1)), std::as_bytes(std::span(&b, 1)));
+}
 
 // Joins the two rectangles whose union wastes the fewest pixels.
 void JoinLeastWasteful(std::vector<Rect>& aChanges) {
