@@ -20,9 +20,9 @@ namespace {
 
 constexpr int kColumns = 7;
 // The part of the drawing space round the head that a cell shows, and where its label sits.
-constexpr Vec2 kCellSize{300, 270};
-constexpr Vec2 kCellCentre{0, -598};
-constexpr float kLabelY = -478;
+constexpr Vec2 kCellSize{300, 290};
+constexpr Vec2 kCellCentre{0, -606};
+constexpr float kLabelY = -476;
 // Far from whatever the scene's own cameras look at.
 constexpr Vec2 kStageAt{40000, 0};
 
