@@ -132,6 +132,7 @@ TEST_F(RigTest, HatsMakeRoomForHairWornHigh) {
       {"sun_hat", HairType::DREADS_PIGTAILS, "sun_hat/hat_alt"},
       {"sun_hat", HairType::FADE, "sun_hat/hat_alt"},
       {"sun_hat", HairType::TWIN_BUNS, "sun_hat/hat_alt_big"},
+      {"sun_hat", HairType::NPC_QUENNA, "sun_hat/hat_alt_tall"},
       {"baseball_cap", HairType::FADE, "baseball_cap/hat_alt"},
       {"beanie", HairType::WAVY_BUN, "beanie/hat_alt"},
       {"headphones", HairType::BUZZCUT, "headphones/hat_close"},
