@@ -1,6 +1,7 @@
 // From the first frame to the play button.
 #include "app/boot/PlayFabLoginController.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/render/HitTest.h"
 #include "engine/ui/Button.h"
 #include "journeys/Journey.h"
 #include "shell/audio/AudioManager.h"
@@ -189,6 +190,11 @@ TEST_F(BootJourney, TheDownloadShowsItsSizeAndAFailureLeadsBackToTheTitle) {
   EXPECT_TRUE(game->Shows("Download size: "));
   Press("Go Button");
   ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("Continue Button"); }));
+  // Done reads as done, over a bar that is full at once.
+  EXPECT_TRUE(game->Shows("All Set!") && game->Shows("All up to date!"));
+  EXPECT_FALSE(game->Shows("Downloading"));
+  const Ref<Object> lBar = Scenes::Find("Update Progress")->Descendant("Progress Bar");
+  EXPECT_EQ(HitTest::ScreenRect(*lBar->Descendant("Fill")).size, HitTest::ScreenRect(*lBar->Child("Fill Area")).size);
   Press("Continue Button");
   EXPECT_EQ(Scenes::ActiveName(), "Location");
 }

@@ -264,14 +264,20 @@ TEST_F(ClosetJourney, BuyingAllCompletesTheConfirm) {
   TryOn({"ribbed_tank", "ballet_flats"});
   Press("Confirm Button");
   Heard(*game);
-  Press("Buy All Button");
-  // Buying the lot is not a card's purchase: no card's sounds, and the panel logs each item once.
-  const auto lHeard = Heard(*game);
-  EXPECT_THAT(lHeard, testing::Not(testing::Contains("ui/Purchase")));
-  EXPECT_THAT(lHeard, testing::Not(testing::Contains("store/StorePurchase")));
+  game->Tap("Buy All Button");
+  // Paid and kept at once. Then the lot is shown bought, as one card bought alone sounds, with nothing to tap
+  // meanwhile, and the panel logs each item once.
   EXPECT_EQ(Bucks(), 5);
-  EXPECT_EQ(Scenes::ActiveName(), "Location");
+  EXPECT_TRUE(Owns("ribbed_tank") && Owns("ballet_flats"));
   EXPECT_THAT(Saved(), UnorderedElementsAre("ribbed_tank", "blue_jeans", "ballet_flats"));
+  EXPECT_EQ(Scenes::ActiveName(), "AvatarCreation");
+  EXPECT_FALSE(game->CanTap("Back Button"));
+  EXPECT_FALSE(game->CanTap("Coin Holder"));
+  game->Back();
+  const std::vector<std::string> lHeard = Heard(*game);
+  EXPECT_EQ(std::ranges::count(lHeard, "ui/Purchase"), 1);
+  EXPECT_EQ(std::ranges::count(lHeard, "store/StorePurchase"), 1);
+  EXPECT_TRUE(game->WaitUntil([] { return Scenes::ActiveName() == "Location"; }));
   EXPECT_EQ(Logged("purchase_fashion_item"), 2);
 }
 

@@ -6,6 +6,7 @@
 #include "fashion/wardrobe/ItemAssets.h"
 #include "journeys/Journey.h"
 #include "match3/level/start/UIStartMatch3Popup.h"
+#include "playtest/game/TutorialCommands.h"
 #include "services/ServiceOptions.h"
 #include "services/signin/GamesSignIn.h"
 #include "shell/IHomeScreen.h"
@@ -281,6 +282,26 @@ TEST_F(HomeJourney, OffersDueBeforeTheCatalogueIsBuiltComeUpOnceItIs) {
   game->Seconds(2);
   EXPECT_TRUE(State().SpecialOfferData().IsOfferActive("new_player_offer"));
   EXPECT_TRUE(IHomeScreen::Find()->GetMenuStack().Current().As<SpecialOfferMenuController>());
+}
+
+// A tip over the resting story puts off the visit. Once the tip is read, the screen has what a visit brings.
+TEST_F(HomeJourney, TheVisitComesOnceAHomeTipIsRead) {
+  const std::pair<int, const char*> lTips[] = {{5, "saveFile_hasTutorialCompleted_ShowBank"},
+                                               {12, "saveFile_hasTutorialCompleted_ShowStore"}};
+  for (const auto& [lLevel, lFlag] : lTips) {
+    SCOPED_TRACE(lFlag);
+    Boot(fmt::format(R"({{"match3Level": {}, "{}": false}})", lLevel, lFlag));
+    Press("Start Button");
+    StoryPlayer(*game).PlayUntil([] { return StoryPlayer::State() == "Idle"; });
+    ASSERT_NE(AwaitTutorialSlide(*game), nullptr);
+    EXPECT_FALSE(State().SpecialOfferData().IsOfferActive("new_player_offer"));
+    FollowTutorialSlide(*game);
+    EXPECT_EQ(AwaitTutorialSlide(*game), nullptr);
+    EXPECT_TRUE(State().SpecialOfferData().IsOfferActive("new_player_offer"));
+    DismissPopups();
+    EXPECT_TRUE(game->CanTap("Offer Button 1"));
+    EXPECT_TRUE(game->CanTap("Show Button"));
+  }
 }
 
 TEST_F(HomeJourney, TheFirstShowOfADayIsFreeAndTheNextCostsTwenty) {

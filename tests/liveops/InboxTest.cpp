@@ -122,10 +122,15 @@ TEST_F(InboxTest, SpareCopiesOfAnItemAreRefundedAndFullLivesWait) {
   EXPECT_EQ(State().ZylaBucks().Value(),
             2 * RewardSpriteLocator::Instance()->MasterInventory().At(kBalletFlats).refundValue);
 
+  // Nothing left can be collected, so Collect All shows unlit; nor does collecting them all take the lives unpaid.
   EXPECT_FALSE(Game().CanTap("Claim Button"));
-  Tap("Collect All Button");  // nor does collecting them all take the lives away unpaid
+  EXPECT_TRUE(IsShown("Collect All Button"));
+  EXPECT_FALSE(Game().CanTap("Collect All Button"));
+  home->GetInChildren<InboxMenuController>()->CollectAllRewards();
+  Game().Frames(2);
   EXPECT_THAT(Titles(), ElementsAre("Lives"));
   State().Lives().SubtractValue(1);
+  EXPECT_TRUE(Game().CanTap("Collect All Button"));
   Tap("Collect All Button");
   EXPECT_EQ(State().Lives().Value(), 5);
   EXPECT_THAT(Titles(), IsEmpty());

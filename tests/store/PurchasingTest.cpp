@@ -376,6 +376,47 @@ TEST_F(StoreSceneTest, TheStoreLeavesRunningOffersAloneUntilTheCatalogueIsBuilt)
   EXPECT_TRUE(lRecord.IsOfferActive("new_player_offer"));
 }
 
+// A new player's first pack pays its bucks twice, and its popup shows that as the one card of doubled bucks, while
+// the card falls back to the plain value. A pack that pays more than bucks shows all that it paid.
+TEST_F(StoreSceneTest, AFirstPackThatPaysDoubleShowsWhatItPaid) {
+  ABTestContoller::Instance()->Apply("DoubleHCOverride", "true");
+  Tune("ProductOverride", R"({"productName": "bucks_pack_2", "rewardSegments": [{"segment": 0,
+      "productIds": {"clientProductId": "bucks_pack_2_regular"},
+      "rewards": [{"rewardID": "ZYLA_BUCKS", "value": 1375}, {"rewardID": "LIVES", "value": 2}]}]})");
+  OpenForBusiness();
+  State().ageGiven = true;  // an adult's, whom the store lets by
+  State().isKid = false;
+  State().Lives().SetValue(0);
+  LoadingController::Instance()->StartLoadToScene("Store");
+  Game().Settle();
+  const auto lShownCards = [this] {
+    std::vector<std::string> lAmounts;
+    for (const UiItem& lItem : Game().Ui()) {
+      if (lItem.path.find("/Reward Card(Clone)") != std::string::npos && lItem.name == "Amount")
+        lAmounts.push_back(lItem.text);
+    }
+    return lAmounts;
+  };
+  const struct {
+    const char* product;
+    int bucks, lives;
+    std::vector<std::string> cards;
+  } lCases[] = {{"bucks_pack_1", 1000, 0, {"1,000"}}, {"bucks_pack_2", 2750, 2, {"2,750", "2"}}};
+  for (const auto& lCase : lCases) {
+    SCOPED_TRACE(lCase.product);
+    const Ref<Object> lCard = Scenes::Find(std::string(lCase.product) + " Card");
+    const int lBefore = Bucks();
+    Answer(lCard->Descendant("Buy Button")->Path().c_str());
+    Answer("Confirm Purchase Button");
+    EXPECT_EQ(Bucks() - lBefore, lCase.bucks);
+    EXPECT_EQ(State().Lives().Value(), lCase.lives);
+    EXPECT_EQ(lShownCards(), lCase.cards);
+    if (const Ref<Object> lBanner = lCard->Descendant("Double Value")) EXPECT_FALSE(lBanner->IsActive());
+    Answer("Collect Button");
+  }
+  EXPECT_EQ(CountLogged("'bucks_pack_2_regular' paid double cash on more than bucks"), 1);
+}
+
 TEST_F(PurchasingTest, PerksPayOnceADayAndAnItemOnceAMonth) {
   const auto lItems = [] { return State().UnlockableContent().OwnedIds().size(); };
   const int lBucks = Bucks();

@@ -18,6 +18,7 @@ class Animator;
 class Canvas;
 class OpenCloseComponentBase;
 class ProgressBar;
+class TranslatableText;
 
 class PlayFabLoginController : public Component {
  public:
@@ -72,8 +73,11 @@ class PlayFabLoginController : public Component {
   Ref<Canvas> incorrectVersionCanvas;
   Ref<Animator> loadingIndicatorAnimator;
   Ref<Animator> playButtonAnimator;
+  Ref<TranslatableText> progressTitle;
   Ref<Text> progressText;
   Ref<ProgressBar> progressBar;
+  Ref<Object> progressIcon;  // while it runs, and the one after it is done
+  Ref<Object> progressDoneIcon;
   Ref<Object> downloadContinueButton;
   Ref<Text> downloadSizeText;
   Ref<OpenCloseComponentBase> consentPopup;

@@ -6,6 +6,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TranslatableText.h"
 #include "foundation/utilities/Utilities.h"
 #include "shell/localization/MenuTranslator.h"
 
@@ -58,9 +59,14 @@ void PlayFabLoginController::AssetBundleDownloadingProgress(UpdateResults aResul
   }
 }
 
+// Done, the notice says so in its title and its icon, over a bar that is full at once.
 void PlayFabLoginController::ShowProgress(const std::string& aText, float aShare, bool aIsDone) {
+  progressTitle->textId = aIsDone ? "ProgressDoneTitle" : "ProgressDownloading";
+  progressTitle->Fill(downloadMenuTranslator->GetAltText(progressTitle->textId));
   progressText->SetText(aText);
-  progressBar->SetValue(aShare);
+  aIsDone ? progressBar->SetValueAtOnce(aShare) : progressBar->SetValue(aShare);
+  progressIcon->SetActive(!aIsDone);
+  progressDoneIcon->SetActive(aIsDone);
   downloadContinueButton->SetActive(aIsDone);
 }
 

@@ -8,6 +8,7 @@
 #include "fashion/wardrobe/ItemAssets.h"
 #include "foundation/values/ValueAssets.h"
 #include "liveops/HomeEvents.h"
+#include "match3/level/LevelHooks.h"
 #include "match3/level/loading/LevelLoading.h"
 #include "match3/level/start/UIStartMatch3Popup.h"
 #include "shell/agegate/AgeGateMenuController.h"
@@ -76,6 +77,7 @@ void LocationSceneController::Listen() {
   lGame.OnAccountMerged.Add(this, &Self::OnAccountMerged);
   lGame.Followers().OnSocialRankIncreased.Add(this, &Self::OpenSocialRankIncreaseMenu);
   isMatch3PopupRequested->OnValueChanged().Add(this, &Self::HandleMatch3PopupOpenRequest);
+  ILevelTutorial::OnTutorialChainComplete().Add(this, &Self::BringPutOffVisit);
 }
 
 // The key stays off until the story first comes to rest, or a goal goes on once the screen shows.

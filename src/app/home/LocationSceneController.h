@@ -34,12 +34,12 @@ class LocationSceneController : public Component, public IHomeScreen {
   // The visit waits for the loading cover to go, so that its popups are seen opening.
   void OnStoryIdle() override;
   void OnStoryActive() override {
-    isStoryIdle = false;
+    isStoryIdle = isVisitPutOff = false;
     menuStack.SetStackActive(false);
   }
-  // A tutorial in front puts off the visit, as the story going on does.
+  // A tutorial in front puts off the visit until the last of its chain ends, if the story is still at rest then.
   void OnTutorialActive() override {
-    hasRested = true;
+    hasRested = isVisitPutOff = true;
     isStoryIdle = false;
     menuStack.SetStackActive(true);
   }
@@ -77,6 +77,7 @@ class LocationSceneController : public Component, public IHomeScreen {
 
   // The visit.
   void Visit();
+  void BringPutOffVisit();
   void SetOffers();
   Routine SetOffersOnceCatalogueIsBuilt();
   void KeepLevelPopupInFront();
@@ -120,6 +121,7 @@ class LocationSceneController : public Component, public IHomeScreen {
   bool hasRested = false;
   bool isStoryIdle = false;  // at rest, with no tutorial in front
   bool isVisitWaiting = false;
+  bool isVisitPutOff = false;  // by a tutorial over the resting story
   bool areOffersWaiting = false;
 };
 

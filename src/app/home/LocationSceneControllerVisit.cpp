@@ -11,14 +11,23 @@
 #include "state/backend/PlayFabManager.h"
 #include "state/tuning/ABTestContoller.h"
 #include "store/purchasing/IAPManager.h"
+#include "story/flow/StoryController.h"
 
 namespace zyla {
 
 void LocationSceneController::OnStoryIdle() {
-  hasRested = true;
-  isStoryIdle = true;
+  hasRested = isStoryIdle = true;
+  isVisitPutOff = false;
   if (std::exchange(isVisitWaiting, true)) return;
   StartRoutine(WaitForLoad({this, &LocationSceneController::Visit}));
+}
+
+// A tip over the resting story ends with the screen as a visit leaves it: its offers, its show and its gifts.
+void LocationSceneController::BringPutOffVisit() {
+  if (!isVisitPutOff) return;
+  const Ref<IStoryTutorial> lTutorial = Scenes::FindOfType<IStoryTutorial>();
+  if (lTutorial && lTutorial->IsTutorialSpawnedAndActive()) return;  // the next of the chain has begun
+  OnStoryIdle();
 }
 
 void LocationSceneController::Visit() {

@@ -248,14 +248,21 @@ void AvatarCreationSceneController::RefreshUI() {
 }
 
 void AvatarCreationSceneController::ReportConfirmButtonPressed() {
+  if (!KeepTheLook()) return bulkPurchaseMenu->Open();
+  GoHome();
+}
+
+void AvatarCreationSceneController::GoHome() { GoToScene(kHomeScene); }
+
+bool AvatarCreationSceneController::KeepTheLook() {
   MannequinController& lRig = Mannequin();
   if (!State().CheckIfAllClothingOwnedOrNpcDefaults(lRig.EquippedClothingGuids(), inventoryMenu->selectedNPC)) {
-    return bulkPurchaseMenu->Open();
+    return false;
   }
   if (!inventoryMenu->IsDressingNPC()) lRig.StoreBodyAttributesToGameData();
   lRig.StoreClothingToGameData();
   if (const auto lName = Scenes::FindOfType<CharacterNameController>(Search::IncludeInactive)) lName->NameIfUnnamed();
-  GoToScene(kHomeScene);
+  return true;
 }
 
 void AvatarCreationSceneController::GoToScene(const std::string& aScene) {

@@ -43,6 +43,9 @@ class AvatarCreationSceneController : public Component {
   void RefreshUI();
   // Saves and leaves, or offers to buy what is worn but not owned.
   void ReportConfirmButtonPressed();
+  // Saves the look, unless something worn is not owned.
+  bool KeepTheLook();
+  void GoHome();
   void GoToScene(const std::string& aScene);
 
   const ItemCatalogue& MasterInventory() const { return masterInventory; }

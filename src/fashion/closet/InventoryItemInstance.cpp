@@ -160,7 +160,6 @@ void InventoryItemInstance::Purchase() {
   if (lBucks.Value() < data.purchaseValue) return priceTagVFX->Play("Shake");
   if (!TakeOwnership()) return;
   lBucks.SubtractValue(data.purchaseValue);
-  PlayUiSound("Purchase");
   ReportPurchase(false);
 }
 
@@ -182,13 +181,24 @@ bool InventoryItemInstance::TakeOwnership() const {
 }
 
 void InventoryItemInstance::ReportPurchase(bool aWithAd) {
-  Refresh();
-  onBought.Raise();
+  ShowBought();
   OnPurchased().Raise(*this);
   AnalyticsManager::LogEvent("purchase_fashion_item", {{"item_name", data.contentName},
                                                        {"purchase_menu", "Avatar Creation"},
                                                        {"purchased_with_ad", aWithAd ? "true" : "false"}});
+  SoundPurchase(!aWithAd);
+}
+
+void InventoryItemInstance::ShowBought() {
+  Refresh();
+  onBought.Raise();
+}
+
+void InventoryItemInstance::SoundPurchase(bool aPaidInBucks) {
+  if (aPaidInBucks) PlayUiSound("Purchase");
   PlayUiSound("StorePurchase");
 }
+
+Vec2 InventoryItemInstance::PriceTagPosition() const { return priceTagVFX->GetObject().WorldPosition(); }
 
 }  // namespace zyla

@@ -37,6 +37,10 @@ class InventoryItemInstance : public Component {
   void Unequip();
   void Purchase();
   void PurchaseWithAd();
+  // What buying shows on a card and sounds like, for an item bought alone or with the rest of a look.
+  void ShowBought();
+  static void SoundPurchase(bool aPaidInBucks);
+  Vec2 PriceTagPosition() const;
 
   const UnlockableContent& Data() const { return data; }
   ItemStatus GetItemStatus() const;

@@ -36,7 +36,13 @@ void UIBulkOutfitPurchasePanel::Describe(Type<UIBulkOutfitPurchasePanel> aType) 
       .Field("textCost", &Self::textCost)
       .Field("emptyNotice", &Self::emptyNotice)
       .Field("buttonBuyAll", &Self::buttonBuyAll)
-      .Field("buttonBack", &Self::buttonBack);
+      .Field("buttonBack", &Self::buttonBack)
+      .Field("headingText", &Self::headingText)
+      .Field("flightTemplate", &Self::flightTemplate)
+      .Field("flightLayer", &Self::flightLayer)
+      .Field("flightSpeed", &Self::flightSpeed)
+      .Field("flightGap", &Self::flightGap)
+      .Field("boughtLingerSeconds", &Self::boughtLingerSeconds);
 }
 
 // A closed panel lists nothing, so it has nothing to do on these events.
@@ -97,21 +103,61 @@ void UIBulkOutfitPurchasePanel::UpdateTotalCost() {
 }
 
 void UIBulkOutfitPurchasePanel::TryBuyAll() {
+  if (isLeaving) return;
   if (PersistentGameData::Instance()->ZylaBucks().Value() < CalculateTotalCost()) return bucksIconVFX->Play("Boing");
+  std::vector<Ref<InventoryItemInstance>> lBought;
   for (const auto& lCard : std::exchange(itemInstanceLookup, {}).Values()) {
-    Buy(lCard->Data());
-    lCard->Refresh();
+    if (Buy(lCard->Data())) lBought.push_back(lCard);
   }
-  sceneController->ReportConfirmButtonPressed();
+  if (lBought.empty() || !sceneController->KeepTheLook()) return sceneController->ReportConfirmButtonPressed();
+  StartRoutine(ShowBoughtAndLeave(std::move(lBought)));
 }
 
-void UIBulkOutfitPurchasePanel::Buy(const UnlockableContent& aItem) const {
+bool UIBulkOutfitPurchasePanel::Buy(const UnlockableContent& aItem) const {
   PersistentGameData& lState = *PersistentGameData::Instance();
   if (!lState.UnlockableContent().TryAddUnlockableContent({aItem.myGuid, true})) {
-    return Log::Error("[UIBulkOutfitPurchasePanel] - Attempted to purchase item that has already owned.");
+    Log::Error("[UIBulkOutfitPurchasePanel] - Attempted to purchase item that has already owned.");
+    return false;
   }
   lState.ZylaBucks().SubtractValue(aItem.purchaseValue);
   LogPurchase(aItem);
+  return true;
+}
+
+// Bought and kept already, so a player who quits meanwhile loses nothing.
+Routine UIBulkOutfitPurchasePanel::ShowBoughtAndLeave(std::vector<Ref<InventoryItemInstance>> aCards) {
+  isLeaving = true;
+  flightLayer->SetActive(true);
+  flightsLanded = 0;
+  headingText->SetText(menuTranslator->GetAltText("AllYoursNow"));
+  for (const Ref<Button>& lButton : {buttonBuyAll, buttonBack}) lButton->SetInteractable(false);
+  InventoryItemInstance::SoundPurchase(true);
+  bucksIconVFX->Play("Boing");
+  for (size_t i = 0; i < aCards.size(); ++i) FlyBucksTo(aCards[i], flightGap * static_cast<float>(i));
+  const int lFlights = static_cast<int>(aCards.size());
+  co_await Until([this, lFlights] { return flightsLanded >= lFlights; });
+  co_await Seconds(boughtLingerSeconds);
+  sceneController->GoHome();
+}
+
+void UIBulkOutfitPurchasePanel::FlyBucksTo(const Ref<InventoryItemInstance>& aCard, float aDelay) {
+  const Ref<Object> lBucks = flightTemplate->Instantiate(flightLayer);
+  const Vec2 lFrom = bucksIconVFX->GetObject().WorldPosition();
+  lBucks->SetWorldPosition(lFrom);
+  flights.CreateNewCurve(lBucks, lFrom, aCard->PriceTagPosition());
+  flights.SetTopSpeed(flightSpeed);
+  flights.SetDelay(aDelay * flightSpeed);
+  flights.SetEndDelegate({this, [this, aCard, lBucks] {
+                            lBucks->Destroy();
+                            if (aCard) aCard->ShowBought();
+                            ++flightsLanded;
+                          }});
+  flights.LaunchCurve();
+}
+
+// While the lot is shown bought, the way on is home.
+void UIBulkOutfitPurchasePanel::HandleAndroidBackButton() {
+  if (!isLeaving) PopupMenuController::HandleAndroidBackButton();
 }
 
 void UIBulkOutfitPurchasePanel::HandleIndividualItemPurchase(InventoryItemInstance& aItem) {

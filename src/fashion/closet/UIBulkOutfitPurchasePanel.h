@@ -1,10 +1,15 @@
 // Opens when the player confirms an outfit that is not all theirs. It lists what is missing as closet cards, which can
 // be bought or taken off one by one, and offers to buy the lot, which completes the confirm.
+//
+// Buying the lot pays and keeps the look at once, and then shows it bought before it leaves: bucks fly from the
+// counter to each card, which shows itself bought as they land, to the sound of a card's purchase. Nothing can be
+// tapped meanwhile.
 #pragma once
 
 #include <string>
 
 #include "engine/base/OrderedMap.h"
+#include "foundation/motion/CurveController.h"
 #include "shell/panels/PopupMenuController.h"
 
 namespace zyla {
@@ -16,6 +21,7 @@ class InventoryMenuController;
 class MannequinController;
 class MenuTranslator;
 class SimpleAnimatorVFX;
+class Template;
 class Text;
 class UnlockableContent;
 
@@ -27,16 +33,20 @@ class UIBulkOutfitPurchasePanel : public PopupMenuController {
 
   void TryBuyAll();
   int CalculateTotalCost() const;
+  void HandleAndroidBackButton() override;
 
  private:
   void OnCreate() override;
   void PrepareOpen() override;
   void FinalizeClose() override;
+  void Update() override { flights.Tick(); }
 
   void Initialize();
   void Clear();
   void UpdateTotalCost();
-  void Buy(const UnlockableContent& aItem) const;
+  bool Buy(const UnlockableContent& aItem) const;
+  Routine ShowBoughtAndLeave(std::vector<Ref<InventoryItemInstance>> aCards);
+  void FlyBucksTo(const Ref<InventoryItemInstance>& aCard, float aDelay);
   void HandleIndividualItemPurchase(InventoryItemInstance& aItem);
   void HandleUnequip(MannequinController& aMannequin, const std::string& aGuid);
   bool Unlist(const std::string& aGuid);
@@ -52,7 +62,16 @@ class UIBulkOutfitPurchasePanel : public PopupMenuController {
   Ref<Object> emptyNotice;
   Ref<Button> buttonBuyAll;
   Ref<Button> buttonBack;
+  Ref<Text> headingText;  // says that the look is theirs once it is
+  Asset<Template> flightTemplate;
+  Ref<Object> flightLayer;   // over the panel and the counter, where the bucks fly; it takes every tap meanwhile
+  float flightSpeed = 1.5F;  // flights a second
+  float flightGap = 0.2F;    // seconds between two cards' bucks
+  float boughtLingerSeconds = 0.8F;
 
+  CurveController flights;
+  int flightsLanded = 0;
+  bool isLeaving = false;
   OrderedMap<std::string, Ref<InventoryItemInstance>> itemInstanceLookup;
   Ref<Object> originalBucksParent;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/ui/Button.h"
 #include "liveops/BackendPayload.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/bundles/AssetBundleManager.h"
@@ -138,15 +139,24 @@ void InboxMenuController::RemoveFromSource(const std::string& aMessageId, Origin
   if (aOrigin == Origin::SERVER) inboxCache = Without(aMessageId, *inboxCache);
 }
 
+// Collect All shows while there are rows, and takes a tap only while one of them can be collected.
 void InboxMenuController::RefreshFrame() const {
   inboxEmptyTextContainer->SetActive(messages.empty());
   collectAllButton->SetActive(!messages.empty());
+  collectAllButton->Get<Button>()->SetInteractable(FirstCollectable() != messages.end());
   if (inboxNotification) inboxNotification->SetActive(!messages.empty());
 }
 
-// A row whose currency is full waits, as its own button does, or its reward would be lost.
+// A row whose currency is full waits, as its own button does, or its reward would be lost. So does one whose claim
+// is under way.
+std::vector<Ref<InboxMessage>>::const_iterator InboxMenuController::FirstCollectable() const {
+  return std::ranges::find_if(messages, [this](const Ref<InboxMessage>& aRow) {
+    return aRow->CanBePaid() && !pendingWrites.Contains(aRow->Reward().message.messageId);
+  });
+}
+
 void InboxMenuController::CollectAllRewards() {
-  const auto lRow = std::ranges::find_if(messages, [](const auto& aRow) { return aRow->CanBePaid(); });
+  const auto lRow = FirstCollectable();
   if (lRow != messages.end()) Claim(**lRow, {this, &InboxMenuController::CollectAllRewards});
 }
 
@@ -158,6 +168,7 @@ void InboxMenuController::Claim(const InboxMessage& aRow, Callback<> aOnRewardCl
 void InboxMenuController::ClaimFromBackend(const InboxReward& aReward, const Callback<>& aOnRewardClaimed) {
   const std::string lId = aReward.message.messageId;
   if (!pendingWrites.Add(lId)) return;
+  RefreshFrame();
   if (!PlayFabManager::IsLoggedIn()) return HandleWriteFailed(lId, "Not signed in");
 
   // The player may have left the scene by the time the backend answers.
@@ -172,6 +183,7 @@ void InboxMenuController::ClaimFromBackend(const InboxReward& aReward, const Cal
 
 void InboxMenuController::HandleWriteFailed(const std::string& aMessageId, const std::string& aReport) {
   pendingWrites.Remove(aMessageId);
+  RefreshFrame();
   Log::Error("[Inbox Message] - Unable to process inbox reward: {}", aReport);
   PlayUiSound("Error");
 }

@@ -26,6 +26,8 @@ class InboxMenuController : public PopupMenuController {
   void Claim(const InboxMessage& aRow, Callback<> aOnRewardClaimed = {});
   // From the top, one after another, until one fails.
   void CollectAllRewards();
+  // The empty text, the badge and Collect All, after a row has come, gone or become payable.
+  void RefreshFrame() const;
 
  private:
   using Origin = InboxMessage::MessageOrigin;
@@ -43,7 +45,7 @@ class InboxMenuController : public PopupMenuController {
   void AddRows(std::vector<InboxMessageData> aMessages, Origin aOrigin);
   Verdict Judge(const InboxMessageData& aMessage) const;
   void RemoveFromSource(const std::string& aMessageId, Origin aOrigin);
-  void RefreshFrame() const;
+  std::vector<Ref<InboxMessage>>::const_iterator FirstCollectable() const;
 
   void ClaimFromBackend(const InboxReward& aReward, const Callback<>& aOnRewardClaimed);
   void HandleWriteFailed(const std::string& aMessageId, const std::string& aReport);

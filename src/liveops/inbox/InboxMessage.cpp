@@ -76,7 +76,9 @@ bool InboxMessage::CanBePaid() const {
 }
 
 void InboxMessage::Refresh() {
-  if (!reward.item) getRewardButton->SetInteractable(CanBePaid());
+  if (reward.item) return;
+  getRewardButton->SetInteractable(CanBePaid());
+  if (parent) parent->RefreshFrame();
 }
 
 }  // namespace zyla

@@ -1,5 +1,7 @@
 #include "store/shop/IAPProductCard.h"
 
+#include <optional>
+
 #include "engine/Engine.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
@@ -34,6 +36,14 @@ std::string AmountText(const RewardGroup& aReward) {
     default:
       return fmt::format("x{}", aReward.value);
   }
+}
+
+// The bucks of a pack that sells nothing else, which is what doubling them on a first purchase is meant for.
+std::optional<int> PlainBucksOf(const Purchase& aPurchase) {
+  if (!aPurchase.definition || !aPurchase.definition->bonusItemGuids.empty()) return std::nullopt;
+  const std::vector<InAppPurchaseReward> lRewards = aPurchase.definition->GetRewardsBySegment(aPurchase.segment);
+  if (lRewards.size() != 1 || lRewards.front().rewardType != Currencies::ZYLA_BUCKS) return std::nullopt;
+  return lRewards.front().value;
 }
 
 int DiscountOf(const StoreProduct& aSale, const StoreProduct& aNormal) {
@@ -181,7 +191,24 @@ void IAPProductCard::Buy() {
 
 void IAPProductCard::OnPurchaseComplete(const Purchase& aPurchase) const {
   OnProductPurchased.Raise(aPurchase.listing->productName);
-  CelebratePurchase(rewardPopup, aPurchase);
+  if (!aPurchase.doubleCash) return CelebratePurchase(rewardPopup, aPurchase);
+  const std::optional<int> lBucks = PlainBucksOf(aPurchase);
+  if (!lBucks) {
+    Log::Warning("[IAP Product Card] - '{}' paid double cash on more than bucks. Showing what it paid.",
+                 aPurchase.storeId);
+    return CelebratePurchase(rewardPopup, aPurchase);
+  }
+  ShowPlainValue(*lBucks);
+  if (rewardPopup) rewardPopup->InitializePurchase({{Currencies::ZYLA_BUCKS, *lBucks * 2}}, {}, false);
+  PlayUiSound("IAPPurchase");
+}
+
+// The first purchase has used up the double value: from now on the card shows what the pack pays.
+void IAPProductCard::ShowPlainValue(int aBucks) const {
+  Show(doubleValueBanner, false);
+  Show(plainBucksText, false);
+  if (const Ref<RewardUI>* lGroup = valueGroups.Find(Currencies::ZYLA_BUCKS))
+    (*lGroup)->amountText->SetText(std::to_string(aBucks));
 }
 
 void IAPProductCard::OnProductExpired() {

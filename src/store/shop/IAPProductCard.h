@@ -45,7 +45,9 @@ class IAPProductCard : public Component {
   void ShowBadge(const std::string& aText) const;
   void SetBonusItem() const;
   void Buy();
+  // A first purchase that paid double shows the doubled bucks as one card.
   void OnPurchaseComplete(const Purchase& aPurchase) const;
+  void ShowPlainValue(int aBucks) const;
 
   std::string productName;
   bool autoInitialize = false;
