@@ -265,8 +265,8 @@ TEST_F(ClosetJourney, BuyingAllCompletesTheConfirm) {
   Press("Confirm Button");
   Heard(*game);
   game->Tap("Buy All Button");
-  // Paid and kept at once. Then the lot is shown bought, as one card bought alone sounds, with nothing to tap
-  // meanwhile, and the panel logs each item once.
+  // Paid and kept at once. Then the lot is shown bought, with nothing to tap meanwhile; a card's purchase sounds are
+  // not played for the lot, and the panel logs each item once.
   EXPECT_EQ(Bucks(), 5);
   EXPECT_TRUE(Owns("ribbed_tank") && Owns("ballet_flats"));
   EXPECT_THAT(Saved(), UnorderedElementsAre("ribbed_tank", "blue_jeans", "ballet_flats"));
@@ -275,8 +275,8 @@ TEST_F(ClosetJourney, BuyingAllCompletesTheConfirm) {
   EXPECT_FALSE(game->CanTap("Coin Holder"));
   game->Back();
   const std::vector<std::string> lHeard = Heard(*game);
-  EXPECT_EQ(std::ranges::count(lHeard, "ui/Purchase"), 1);
-  EXPECT_EQ(std::ranges::count(lHeard, "store/StorePurchase"), 1);
+  EXPECT_EQ(std::ranges::count(lHeard, "ui/Purchase"), 0);
+  EXPECT_EQ(std::ranges::count(lHeard, "store/StorePurchase"), 0);
   EXPECT_TRUE(game->WaitUntil([] { return Scenes::ActiveName() == "Location"; }));
   EXPECT_EQ(Logged("purchase_fashion_item"), 2);
 }

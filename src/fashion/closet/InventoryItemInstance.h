@@ -37,9 +37,8 @@ class InventoryItemInstance : public Component {
   void Unequip();
   void Purchase();
   void PurchaseWithAd();
-  // What buying shows on a card and sounds like, for an item bought alone or with the rest of a look.
+  // What buying shows on a card, for an item bought alone or with the rest of a look.
   void ShowBought();
-  static void SoundPurchase(bool aPaidInBucks);
   Vec2 PriceTagPosition() const;
 
   const UnlockableContent& Data() const { return data; }
@@ -54,6 +53,8 @@ class InventoryItemInstance : public Component {
   void Equip();
   bool TakeOwnership() const;
   void ReportPurchase(bool aWithAd);
+  // Only an item bought alone sounds: a look bought whole is shown bought in silence.
+  static void SoundPurchase(bool aPaidInBucks);
 
   Ref<Image> itemImage;
   Ref<Object> newItemObj;

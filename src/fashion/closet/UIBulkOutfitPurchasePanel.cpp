@@ -131,7 +131,6 @@ Routine UIBulkOutfitPurchasePanel::ShowBoughtAndLeave(std::vector<Ref<InventoryI
   flightsLanded = 0;
   headingText->SetText(menuTranslator->GetAltText("AllYoursNow"));
   for (const Ref<Button>& lButton : {buttonBuyAll, buttonBack}) lButton->SetInteractable(false);
-  InventoryItemInstance::SoundPurchase(true);
   bucksIconVFX->Play("Boing");
   for (size_t i = 0; i < aCards.size(); ++i) FlyBucksTo(aCards[i], flightGap * static_cast<float>(i));
   const int lFlights = static_cast<int>(aCards.size());
