@@ -305,27 +305,37 @@ void TutorialOverlay::LateUpdate() {
   rightPanel->KeepWithin(lRightBand, lBeside ? Rect() : lAvoided);
 }
 
-// A level's panel waits while she speaks, but a wide screen leaves room beside it for a speaker on the left, up to
-// the board and to what the slide shows.
+// The level's panel, with its goals, stays in view while she speaks: on the left she stands beside it, where a wide
+// screen leaves room up to the board, and else over the board's shaded cells, up to what the slide shows.
 std::optional<Rect> TutorialOverlay::LevelGap() const {
   const Ref<Object> lLevelPanel = board ? Scenes::Find(kLevelPanel) : nullptr;
   if (!lLevelPanel) return {};
-  float lFrom = ToWorld(FromScreen(HitTest::ScreenRect(*lLevelPanel))).Max().x;
-  float lTo = BoardOnScreen().min.x;
+  const float lFrom = ToWorld(FromScreen(HitTest::ScreenRect(*lLevelPanel))).Max().x;
+  if (const std::optional<Rect> lBeside = GapBetween(lFrom, BoardOnScreen().min.x)) return lBeside;
+  float lTo = BoardOnScreen().Max().x;
+  for (const std::optional<TutorialTarget>& lTarget : {keyhole, rim, hand}) {
+    const std::optional<Rect> lArea = AreaOf(lTarget, 0);
+    if (lArea && ToWorld(*lArea).Max().x > lFrom) lTo = std::min(lTo, ToWorld(*lArea).min.x);
+  }
+  return GapBetween(lFrom, lTo);
+}
+
+// That band of the screen, narrowed to keep clear of what the slide shows, if she fits into it.
+std::optional<Rect> TutorialOverlay::GapBetween(float aFrom, float aTo) const {
   for (const std::optional<TutorialTarget>& lTarget : {keyhole, rim, hand}) {
     const std::optional<Rect> lArea = AreaOf(lTarget, 0);
     if (!lArea) continue;
     const Rect lShown = ToWorld(*lArea);
-    if (lShown.Max().x <= lFrom || lShown.min.x >= lTo) continue;
-    if (lShown.Center().x > (lFrom + lTo) / 2) {
-      lTo = std::min(lTo, lShown.min.x);
+    if (lShown.Max().x <= aFrom || lShown.min.x >= aTo) continue;
+    if (lShown.Center().x > (aFrom + aTo) / 2) {
+      aTo = std::min(aTo, lShown.min.x);
     } else {
-      lFrom = std::max(lFrom, lShown.Max().x);
+      aFrom = std::max(aFrom, lShown.Max().x);
     }
   }
   const Rect lScreen = GetObject().WorldRect();
-  if (lTo - lFrom < leftPanel->NarrowestReach()) return {};
-  return Rect{{lFrom, lScreen.min.y}, {lTo - lFrom, lScreen.size.y}};
+  if (aTo - aFrom < leftPanel->NarrowestReach()) return {};
+  return Rect{{aFrom, lScreen.min.y}, {aTo - aFrom, lScreen.size.y}};
 }
 
 Rect TutorialOverlay::BoardOnScreen() const { return ToWorld(*AreaOfCells({.to = board->GetGrid().GetGridExtents()})); }

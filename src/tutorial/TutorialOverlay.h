@@ -66,6 +66,7 @@ class TutorialOverlay : public Component {
   void ResetRightTextBosAnchorPos() const;
   void PlaceSpeakers();
   std::optional<Rect> LevelGap() const;
+  std::optional<Rect> GapBetween(float aFrom, float aTo) const;
   Rect BoardOnScreen() const;
   // In a level, what the slide points at: the rim and the hand, or else the keyhole. In world units; empty without.
   Rect PointedAt() const;

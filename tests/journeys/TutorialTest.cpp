@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/render/HitTest.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "foundation/widgets/FXRectTransAnimation.h"
 #include "journeys/Journey.h"
@@ -124,6 +125,26 @@ class TutorialJourney : public Journey {
     const Vec2 lMin{std::min(lOne.x, lOther.x), std::min(lOne.y, lOther.y)};
     const Vec2 lMax{std::max(lOne.x, lOther.x), std::max(lOne.y, lOther.y)};
     return {lMin - lCell / 2, lMax - lMin + lCell};
+  }
+
+  // What the speaker's figure covers on the screen.
+  static Rect FigureOnScreen(const std::string& aSide) {
+    Rect lUnion;
+    const Ref<Object> lFigure = Scenes::Find(aSide + "/Side/Upright/Stand/Figure");
+    for (const Ref<Renderer>& lPart : lFigure->GetAllInChildren<Renderer>()) {
+      const std::optional<Rect> lBounds = lPart->LocalBounds();
+      if (!lBounds) continue;
+      const Object& lObject = lPart->GetObject();
+      const Rect lShown = (HitTest::WorldToScreen(lObject) * lObject.LocalToWorld()).Bounds(*lBounds);
+      if (lUnion.IsEmpty()) {
+        lUnion = lShown;
+        continue;
+      }
+      const Vec2 lMin{std::min(lUnion.min.x, lShown.min.x), std::min(lUnion.min.y, lShown.min.y)};
+      const Vec2 lMax{std::max(lUnion.Max().x, lShown.Max().x), std::max(lUnion.Max().y, lShown.Max().y)};
+      lUnion = {lMin, lMax - lMin};
+    }
+    return lUnion;
   }
 
   // The home screen's lives tutorial, told in those slides instead, for a save that is due it.
@@ -529,12 +550,12 @@ TEST_F(TutorialJourney, ALevelSpeakerKeepsHerSideAndHidesNothingSheShows) {
           if (lPrompt && lPrompt->IsActive())
             EXPECT_FALSE(lCovers(HitTest::ScreenRect(*lPrompt), HitTest::ScreenRect(*Scenes::Find("Settings Button"))));
         }
-        // A wide screen may leave room for a speaker on the left beside the level's panel: a bubble at its narrowest
-        // is 224 units wide, and a unit 1.5 pixels at that height.
-        if (lSlide->left != TutorialCharacterType::NONE && lSlide->panelOffset == Vec2{} && lSize.x > 2 * lSize.y) {
+        // The level's panel, its goals with it, stays in view at every size; only a row lit across the whole board
+        // leaves her no room beside it.
+        if (lSlide->left != TutorialCharacterType::NONE && lSlide->slide != MATCH3_PRIVATEJETBOOSTER_PLACE) {
           const Rect lPanel = HitTest::ScreenRect(*Scenes::Find("Left Panel"));
-          const float lRoom = CellsOnScreen({0, 0}, Board().GetGrid().GetGridExtents()).min.x - lPanel.Max().x;
-          if (lRoom >= 224 * 1.5F) EXPECT_FALSE(lCovers(lBubble, lPanel));
+          EXPECT_FALSE(lCovers(lBubble, lPanel));
+          EXPECT_FALSE(lCovers(FigureOnScreen("Tutorial Left"), lPanel));
         }
         PlaySlide(*lSlide, 0);
       }
