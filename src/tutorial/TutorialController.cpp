@@ -120,7 +120,7 @@ Routine TutorialController::RunSlide(size_t aIndex) {
   if (!Slide().canvasMode.empty()) overlay->MatchCanvasMode(Slide().canvasMode);
   if (Slide().pre) Match3PreLoadPrep();
   if (Slide().wait > 0) {
-    overlay->Hide();
+    overlay->ShowAtOnce(Slide());
     if (TeachesAButton(Slide())) {
       co_await WaitWithTheButtonFree();
     } else {

@@ -80,10 +80,37 @@ void TutorialOverlay::Reset() {
   thisCanvasScalar->scaling = templateCanvas->scaling;
 }
 
+std::string TutorialOverlay::TextOf(const TutorialSlideData& aSlide) const {
+  return menuTranslator->GetAltText(EnumName(aSlide.slide), LocalizationManager::CurrentLanguageAbbreviation())
+      .value_or("");
+}
+
+void TutorialOverlay::ShowAtOnce(const TutorialSlideData& aSlide) {
+  using enum TutorialCharacterType;
+  hand.reset();
+  for (const TutorialAtOnce lStep : aSlide.atOnce) {
+    switch (lStep) {
+      case TutorialAtOnce::Text:
+        text = TextOf(aSlide);
+        if (aSlide.left != NONE && leftPanel->IsShown()) leftPanel->Say(text);
+        if (aSlide.right != NONE && rightPanel->IsShown()) rightPanel->Say(text);
+        break;
+      case TutorialAtOnce::Gradient:
+        aSlide.gradient ? EnableGradient() : DisableGradient();
+        break;
+      case TutorialAtOnce::Rim:
+        rim.reset();
+        break;
+      case TutorialAtOnce::Leave:
+        if (aSlide.left == NONE) AnimateLeftPanel(TutorialPanelAnim::HIDE);
+        if (aSlide.right == NONE) AnimateRightPanel(TutorialPanelAnim::HIDE);
+        break;
+    }
+  }
+}
+
 void TutorialOverlay::Show(const TutorialSlideData& aSlide, const Ref<Match3GameBoard>& aBoard) {
-  const std::string lText =
-      menuTranslator->GetAltText(EnumName(aSlide.slide), LocalizationManager::CurrentLanguageAbbreviation())
-          .value_or("");
+  const std::string lText = TextOf(aSlide);
   board = aBoard;
   UpdateCanvasPixelToWorldConversion();
   DisableKeyhole();

@@ -28,6 +28,8 @@ class TutorialOverlay : public Component {
   void Reset();
   // The board is absent outside a level.
   void Show(const TutorialSlideData& aSlide, const Ref<Match3GameBoard>& aBoard);
+  // While the slide waits: what it changes at once, on the screen that the slide before left.
+  void ShowAtOnce(const TutorialSlideData& aSlide);
   void PointHandAt(std::optional<TutorialTarget> aTarget) { hand = std::move(aTarget); }
   void Hide();
   // The shade, with its keyhole.
@@ -54,6 +56,7 @@ class TutorialOverlay : public Component {
  private:
   void OnCreate() override;
   void LateUpdate() override;
+  std::string TextOf(const TutorialSlideData& aSlide) const;
   // Where the left panel stands: in the room beside the level's panel, or where the slide says.
   Vec2 LeftStand() const;
   void ShowSpeakers() const;

@@ -20,8 +20,14 @@ void TutorialPanel::SetParts(const Parts& aParts) {
 
 void TutorialPanel::Show(const std::string& aText, Vec2 aOffset, TutorialPanelAnim aEntrance) {
   StandAt(aOffset);
-  parts.panelBodyTextBox->SetText(aText);
+  if (!IsShown()) parts.panelBodyTextBox->SetText("");
+  Say(aText);
   AnimatePanel(aEntrance);
+}
+
+void TutorialPanel::Say(const std::string& aText) {
+  if (parts.panelBodyTextBox->GetText() == aText) return;
+  parts.panelBodyTextBox->SetText(aText);
   parts.textBoxAnimator->SetTrigger("pop");
 }
 

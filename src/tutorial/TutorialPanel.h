@@ -31,6 +31,8 @@ class TutorialPanel : public Component {
 
   // Its speaker says that, standing at that offset from her corner.
   void Show(const std::string& aText, Vec2 aOffset, TutorialPanelAnim aEntrance);
+  // Her bubble takes those words, and pops when they are new.
+  void Say(const std::string& aText);
   void Hide() const { AnimatePanel(TutorialPanelAnim::HIDE); }
   void AnimatePanel(TutorialPanelAnim aAnim) const;
   bool IsShown() const;

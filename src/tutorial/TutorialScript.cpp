@@ -35,6 +35,7 @@ void TutorialSlideData::Describe(Type<TutorialSlideData> aType) {
   using Self = TutorialSlideData;
   aType.Field("slide", &Self::slide)
       .Field("wait", &Self::wait)
+      .Field("atOnce", &Self::atOnce)
       .Field("canvas", &Self::canvas)
       .Field("canvasMode", &Self::canvasMode)
       .Field("pre", &Self::pre)

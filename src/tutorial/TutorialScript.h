@@ -51,6 +51,10 @@ NAMED_ENUM(TutorialPanelAnim, SHOW, HIDE, SYNCED_SHOW);
 // only its size is taken.
 NAMED_ENUM(TutorialPositionMode, WORLD_SPACE, SCREEN_SPACE, OTHER);
 
+// What a slide with a wait changes at once; the rest of it waits. Text: who goes on speaking says the slide's words.
+// Gradient: the shade is as the slide has it. Rim: the rim goes. Leave: a side that the slide gives nobody walks off.
+NAMED_ENUM(TutorialAtOnce, Text, Gradient, Rim, Leave);
+
 // Something on the screen: an object, by name or path, or else the block of board cells between two corners.
 struct TutorialTarget {
   static void Describe(Type<TutorialTarget> aType);
@@ -74,7 +78,9 @@ struct TutorialSlideData {
   TutorialAdvanceType AdvanceType() const;
 
   TutorialSlide slide = TutorialSlide::NONE;
-  float wait = 0;          // seconds before it shows, behind the blocker
+  float wait = 0;  // seconds before it shows, behind the blocker
+  // Meanwhile the screen stays as the slide before left it, but for these.
+  std::vector<TutorialAtOnce> atOnce;
   std::string canvas;      // the screen's canvas, whose layout the overlay takes
   std::string canvasMode;  // the screen's canvas, which the overlay joins: drawn by its camera, among its sprites
   // A level's own preparations: "pre" before the wait, and after it "post", or "setup", which leaves the board's hold

@@ -6,6 +6,7 @@
 #include "engine/render/HitTest.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Text.h"
 #include "foundation/widgets/FXRectTransAnimation.h"
 #include "journeys/Journey.h"
 #include "match3/board/Match3GameBoard.h"
@@ -291,6 +292,27 @@ TEST_F(TutorialJourney, AButtonThatASlideWillTeachWorksUntilTheSlideShows) {
   Press("Goals Holder - Shining Button/Button");
   EXPECT_TRUE(game->CanTap("Goal Holder(Clone)[0]/Btn"));
   EXPECT_EQ(Slide(), LOCATION_POSTM3_PROMPTFIRSTTASK_PRESSBUTTON);
+}
+
+// While a slide waits, the speaker of the slide before stays and says its words at once; what it frames comes after.
+TEST_F(TutorialJourney, ASlideThatWaitsKeepsItsSpeakerAndSaysItsWordsAtOnce) {
+  Boot(R"({"saveFile_hasTutorialCompleted_LocationMenu": false})");
+  Press("Start Button");
+  SkipToIdle();
+  ASSERT_EQ(Slide(), LOCATION_DESCRIPTION);
+  const Animator& lRight = *Scenes::Find("Tutorial Right/Side")->Get<Animator>();
+  const Text& lWords = *Scenes::Find("Tutorial Right/Side/Upright/Stand/Bubble/Tutorial Text")->Get<Text>();
+  const std::string lBefore = lWords.GetText();
+  FollowTutorialSlide(*game);
+  game->Frames(3);
+  EXPECT_TRUE(lRight.IsIn("Showing"));
+  const std::string lAtOnce = lWords.GetText();
+  EXPECT_NE(lAtOnce, lBefore);
+  EXPECT_FALSE(Scenes::Find("Show/Rim"));
+  ASSERT_EQ(Slide(), LOCATION_SHOW_GOALS);
+  EXPECT_TRUE(lRight.IsIn("Showing"));
+  EXPECT_EQ(lWords.GetText(), lAtOnce);
+  EXPECT_TRUE(Scenes::Find("Show/Rim"));
 }
 
 // The speaker on the left walks in only once the one on the right has walked off.
