@@ -423,11 +423,17 @@ void TutorialOverlay::SetHighlightBoxToTarget(const Object& aTarget, Vec2 aSizeO
 
 // Without a keyhole of its own, the shade opens inside the rim.
 void TutorialOverlay::PlaceKeyhole(const std::optional<Rect>& aRim) const {
-  const Rect lInsideRim = aRim ? Rect::Around(aRim->Center(), aRim->size - Vec2{1, 1} * keyholeBorderOffset) : Rect();
+  const Rect lInsideRim = InsideRim(aRim);
   const std::optional<Rect> lOwn = isKeyholeEnabled ? AreaOf(keyhole, keyholeBorderOffset) : std::nullopt;
   const Rect lHole = lOwn.value_or(lInsideRim);
   keyholeRectTrans->SetPosition(lHole.Center());
   keyholeRectTransControl->baseSizeDelta = lHole.size;
+}
+
+// On the very cells of a rim on cells, and else a border's width within it.
+Rect TutorialOverlay::InsideRim(const std::optional<Rect>& aRim) const {
+  if (rim && rim->object.empty()) return AreaOfCells({.from = rim->from, .to = rim->to}).value_or(Rect());
+  return aRim ? Rect::Around(aRim->Center(), aRim->size - Vec2{1, 1} * keyholeBorderOffset) : Rect();
 }
 
 // A slide's hand taps an object or a single cell, and otherwise drags from the one cell to the other.

@@ -83,6 +83,7 @@ class TutorialOverlay : public Component {
                                   const TutorialTarget& aTarget);
   void SetRimHighlightToGameBoardCoords(Vec2Int aFrom, Vec2Int aTo, Vec2 aSizeAdjustment);
   void PlaceKeyhole(const std::optional<Rect>& aRim) const;
+  Rect InsideRim(const std::optional<Rect>& aRim) const;
   // Where the rim is now, in the overlay's space; empty when it is off.
   std::optional<Rect> PlaceRim() const;
   void SetHighlightObjectToTarget(const Object& aTarget, Vec2 aSizeOffset, Vec2 aPositionOffset,

@@ -359,8 +359,8 @@ TEST_F(TutorialJourney, TheFramesTakeTheCellsAndTheChildThatTheSlideNames) {
   ASSERT_EQ(Slide(), MATCH3_BLOCKEDBOOSTER_PLACE);
   const Rect lBlock = CellsOnScreen({3, 5}, {5, 3});
   const Rect lHole = HitTest::ScreenRect(*Scenes::Find("Show/Gradient/Keyhole"));
-  // Three cells less 1.2 of them.
-  EXPECT_NEAR(lHole.size.x, lBlock.size.x * 1.8F / 3, 1);
+  // Three cells less two of them: the one cell in the middle, whole.
+  EXPECT_NEAR(lHole.size.x, lBlock.size.x / 3, 1);
   EXPECT_NEAR(lHole.Center().x, lBlock.Center().x, 1);
 }
 
@@ -530,6 +530,39 @@ TEST_F(TutorialJourney, EveryLevelTutorialFinishesByEachAllowedMove) {
     }
   }
   EXPECT_EQ(lTaught, 21);
+}
+
+// The shade opens on whole cells, so that none beside the lit window is cut in two: on the cells that the keyhole
+// names, or else on those inside the rim.
+TEST_F(TutorialJourney, TheLitWindowOfALevelTutorialEndsOnTheEdgesOfItsCells) {
+  for (const Vec2Int lSize : {Vec2Int{1024, 768}, Vec2Int{1280, 720}}) {
+    options.size = lSize;
+    Boot("{}");
+    for (int lIndex = 0; lIndex < kTeachingLevels; ++lIndex) {
+      EnterLevel(lIndex);
+      while (const TutorialSlideData* lSlide = AwaitTutorialSlide(*game)) {
+        SCOPED_TRACE(fmt::format("{} at {}x{}", lSlide->slide, lSize.x, lSize.y));
+        const std::optional<TutorialTarget>& lCells = lSlide->keyhole                              ? lSlide->keyhole
+                                                      : lSlide->rim && lSlide->rim->object.empty() ? lSlide->rim
+                                                                                                   : std::nullopt;
+        if (lCells && lCells->object.empty()) {
+          game->Frames(2);
+          const Rect lHole = HitTest::ScreenRect(*Scenes::Find("Show/Gradient/Keyhole"));
+          const Rect lFirst = CellsOnScreen({0, 0}, {0, 0});
+          const Rect lNamed = CellsOnScreen(lCells->from, lCells->to);
+          for (const auto [lEdge, lOrigin] :
+               {std::pair(lHole.min.x, lFirst.min.x), std::pair(lHole.Max().x, lFirst.min.x),
+                std::pair(lHole.min.y, lFirst.min.y), std::pair(lHole.Max().y, lFirst.min.y)}) {
+            const float lInCells = (lEdge - lOrigin) / lFirst.size.x;
+            EXPECT_NEAR(lInCells, std::round(lInCells), 1.5F / lFirst.size.x);
+          }
+          EXPECT_NEAR(lHole.Center().x, lNamed.Center().x, 1);
+          EXPECT_NEAR(lHole.Center().y, lNamed.Center().y, 1);
+        }
+        PlaySlide(*lSlide, 0);
+      }
+    }
+  }
 }
 
 // The praise for a cascade would stand over the camera that the next hint points at.
