@@ -17,6 +17,8 @@
 #include "playtest/game/TutorialCommands.h"
 #include "shell/loading/LoadingController.h"
 #include "shell/panels/AndroidBackButtonController.h"
+#include "story/flow/StoryController.h"
+#include "story/flow/StoryFlags.h"
 #include "story/support/StoryPlayer.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialHandControl.h"
@@ -313,6 +315,39 @@ TEST_F(TutorialJourney, ASlideThatWaitsKeepsItsSpeakerAndSaysItsWordsAtOnce) {
   EXPECT_TRUE(lRight.IsIn("Showing"));
   EXPECT_EQ(lWords.GetText(), lAtOnce);
   EXPECT_TRUE(Scenes::Find("Show/Rim"));
+}
+
+// The hint at the first goal is done once the player has done what it asks, however early: its speaker never comes
+// over the goal's scenes, nor does it ask for the goal again afterwards.
+TEST_F(TutorialJourney, TheFirstGoalsHintIsDoneOnceTheGoalIsAndNeverComesOverItsScenes) {
+  for (const bool lByTheHint : {true, false}) {
+    SCOPED_TRACE(lByTheHint ? "by the goals' button" : "with the goals opened by the story");
+    Boot(R"({"match3Level": 1, "coins": 100, "saveFile_hasTutorialCompleted_HasForcedFirstGoal": false})");
+    Press("Start Button");
+    SkipToIdle();
+    ASSERT_TRUE(IsRunning());
+    if (lByTheHint) {
+      Press("Goals Holder - Shining Button/Button");
+    } else {
+      StoryFlags::Load("openGoalMenuRequested")->SetValue(true);
+    }
+    // The price is tapped while the list of goals still opens.
+    game->Frames(12);
+    game->Tap(HitTest::ScreenRect(*Scenes::Find("Goal Holder(Clone)/Btn")).Center());
+    ASSERT_TRUE(game->WaitUntil([] { return StoryController::CurrentGoal() != nullptr; }, 5));
+    bool lOverTheGoal = false;
+    StoryPlayer lPlayer(*game);
+    lPlayer.skipsDialogue = true;
+    lPlayer.PlayUntil([&] {
+      lOverTheGoal |= StoryController::CurrentGoal() && Scenes::Find("Tutorial Right/Side/Upright");
+      return StoryPlayer::State() == "Idle" && !StoryController::CurrentGoal() &&
+             game->CanTap("Goals Holder - Shining Button/Button");
+    });
+    game->Seconds(3);
+    EXPECT_FALSE(lOverTheGoal);
+    EXPECT_FALSE(IsRunning());
+    EXPECT_TRUE(State().hasTutorialCompleted_LocationForceFirstGoal);
+  }
 }
 
 // The speaker on the left walks in only once the one on the right has walked off.
