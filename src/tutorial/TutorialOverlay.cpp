@@ -396,7 +396,8 @@ std::optional<Rect> TutorialOverlay::PlaceRim() const {
   } else if (rim->ofAnotherCanvas) {
     SetHighlightBoxToTarget(*lObject, GrowOf(*rim));
   } else {
-    SetHighlightObjectToTarget(*lObject, GrowOf(*rim), rim->at, rim->mode);
+    // TutorialScript.xml counts y upwards.
+    SetHighlightObjectToTarget(*lObject, GrowOf(*rim), {rim->at.x, -rim->at.y}, rim->mode);
   }
   EnableRimHighlight();
   return Rect::Around(rimHighlightRectTrans->Position(), rimHighlightRectTransControl->baseSizeDelta);

@@ -66,7 +66,7 @@ struct TutorialTarget {
   Vec2 growCells;  // added to an object's size too, in widths of the level's cells
   // For a rim on an object only.
   TutorialPositionMode mode = TutorialPositionMode::WORLD_SPACE;
-  Vec2 at;  // moves it, in SCREEN_SPACE only
+  Vec2 at;  // moves it, in SCREEN_SPACE only; y upwards
   // The object is on a canvas other than the one the overlay takes its layout from.
   bool ofAnotherCanvas = false;
 };
@@ -93,7 +93,8 @@ struct TutorialSlideData {
   TutorialCharacterType left = TutorialCharacterType::NONE;
   TutorialCharacterType right = TutorialCharacterType::NONE;
   Vec2 panelOffset;
-  // Moves a speech bubble off where its panel puts it, until the tutorial ends.
+  // Moves a speech bubble off where its panel puts it, until the tutorial ends: x towards the screen's middle, y
+  // upwards.
   std::optional<Vec2> leftBubble;
   std::optional<Vec2> rightBubble;
   // What the speaker keeps clear of: the bubble narrows, and grows taller, to fit between it and the screen's edge.

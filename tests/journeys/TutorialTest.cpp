@@ -446,7 +446,8 @@ TEST_F(TutorialJourney, TheRimTakesItsPlaceByItsMode) {
     const Ref<Object> lRim = Scenes::Find("Show/Rim");
     const Vec2 lLives = HitTest::ScreenRect(*Scenes::Find("Lives Holder")).Center();
     const Vec2 lCenter = HitTest::ScreenRect(*lRim).Center();
-    const Vec2 lExpected = lLives + (lRow.isMoved ? lOffset * lScale : Vec2{});
+    // The offset counts y upwards.
+    const Vec2 lExpected = lLives + (lRow.isMoved ? Vec2{lOffset.x, -lOffset.y} * lScale : Vec2{});
     EXPECT_NEAR(lCenter.x, lExpected.x, 1);
     EXPECT_NEAR(lCenter.y, lExpected.y, 1);
     // Its size is always the target's, and its border.
@@ -496,9 +497,10 @@ TEST_F(TutorialJourney, ABubbleThatASlideMovesStaysWhereItWasPut) {
   const Ref<Object> lBubble = Scenes::Find("Tutorial Right/Side/Upright/Stand/Bubble");
   ASSERT_EQ(Slide(), LOCATION_SHOW_LIVES);
   const Vec2 lDefault = lBubble->Position();
+  // 30 towards the middle of the screen and 80 up, from where her panel puts it.
   const Vec2 lRaised = lDefault + Vec2{-30, -80};
   for (TutorialData& lTutorial : Assets::Load<TutorialScript>("TutorialScript")->tutorials) {
-    if (lTutorial.id == TutorialID::LOCATION_SHOWLIVES) lTutorial.slides[1].rightBubble = lRaised;
+    if (lTutorial.id == TutorialID::LOCATION_SHOWLIVES) lTutorial.slides[1].rightBubble = Vec2{30, 80};
   }
   for (const TutorialSlide lSlide : {LOCATION_SHOW_STORE, LOCATION_SHOW_BANK}) {
     FollowTutorialSlide(*game);
