@@ -595,6 +595,10 @@ TEST_F(TutorialJourney, TheLitWindowOfALevelTutorialEndsOnTheEdgesOfItsCells) {
           }
           EXPECT_NEAR(lHole.Center().x, lNamed.Center().x, 1);
           EXPECT_NEAR(lHole.Center().y, lNamed.Center().y, 1);
+          // Nor does it run past the board's frame.
+          const Rect lBoard = CellsOnScreen({0, 0}, Board().GetGrid().GetGridExtents());
+          EXPECT_NEAR(lHole.Intersection(lBoard).size.x, lHole.size.x, 1);
+          EXPECT_NEAR(lHole.Intersection(lBoard).size.y, lHole.size.y, 1);
         }
         PlaySlide(*lSlide, 0);
       }
