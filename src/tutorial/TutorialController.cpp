@@ -227,13 +227,16 @@ void TutorialController::DisableAllInteractableButtonsExceptForNestedTargetWithP
 }
 
 void TutorialController::SetAdvanceButton(const Ref<Button>& aButton) {
+  ForgetAdvanceButton();
   Log::Info("[Tutorial] - Manual attach trigger to : {}", aButton->Name());
   const int lOwnListeners = aButton->onClick.ListenerCount();
   AttachAdvanceTrigger(aButton);
   Log::Info("[Tutorial] - Manual attach post listener count: {}", lOwnListeners);
 }
 
+// One press, one advance: a button armed before the slide showed is let go of first.
 void TutorialController::AttachAdvanceTrigger(const Ref<Button>& aButton) {
+  ForgetAdvanceButton();
   aButton->onClick.Add(this, &TutorialController::TriggerAdvance);
   buttonToAttachAdvanceTrigger = aButton;
   secondsOutOfReach = 0;
