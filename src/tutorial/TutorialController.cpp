@@ -11,8 +11,10 @@
 #include "shell/audio/PlaySound.h"
 #include "shell/loading/LoadingController.h"
 #include "state/tuning/ABTestContoller.h"
+#include "story/flow/StoryController.h"
 #include "tutorial/TutorialHandControl.h"
 #include "tutorial/TutorialOverlay.h"
+#include "tutorial/TutorialSpawner.h"
 
 namespace zyla {
 namespace {
@@ -23,6 +25,14 @@ const std::string& ButtonOf(const TutorialSlideData& aSlide) {
   const Ref<ABTestContoller> lTuning = ABTestContoller::Instance();
   const bool lHasStreaks = lTuning && lTuning->UseLossAversionStack();
   return lHasStreaks && !aSlide.lossAversionButton.empty() ? aSlide.lossAversionButton : aSlide.button;
+}
+
+// The button that the slide will teach, once it is there: the one that the slide itself will find, without its logs.
+Ref<Button> TaughtButton(const TutorialSlideData& aSlide) {
+  if (aSlide.buttonParent.empty()) return TutorialButtonLocks::FindButton(ButtonOf(aSlide));
+  const Ref<Object> lParent = Scenes::Find(aSlide.buttonParent);
+  const Ref<Object> lChild = lParent ? lParent->Child(ButtonOf(aSlide)) : nullptr;
+  return lChild ? lChild->Get<Button>() : nullptr;
 }
 
 bool IsWithinReach(const Ref<Button>& aButton) {
@@ -120,14 +130,32 @@ Routine TutorialController::RunSlide(size_t aIndex) {
   if (!Slide().canvasMode.empty()) overlay->MatchCanvasMode(Slide().canvasMode);
   if (Slide().pre) Match3PreLoadPrep();
   if (Slide().wait > 0) {
-    overlay->Hide();
+    overlay->ShowAtOnce(Slide());
     if (TeachesAButton(Slide())) {
       co_await WaitWithTheButtonFree();
     } else {
       co_await Seconds(Slide().wait);
     }
   }
+  if (!IsFree()) co_await WaitUntilFree();
+  // What it would ask may have been done meanwhile, or its moment may have passed.
+  if (!TutorialSpawner::Instance()->IsStillDue(thisActiveTutorialID)) {
+    Log::Info("[Tutorial Controller] - No longer due: {}", thisActiveTutorialID);
+    ShutdownTutorial();
+    co_return CompleteActiveTutorial();
+  }
   ShowSlide();
+}
+
+// A goal began while the slide waited: nothing of the tutorial shows or blocks over its scenes, and the slide then
+// shows as if it had only begun.
+Routine TutorialController::WaitUntilFree() {
+  overlay->Hide();
+  spacingTimer = 0;
+  isInputBlockerEnabledInTutorial = false;
+  overlay->ShowInputBlocker(false);
+  co_await Until([this] { return IsFree(); });
+  spacingTimer = spacingThreshold;
 }
 
 bool TutorialController::TeachesAButton(const TutorialSlideData& aSlide) {
@@ -147,15 +175,21 @@ Wait TutorialController::WaitWithTheButtonFree() {
   });
 }
 
+// A press while its popup still opens counts too.
 void TutorialController::ArmButtonEarly() {
-  const Ref<Button> lButton = TutorialButtonLocks::FindButton(ButtonOf(Slide()));
-  if (!IsWithinReach(lButton)) return;
+  const Ref<Button> lButton = TaughtButton(Slide());
+  if (!lButton) return;
   lButton->onClick.Add(this, &TutorialController::TriggerAdvance);
   buttonToAttachAdvanceTrigger = lButton;
 }
 
 bool TutorialController::IsScreenReady() const {
-  return !LoadingController::IsBusy() && (tutorial->screen.empty() || Scenes::Find(tutorial->screen));
+  return IsFree() && (tutorial->screen.empty() || Scenes::Find(tutorial->screen));
+}
+
+// Nothing loads, and no goal of the story plays out on the screen that the tutorial explains.
+bool TutorialController::IsFree() const {
+  return !LoadingController::IsBusy() && (tutorial->screen.empty() || !StoryController::CurrentGoal());
 }
 
 void TutorialController::ShowSlide() {
@@ -193,13 +227,16 @@ void TutorialController::DisableAllInteractableButtonsExceptForNestedTargetWithP
 }
 
 void TutorialController::SetAdvanceButton(const Ref<Button>& aButton) {
+  ForgetAdvanceButton();
   Log::Info("[Tutorial] - Manual attach trigger to : {}", aButton->Name());
   const int lOwnListeners = aButton->onClick.ListenerCount();
   AttachAdvanceTrigger(aButton);
   Log::Info("[Tutorial] - Manual attach post listener count: {}", lOwnListeners);
 }
 
+// One press, one advance: a button armed before the slide showed is let go of first.
 void TutorialController::AttachAdvanceTrigger(const Ref<Button>& aButton) {
+  ForgetAdvanceButton();
   aButton->onClick.Add(this, &TutorialController::TriggerAdvance);
   buttonToAttachAdvanceTrigger = aButton;
   secondsOutOfReach = 0;
@@ -250,6 +287,8 @@ void TutorialController::TriggerAdvance() {
     ShutdownTutorial();
     return CompleteActiveTutorial();
   }
+  // The slide before may still be waiting: what it had yet to show belongs to it alone.
+  slideRoutine.Stop();
   slideRoutine = StartRoutine(RunSlide(static_cast<size_t>(lNext - tutorial->slides.begin())));
 }
 

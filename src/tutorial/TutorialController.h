@@ -45,6 +45,8 @@ class TutorialController : public Singleton<TutorialController>, public ITutoria
   const TutorialSlideData& Slide() const { return tutorial->slides[slideIndex]; }
   Routine RunSlide(size_t aIndex);
   bool IsScreenReady() const;
+  bool IsFree() const;
+  Routine WaitUntilFree();
   static bool TeachesAButton(const TutorialSlideData& aSlide);
   Wait WaitWithTheButtonFree();
   void ArmButtonEarly();

@@ -80,10 +80,37 @@ void TutorialOverlay::Reset() {
   thisCanvasScalar->scaling = templateCanvas->scaling;
 }
 
+std::string TutorialOverlay::TextOf(const TutorialSlideData& aSlide) const {
+  return menuTranslator->GetAltText(EnumName(aSlide.slide), LocalizationManager::CurrentLanguageAbbreviation())
+      .value_or("");
+}
+
+void TutorialOverlay::ShowAtOnce(const TutorialSlideData& aSlide) {
+  using enum TutorialCharacterType;
+  hand.reset();
+  for (const TutorialAtOnce lStep : aSlide.atOnce) {
+    switch (lStep) {
+      case TutorialAtOnce::Text:
+        text = TextOf(aSlide);
+        if (aSlide.left != NONE && leftPanel->IsShown()) leftPanel->Say(text);
+        if (aSlide.right != NONE && rightPanel->IsShown()) rightPanel->Say(text);
+        break;
+      case TutorialAtOnce::Gradient:
+        aSlide.gradient ? EnableGradient() : DisableGradient();
+        break;
+      case TutorialAtOnce::Rim:
+        rim.reset();
+        break;
+      case TutorialAtOnce::Leave:
+        if (aSlide.left == NONE) AnimateLeftPanel(TutorialPanelAnim::HIDE);
+        if (aSlide.right == NONE) AnimateRightPanel(TutorialPanelAnim::HIDE);
+        break;
+    }
+  }
+}
+
 void TutorialOverlay::Show(const TutorialSlideData& aSlide, const Ref<Match3GameBoard>& aBoard) {
-  const std::string lText =
-      menuTranslator->GetAltText(EnumName(aSlide.slide), LocalizationManager::CurrentLanguageAbbreviation())
-          .value_or("");
+  const std::string lText = TextOf(aSlide);
   board = aBoard;
   UpdateCanvasPixelToWorldConversion();
   DisableKeyhole();
@@ -305,27 +332,37 @@ void TutorialOverlay::LateUpdate() {
   rightPanel->KeepWithin(lRightBand, lBeside ? Rect() : lAvoided);
 }
 
-// A level's panel waits while she speaks, but a wide screen leaves room beside it for a speaker on the left, up to
-// the board and to what the slide shows.
+// The level's panel, with its goals, stays in view while she speaks: on the left she stands beside it, where a wide
+// screen leaves room up to the board, and else over the board's shaded cells, up to what the slide shows.
 std::optional<Rect> TutorialOverlay::LevelGap() const {
   const Ref<Object> lLevelPanel = board ? Scenes::Find(kLevelPanel) : nullptr;
   if (!lLevelPanel) return {};
-  float lFrom = ToWorld(FromScreen(HitTest::ScreenRect(*lLevelPanel))).Max().x;
-  float lTo = BoardOnScreen().min.x;
+  const float lFrom = ToWorld(FromScreen(HitTest::ScreenRect(*lLevelPanel))).Max().x;
+  if (const std::optional<Rect> lBeside = GapBetween(lFrom, BoardOnScreen().min.x)) return lBeside;
+  float lTo = BoardOnScreen().Max().x;
+  for (const std::optional<TutorialTarget>& lTarget : {keyhole, rim, hand}) {
+    const std::optional<Rect> lArea = AreaOf(lTarget, 0);
+    if (lArea && ToWorld(*lArea).Max().x > lFrom) lTo = std::min(lTo, ToWorld(*lArea).min.x);
+  }
+  return GapBetween(lFrom, lTo);
+}
+
+// That band of the screen, narrowed to keep clear of what the slide shows, if she fits into it.
+std::optional<Rect> TutorialOverlay::GapBetween(float aFrom, float aTo) const {
   for (const std::optional<TutorialTarget>& lTarget : {keyhole, rim, hand}) {
     const std::optional<Rect> lArea = AreaOf(lTarget, 0);
     if (!lArea) continue;
     const Rect lShown = ToWorld(*lArea);
-    if (lShown.Max().x <= lFrom || lShown.min.x >= lTo) continue;
-    if (lShown.Center().x > (lFrom + lTo) / 2) {
-      lTo = std::min(lTo, lShown.min.x);
+    if (lShown.Max().x <= aFrom || lShown.min.x >= aTo) continue;
+    if (lShown.Center().x > (aFrom + aTo) / 2) {
+      aTo = std::min(aTo, lShown.min.x);
     } else {
-      lFrom = std::max(lFrom, lShown.Max().x);
+      aFrom = std::max(aFrom, lShown.Max().x);
     }
   }
   const Rect lScreen = GetObject().WorldRect();
-  if (lTo - lFrom < leftPanel->NarrowestReach()) return {};
-  return Rect{{lFrom, lScreen.min.y}, {lTo - lFrom, lScreen.size.y}};
+  if (aTo - aFrom < leftPanel->NarrowestReach()) return {};
+  return Rect{{aFrom, lScreen.min.y}, {aTo - aFrom, lScreen.size.y}};
 }
 
 Rect TutorialOverlay::BoardOnScreen() const { return ToWorld(*AreaOfCells({.to = board->GetGrid().GetGridExtents()})); }
@@ -359,7 +396,8 @@ std::optional<Rect> TutorialOverlay::PlaceRim() const {
   } else if (rim->ofAnotherCanvas) {
     SetHighlightBoxToTarget(*lObject, GrowOf(*rim));
   } else {
-    SetHighlightObjectToTarget(*lObject, GrowOf(*rim), rim->at, rim->mode);
+    // TutorialScript.xml counts y upwards.
+    SetHighlightObjectToTarget(*lObject, GrowOf(*rim), {rim->at.x, -rim->at.y}, rim->mode);
   }
   EnableRimHighlight();
   return Rect::Around(rimHighlightRectTrans->Position(), rimHighlightRectTransControl->baseSizeDelta);
@@ -386,11 +424,17 @@ void TutorialOverlay::SetHighlightBoxToTarget(const Object& aTarget, Vec2 aSizeO
 
 // Without a keyhole of its own, the shade opens inside the rim.
 void TutorialOverlay::PlaceKeyhole(const std::optional<Rect>& aRim) const {
-  const Rect lInsideRim = aRim ? Rect::Around(aRim->Center(), aRim->size - Vec2{1, 1} * keyholeBorderOffset) : Rect();
+  const Rect lInsideRim = InsideRim(aRim);
   const std::optional<Rect> lOwn = isKeyholeEnabled ? AreaOf(keyhole, keyholeBorderOffset) : std::nullopt;
   const Rect lHole = lOwn.value_or(lInsideRim);
   keyholeRectTrans->SetPosition(lHole.Center());
   keyholeRectTransControl->baseSizeDelta = lHole.size;
+}
+
+// On the very cells of a rim on cells, and else a border's width within it.
+Rect TutorialOverlay::InsideRim(const std::optional<Rect>& aRim) const {
+  if (rim && rim->object.empty()) return AreaOfCells({.from = rim->from, .to = rim->to}).value_or(Rect());
+  return aRim ? Rect::Around(aRim->Center(), aRim->size - Vec2{1, 1} * keyholeBorderOffset) : Rect();
 }
 
 // A slide's hand taps an object or a single cell, and otherwise drags from the one cell to the other.

@@ -28,6 +28,8 @@ class TutorialOverlay : public Component {
   void Reset();
   // The board is absent outside a level.
   void Show(const TutorialSlideData& aSlide, const Ref<Match3GameBoard>& aBoard);
+  // While the slide waits: what it changes at once, on the screen that the slide before left.
+  void ShowAtOnce(const TutorialSlideData& aSlide);
   void PointHandAt(std::optional<TutorialTarget> aTarget) { hand = std::move(aTarget); }
   void Hide();
   // The shade, with its keyhole.
@@ -54,6 +56,7 @@ class TutorialOverlay : public Component {
  private:
   void OnCreate() override;
   void LateUpdate() override;
+  std::string TextOf(const TutorialSlideData& aSlide) const;
   // Where the left panel stands: in the room beside the level's panel, or where the slide says.
   Vec2 LeftStand() const;
   void ShowSpeakers() const;
@@ -66,6 +69,7 @@ class TutorialOverlay : public Component {
   void ResetRightTextBosAnchorPos() const;
   void PlaceSpeakers();
   std::optional<Rect> LevelGap() const;
+  std::optional<Rect> GapBetween(float aFrom, float aTo) const;
   Rect BoardOnScreen() const;
   // In a level, what the slide points at: the rim and the hand, or else the keyhole. In world units; empty without.
   Rect PointedAt() const;
@@ -79,6 +83,7 @@ class TutorialOverlay : public Component {
                                   const TutorialTarget& aTarget);
   void SetRimHighlightToGameBoardCoords(Vec2Int aFrom, Vec2Int aTo, Vec2 aSizeAdjustment);
   void PlaceKeyhole(const std::optional<Rect>& aRim) const;
+  Rect InsideRim(const std::optional<Rect>& aRim) const;
   // Where the rim is now, in the overlay's space; empty when it is off.
   std::optional<Rect> PlaceRim() const;
   void SetHighlightObjectToTarget(const Object& aTarget, Vec2 aSizeOffset, Vec2 aPositionOffset,

@@ -20,8 +20,14 @@ void TutorialPanel::SetParts(const Parts& aParts) {
 
 void TutorialPanel::Show(const std::string& aText, Vec2 aOffset, TutorialPanelAnim aEntrance) {
   StandAt(aOffset);
-  parts.panelBodyTextBox->SetText(aText);
+  if (!IsShown()) parts.panelBodyTextBox->SetText("");
+  Say(aText);
   AnimatePanel(aEntrance);
+}
+
+void TutorialPanel::Say(const std::string& aText) {
+  if (parts.panelBodyTextBox->GetText() == aText) return;
+  parts.panelBodyTextBox->SetText(aText);
   parts.textBoxAnimator->SetTrigger("pop");
 }
 
@@ -61,7 +67,9 @@ void TutorialPanel::KeepWithin(const std::optional<Rect>& aBand, const Rect& aCl
     const float lHigh = aBand->Max().x - lLeast;
     // Half a unit is rounding, of a band measured on the screen and brought back.
     lIsTooNarrow = lLow > lHigh + lScale / 2;
-    const float lStand = ReachAt(GetObject().Position()).Center().x;
+    // Where the bubble is, as the slide may have moved it off her.
+    const float lStand =
+        ReachAt(GetObject().Position()).Center().x + (bubbleAnchoredPos.x - parts.textBoxDefaultAnchoredPos.x) * lScale;
     const float lCenter = !lIsTooNarrow ? std::clamp(lStand, lLow, std::max(lLow, lHigh)) : IsLeft() ? lLow : lHigh;
     lAt.x += (lCenter - lStand) / lScale;
     lSize.y = std::max(lSize.y, parts.panelBodyTextBox->PreferredSize(lSize.x - textMargins.x).y + textMargins.y);

@@ -31,13 +31,18 @@ class TutorialPanel : public Component {
 
   // Its speaker says that, standing at that offset from her corner.
   void Show(const std::string& aText, Vec2 aOffset, TutorialPanelAnim aEntrance);
+  // Her bubble takes those words, and pops when they are new.
+  void Say(const std::string& aText);
   void Hide() const { AnimatePanel(TutorialPanelAnim::HIDE); }
   void AnimatePanel(TutorialPanelAnim aAnim) const;
   bool IsShown() const;
   // The figure that speaks from this side; none for nobody.
   void SetCharacterSprite(TutorialCharacterType aSpeaker, const Asset<Template>& aFigure);
-  // Where the bubble is put before it keeps clear of anything, in the layout's units of the panel.
-  void SetTextBoxAnchorPos(Vec2 aAnchoredPos) { bubbleAnchoredPos = aAnchoredPos; }
+  // Moves the bubble off the place that the panel gives it, before it keeps clear of anything: in the layout's units,
+  // x towards the middle of the screen and y upwards, as TutorialScript.xml counts.
+  void SetTextBoxAnchorPos(Vec2 aOffset) {
+    bubbleAnchoredPos = parts.textBoxDefaultAnchoredPos + Vec2{IsLeft() ? aOffset.x : -aOffset.x, -aOffset.y};
+  }
   void ResetTextBoxAnchorPos() { bubbleAnchoredPos = parts.textBoxDefaultAnchoredPos; }
   // Moves her to that offset from her corner.
   void StandAt(Vec2 aOffset) { GetObject().SetPosition(aOffset); }

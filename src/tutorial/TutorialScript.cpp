@@ -1,6 +1,7 @@
 #include "tutorial/TutorialScript.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 
@@ -17,6 +18,9 @@ SwipeData ParseSwipe(const std::string& aText) {
   }
   throw Error(fmt::format("\"{}\" is not a swipe like \"1 1 West\"", aText));
 }
+
+// A frame on cells that grows by an even number of them ends on their edges.
+bool IsWholeFrame(Vec2 aGrow) { return std::fmod(aGrow.x, 2.0F) == 0 && std::fmod(aGrow.y, 2.0F) == 0; }
 
 }  // namespace
 
@@ -35,6 +39,7 @@ void TutorialSlideData::Describe(Type<TutorialSlideData> aType) {
   using Self = TutorialSlideData;
   aType.Field("slide", &Self::slide)
       .Field("wait", &Self::wait)
+      .Field("atOnce", &Self::atOnce)
       .Field("canvas", &Self::canvas)
       .Field("canvasMode", &Self::canvasMode)
       .Field("pre", &Self::pre)
@@ -92,6 +97,9 @@ void TutorialScript::Validate() const {
     for (const TutorialSlideData& lSlide : lTutorial.slides) {
       if (lSlide.blocker && lSlide.AdvanceType() != TutorialAdvanceType::TAP_ANYWHERE) {
         throw Error(fmt::format("{} blocks the input that it waits for", lSlide.slide));
+      }
+      if (const auto& lHole = lSlide.keyhole; lHole && lHole->object.empty() && !IsWholeFrame(lHole->grow)) {
+        throw Error(fmt::format("{} cuts the pieces beside its keyhole in two: grow it by even cells", lSlide.slide));
       }
       for (const std::optional<TutorialTarget>* lTarget :
            {&lSlide.keyhole, &lSlide.rim, &lSlide.hand, &lSlide.beside}) {

@@ -51,6 +51,10 @@ NAMED_ENUM(TutorialPanelAnim, SHOW, HIDE, SYNCED_SHOW);
 // only its size is taken.
 NAMED_ENUM(TutorialPositionMode, WORLD_SPACE, SCREEN_SPACE, OTHER);
 
+// What a slide with a wait changes at once; the rest of it waits. Text: who goes on speaking says the slide's words.
+// Gradient: the shade is as the slide has it. Rim: the rim goes. Leave: a side that the slide gives nobody walks off.
+NAMED_ENUM(TutorialAtOnce, Text, Gradient, Rim, Leave);
+
 // Something on the screen: an object, by name or path, or else the block of board cells between two corners.
 struct TutorialTarget {
   static void Describe(Type<TutorialTarget> aType);
@@ -62,7 +66,7 @@ struct TutorialTarget {
   Vec2 growCells;  // added to an object's size too, in widths of the level's cells
   // For a rim on an object only.
   TutorialPositionMode mode = TutorialPositionMode::WORLD_SPACE;
-  Vec2 at;  // moves it, in SCREEN_SPACE only
+  Vec2 at;  // moves it, in SCREEN_SPACE only; y upwards
   // The object is on a canvas other than the one the overlay takes its layout from.
   bool ofAnotherCanvas = false;
 };
@@ -74,7 +78,9 @@ struct TutorialSlideData {
   TutorialAdvanceType AdvanceType() const;
 
   TutorialSlide slide = TutorialSlide::NONE;
-  float wait = 0;          // seconds before it shows, behind the blocker
+  float wait = 0;  // seconds before it shows, behind the blocker
+  // Meanwhile the screen stays as the slide before left it, but for these.
+  std::vector<TutorialAtOnce> atOnce;
   std::string canvas;      // the screen's canvas, whose layout the overlay takes
   std::string canvasMode;  // the screen's canvas, which the overlay joins: drawn by its camera, among its sprites
   // A level's own preparations: "pre" before the wait, and after it "post", or "setup", which leaves the board's hold
@@ -87,7 +93,8 @@ struct TutorialSlideData {
   TutorialCharacterType left = TutorialCharacterType::NONE;
   TutorialCharacterType right = TutorialCharacterType::NONE;
   Vec2 panelOffset;
-  // Moves a speech bubble off where its panel puts it, until the tutorial ends.
+  // Moves a speech bubble off where its panel puts it, until the tutorial ends: x towards the screen's middle, y
+  // upwards.
   std::optional<Vec2> leftBubble;
   std::optional<Vec2> rightBubble;
   // What the speaker keeps clear of: the bubble narrows, and grows taller, to fit between it and the screen's edge.

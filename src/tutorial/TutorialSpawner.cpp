@@ -1,5 +1,8 @@
 #include "tutorial/TutorialSpawner.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "shell/IHomeScreen.h"
 #include "shell/account/SaveSyncController.h"
@@ -48,20 +51,30 @@ bool* CompletionFlag(PersistentGameData& aGame, TutorialID aId) {
   }
 }
 
-TutorialID DueAtHome(PersistentGameData& aGame) {
+// The tutorials of the home screen in the order they are looked for: whether the player's progress calls for each, and
+// whether it may begin now.
+struct HomeTrigger {
+  TutorialID id;
+  bool isDue;
+  bool mayBegin = true;
+};
+
+std::vector<HomeTrigger> HomeTriggers(PersistentGameData& aGame) {
   const Ref<IHomeScreen> lHome = IHomeScreen::Find();
   const Ref<ABTestContoller> lTuning = ABTestContoller::Instance();
   const auto& lCompleted = aGame.StoryData().CompletedModules();
   const bool lHasNoMenus = lHome && !lHome->GetMenuStack().IsStackActive();
-  const std::pair<TutorialID, bool> lTriggers[] = {
-      {LOCATION_SCENE_INTRO, lHasNoMenus},
-      {LOCATION_POST_PROMPTFIRSTTASK, aGame.match3Level == 1 && !lCompleted.Contains(kFirstGoal)},
-      {LOCATION_SHOWBANK, aGame.match3Level >= kBankLevel && lTuning && lTuning->UsePiggyBank()},
-      {LOCATION_SHOWLIVES, aGame.match3Level >= kLivesLevel},
-      {LOCATION_SHOWSTORE, aGame.match3Level >= kStoreLevel && !aGame.isKid},
-      {LOCATION_SHOW_STREETGOALS, lHasNoMenus && lCompleted.Contains(kFirstChapter)}};
-  for (const auto& [lId, lHolds] : lTriggers) {
-    if (lHolds && !*CompletionFlag(aGame, lId)) return lId;
+  return {{LOCATION_SCENE_INTRO, true, lHasNoMenus},
+          {LOCATION_POST_PROMPTFIRSTTASK, aGame.match3Level == 1 && !lCompleted.Contains(kFirstGoal)},
+          {LOCATION_SHOWBANK, aGame.match3Level >= kBankLevel && lTuning && lTuning->UsePiggyBank()},
+          {LOCATION_SHOWLIVES, aGame.match3Level >= kLivesLevel},
+          {LOCATION_SHOWSTORE, aGame.match3Level >= kStoreLevel && !aGame.isKid},
+          {LOCATION_SHOW_STREETGOALS, lCompleted.Contains(kFirstChapter), lHasNoMenus}};
+}
+
+TutorialID DueAtHome(PersistentGameData& aGame) {
+  for (const HomeTrigger& lTrigger : HomeTriggers(aGame)) {
+    if (lTrigger.isDue && lTrigger.mayBegin && !*CompletionFlag(aGame, lTrigger.id)) return lTrigger.id;
   }
   return NONE;
 }
@@ -113,6 +126,12 @@ void TutorialSpawner::CheckForTutorial() {
   } else if (const TutorialID lDue = lIsHome ? DueAtHome(*lGame) : NONE; lDue != NONE) {
     AttemptStartTutorial(lDue);
   }
+}
+
+bool TutorialSpawner::IsStillDue(TutorialID aId) const {
+  const auto lTriggers = HomeTriggers(*PersistentGameData::Instance());
+  const auto lFound = std::ranges::find(lTriggers, aId, &HomeTrigger::id);
+  return lFound == lTriggers.end() || lFound->isDue;
 }
 
 bool TutorialSpawner::CheckForMatch3Tutorial(const std::string& aLevelName, const Ref<Match3Controller>& aController) {

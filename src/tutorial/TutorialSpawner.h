@@ -27,6 +27,9 @@ class TutorialSpawner : public Singleton<TutorialSpawner>,
   void CheckForTutorial() override;
   // A teaching level is taught every time it is loaded.
   bool CheckForMatch3Tutorial(const std::string& aLevelName, const Ref<Match3Controller>& aController) override;
+  // A tutorial of the home screen is no longer due once the player's progress has gone past what it explains, or its
+  // first goal is done; any other stays due while it runs.
+  bool IsStillDue(TutorialID aId) const;
   bool IsTutorialSpawnedAndActive() const override { return isTutorialSpawnedAndActive; }
   bool IsTutorialActive() const override { return isTutorialSpawnedAndActive; }
 

@@ -4,7 +4,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/render/HitTest.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Text.h"
 #include "foundation/widgets/FXRectTransAnimation.h"
 #include "journeys/Journey.h"
 #include "match3/board/Match3GameBoard.h"
@@ -15,6 +17,8 @@
 #include "playtest/game/TutorialCommands.h"
 #include "shell/loading/LoadingController.h"
 #include "shell/panels/AndroidBackButtonController.h"
+#include "story/flow/StoryController.h"
+#include "story/flow/StoryFlags.h"
 #include "story/support/StoryPlayer.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialHandControl.h"
@@ -124,6 +128,26 @@ class TutorialJourney : public Journey {
     const Vec2 lMin{std::min(lOne.x, lOther.x), std::min(lOne.y, lOther.y)};
     const Vec2 lMax{std::max(lOne.x, lOther.x), std::max(lOne.y, lOther.y)};
     return {lMin - lCell / 2, lMax - lMin + lCell};
+  }
+
+  // What the speaker's figure covers on the screen.
+  static Rect FigureOnScreen(const std::string& aSide) {
+    Rect lUnion;
+    const Ref<Object> lFigure = Scenes::Find(aSide + "/Side/Upright/Stand/Figure");
+    for (const Ref<Renderer>& lPart : lFigure->GetAllInChildren<Renderer>()) {
+      const std::optional<Rect> lBounds = lPart->LocalBounds();
+      if (!lBounds) continue;
+      const Object& lObject = lPart->GetObject();
+      const Rect lShown = (HitTest::WorldToScreen(lObject) * lObject.LocalToWorld()).Bounds(*lBounds);
+      if (lUnion.IsEmpty()) {
+        lUnion = lShown;
+        continue;
+      }
+      const Vec2 lMin{std::min(lUnion.min.x, lShown.min.x), std::min(lUnion.min.y, lShown.min.y)};
+      const Vec2 lMax{std::max(lUnion.Max().x, lShown.Max().x), std::max(lUnion.Max().y, lShown.Max().y)};
+      lUnion = {lMin, lMax - lMin};
+    }
+    return lUnion;
   }
 
   // The home screen's lives tutorial, told in those slides instead, for a save that is due it.
@@ -272,6 +296,60 @@ TEST_F(TutorialJourney, AButtonThatASlideWillTeachWorksUntilTheSlideShows) {
   EXPECT_EQ(Slide(), LOCATION_POSTM3_PROMPTFIRSTTASK_PRESSBUTTON);
 }
 
+// While a slide waits, the speaker of the slide before stays and says its words at once; what it frames comes after.
+TEST_F(TutorialJourney, ASlideThatWaitsKeepsItsSpeakerAndSaysItsWordsAtOnce) {
+  Boot(R"({"saveFile_hasTutorialCompleted_LocationMenu": false})");
+  Press("Start Button");
+  SkipToIdle();
+  ASSERT_EQ(Slide(), LOCATION_DESCRIPTION);
+  const Animator& lRight = *Scenes::Find("Tutorial Right/Side")->Get<Animator>();
+  const Text& lWords = *Scenes::Find("Tutorial Right/Side/Upright/Stand/Bubble/Tutorial Text")->Get<Text>();
+  const std::string lBefore = lWords.GetText();
+  FollowTutorialSlide(*game);
+  game->Frames(3);
+  EXPECT_TRUE(lRight.IsIn("Showing"));
+  const std::string lAtOnce = lWords.GetText();
+  EXPECT_NE(lAtOnce, lBefore);
+  EXPECT_FALSE(Scenes::Find("Show/Rim"));
+  ASSERT_EQ(Slide(), LOCATION_SHOW_GOALS);
+  EXPECT_TRUE(lRight.IsIn("Showing"));
+  EXPECT_EQ(lWords.GetText(), lAtOnce);
+  EXPECT_TRUE(Scenes::Find("Show/Rim"));
+}
+
+// The hint at the first goal is done once the player has done what it asks, however early: its speaker never comes
+// over the goal's scenes, nor does it ask for the goal again afterwards.
+TEST_F(TutorialJourney, TheFirstGoalsHintIsDoneOnceTheGoalIsAndNeverComesOverItsScenes) {
+  for (const bool lByTheHint : {true, false}) {
+    SCOPED_TRACE(lByTheHint ? "by the goals' button" : "with the goals opened by the story");
+    Boot(R"({"match3Level": 1, "coins": 100, "saveFile_hasTutorialCompleted_HasForcedFirstGoal": false})");
+    Press("Start Button");
+    SkipToIdle();
+    ASSERT_TRUE(IsRunning());
+    if (lByTheHint) {
+      Press("Goals Holder - Shining Button/Button");
+    } else {
+      StoryFlags::Load("openGoalMenuRequested")->SetValue(true);
+    }
+    // The price is tapped while the list of goals still opens.
+    game->Frames(12);
+    game->Tap(HitTest::ScreenRect(*Scenes::Find("Goal Holder(Clone)/Btn")).Center());
+    ASSERT_TRUE(game->WaitUntil([] { return StoryController::CurrentGoal() != nullptr; }, 5));
+    bool lOverTheGoal = false;
+    StoryPlayer lPlayer(*game);
+    lPlayer.skipsDialogue = true;
+    lPlayer.PlayUntil([&] {
+      lOverTheGoal |= StoryController::CurrentGoal() && Scenes::Find("Tutorial Right/Side/Upright");
+      return StoryPlayer::State() == "Idle" && !StoryController::CurrentGoal() &&
+             game->CanTap("Goals Holder - Shining Button/Button");
+    });
+    game->Seconds(3);
+    EXPECT_FALSE(lOverTheGoal);
+    EXPECT_FALSE(IsRunning());
+    EXPECT_TRUE(State().hasTutorialCompleted_LocationForceFirstGoal);
+  }
+}
+
 // The speaker on the left walks in only once the one on the right has walked off.
 TEST_F(TutorialJourney, ASpeakerWhoTakesOverFromTheOtherSideWaitsForHerToWalkOff) {
   Boot(R"({"saveFile_hasTutorialCompleted_LocationMenu": false})");
@@ -316,8 +394,8 @@ TEST_F(TutorialJourney, TheFramesTakeTheCellsAndTheChildThatTheSlideNames) {
   ASSERT_EQ(Slide(), MATCH3_BLOCKEDBOOSTER_PLACE);
   const Rect lBlock = CellsOnScreen({3, 5}, {5, 3});
   const Rect lHole = HitTest::ScreenRect(*Scenes::Find("Show/Gradient/Keyhole"));
-  // Three cells less 1.2 of them.
-  EXPECT_NEAR(lHole.size.x, lBlock.size.x * 1.8F / 3, 1);
+  // Three cells less two of them: the one cell in the middle, whole.
+  EXPECT_NEAR(lHole.size.x, lBlock.size.x / 3, 1);
   EXPECT_NEAR(lHole.Center().x, lBlock.Center().x, 1);
 }
 
@@ -368,7 +446,8 @@ TEST_F(TutorialJourney, TheRimTakesItsPlaceByItsMode) {
     const Ref<Object> lRim = Scenes::Find("Show/Rim");
     const Vec2 lLives = HitTest::ScreenRect(*Scenes::Find("Lives Holder")).Center();
     const Vec2 lCenter = HitTest::ScreenRect(*lRim).Center();
-    const Vec2 lExpected = lLives + (lRow.isMoved ? lOffset * lScale : Vec2{});
+    // The offset counts y upwards.
+    const Vec2 lExpected = lLives + (lRow.isMoved ? Vec2{lOffset.x, -lOffset.y} * lScale : Vec2{});
     EXPECT_NEAR(lCenter.x, lExpected.x, 1);
     EXPECT_NEAR(lCenter.y, lExpected.y, 1);
     // Its size is always the target's, and its border.
@@ -418,9 +497,10 @@ TEST_F(TutorialJourney, ABubbleThatASlideMovesStaysWhereItWasPut) {
   const Ref<Object> lBubble = Scenes::Find("Tutorial Right/Side/Upright/Stand/Bubble");
   ASSERT_EQ(Slide(), LOCATION_SHOW_LIVES);
   const Vec2 lDefault = lBubble->Position();
+  // 30 towards the middle of the screen and 80 up, from where her panel puts it.
   const Vec2 lRaised = lDefault + Vec2{-30, -80};
   for (TutorialData& lTutorial : Assets::Load<TutorialScript>("TutorialScript")->tutorials) {
-    if (lTutorial.id == TutorialID::LOCATION_SHOWLIVES) lTutorial.slides[1].rightBubble = lRaised;
+    if (lTutorial.id == TutorialID::LOCATION_SHOWLIVES) lTutorial.slides[1].rightBubble = Vec2{30, 80};
   }
   for (const TutorialSlide lSlide : {LOCATION_SHOW_STORE, LOCATION_SHOW_BANK}) {
     FollowTutorialSlide(*game);
@@ -489,6 +569,43 @@ TEST_F(TutorialJourney, EveryLevelTutorialFinishesByEachAllowedMove) {
   EXPECT_EQ(lTaught, 21);
 }
 
+// The shade opens on whole cells, so that none beside the lit window is cut in two: on the cells that the keyhole
+// names, or else on those inside the rim.
+TEST_F(TutorialJourney, TheLitWindowOfALevelTutorialEndsOnTheEdgesOfItsCells) {
+  for (const Vec2Int lSize : {Vec2Int{1024, 768}, Vec2Int{1280, 720}}) {
+    options.size = lSize;
+    Boot("{}");
+    for (int lIndex = 0; lIndex < kTeachingLevels; ++lIndex) {
+      EnterLevel(lIndex);
+      while (const TutorialSlideData* lSlide = AwaitTutorialSlide(*game)) {
+        SCOPED_TRACE(fmt::format("{} at {}x{}", lSlide->slide, lSize.x, lSize.y));
+        const std::optional<TutorialTarget>& lCells = lSlide->keyhole                              ? lSlide->keyhole
+                                                      : lSlide->rim && lSlide->rim->object.empty() ? lSlide->rim
+                                                                                                   : std::nullopt;
+        if (lCells && lCells->object.empty()) {
+          game->Frames(2);
+          const Rect lHole = HitTest::ScreenRect(*Scenes::Find("Show/Gradient/Keyhole"));
+          const Rect lFirst = CellsOnScreen({0, 0}, {0, 0});
+          const Rect lNamed = CellsOnScreen(lCells->from, lCells->to);
+          for (const auto [lEdge, lOrigin] :
+               {std::pair(lHole.min.x, lFirst.min.x), std::pair(lHole.Max().x, lFirst.min.x),
+                std::pair(lHole.min.y, lFirst.min.y), std::pair(lHole.Max().y, lFirst.min.y)}) {
+            const float lInCells = (lEdge - lOrigin) / lFirst.size.x;
+            EXPECT_NEAR(lInCells, std::round(lInCells), 1.5F / lFirst.size.x);
+          }
+          EXPECT_NEAR(lHole.Center().x, lNamed.Center().x, 1);
+          EXPECT_NEAR(lHole.Center().y, lNamed.Center().y, 1);
+          // Nor does it run past the board's frame.
+          const Rect lBoard = CellsOnScreen({0, 0}, Board().GetGrid().GetGridExtents());
+          EXPECT_NEAR(lHole.Intersection(lBoard).size.x, lHole.size.x, 1);
+          EXPECT_NEAR(lHole.Intersection(lBoard).size.y, lHole.size.y, 1);
+        }
+        PlaySlide(*lSlide, 0);
+      }
+    }
+  }
+}
+
 // The praise for a cascade would stand over the camera that the next hint points at.
 TEST_F(TutorialJourney, TheBoardsPraiseWaitsWhileATutorialMoveIsPlayed) {
   Boot("{}");
@@ -529,12 +646,12 @@ TEST_F(TutorialJourney, ALevelSpeakerKeepsHerSideAndHidesNothingSheShows) {
           if (lPrompt && lPrompt->IsActive())
             EXPECT_FALSE(lCovers(HitTest::ScreenRect(*lPrompt), HitTest::ScreenRect(*Scenes::Find("Settings Button"))));
         }
-        // A wide screen may leave room for a speaker on the left beside the level's panel: a bubble at its narrowest
-        // is 224 units wide, and a unit 1.5 pixels at that height.
-        if (lSlide->left != TutorialCharacterType::NONE && lSlide->panelOffset == Vec2{} && lSize.x > 2 * lSize.y) {
+        // The level's panel, its goals with it, stays in view at every size; only a row lit across the whole board
+        // leaves her no room beside it.
+        if (lSlide->left != TutorialCharacterType::NONE && lSlide->slide != MATCH3_PRIVATEJETBOOSTER_PLACE) {
           const Rect lPanel = HitTest::ScreenRect(*Scenes::Find("Left Panel"));
-          const float lRoom = CellsOnScreen({0, 0}, Board().GetGrid().GetGridExtents()).min.x - lPanel.Max().x;
-          if (lRoom >= 224 * 1.5F) EXPECT_FALSE(lCovers(lBubble, lPanel));
+          EXPECT_FALSE(lCovers(lBubble, lPanel));
+          EXPECT_FALSE(lCovers(FigureOnScreen("Tutorial Left"), lPanel));
         }
         PlaySlide(*lSlide, 0);
       }
