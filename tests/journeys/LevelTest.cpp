@@ -231,6 +231,30 @@ TEST_F(LevelJourney, TheMultipliedClaimCostsAWholeAdAndOnlyTheFirstClaimCounts) 
   EXPECT_EQ(Bucks(), 85);
 }
 
+// Between the end of the ad and the claim the meter waits a little. An ad watched to its end has earned the multiplied
+// claim, so neither the window closing nor the meter going away in that wait may leave the standard amount paid.
+TEST_F(LevelJourney, AWatchedAdsClaimIsPaidEvenIfTheMeterIsLeftWhileItWaits) {
+  const auto lWatchThen = [&](const std::function<void()>& aInterrupt) {
+    Enter();
+    ABTestContoller::Instance()->Apply(
+        "ZazudedazudeOverride",
+        R"({"payload": [{"numNeedleJumps": 3, "adDelayMS": 900, "standardClaimDelayMS": 0, "needleSpeedMultiplier": 0}]})");
+    WinWithSevenToSpare();
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Shows("CLAIM x5"); }));
+    game->Tap("Claim Button");
+    SitThroughAd();
+    ASSERT_EQ(Bucks(), 0) << "the claim waits";
+    aInterrupt();
+    EXPECT_EQ(Bucks(), 85);
+  };
+  lWatchThen([&] { Boot(); });
+  State().ZylaBucks().SetValue(0);
+  lWatchThen([&] {
+    Scenes::Find("Reward Meter")->SetActive(false);
+    game->Frames(2);
+  });
+}
+
 TEST_F(LevelJourney, AChildsMultipliedClaimComesWithoutAnAd) {
   State().isKid = true;
   Enter();
