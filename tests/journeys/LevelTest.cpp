@@ -565,6 +565,23 @@ TEST_F(LevelJourney, StreaksBringTheirBoostersAndMoves) {
   }
 }
 
+// A board of boosters has no plain tile for the streak's to replace: they go to the player's stock, and a note says so.
+TEST_F(LevelJourney, StreakBoostersWithoutRoomGoToTheStockWithANote) {
+  Enter();
+  State().winStreak = 2;
+  const int lCarpets = State().BoosterCarpet().Value();
+  const int lLipsticks = State().BoosterLipstick().Value();
+  Level().InitializeExternalLevel(Match3LevelData::Parse("moves 8\ngoals heart 9\ncolors heart, star, bag\n"
+                                                         "boosters all\ntiles\nC L C\nL C L\nC L C\n"),
+                                  0, true);
+  ASSERT_TRUE(game->WaitUntil([&] { return game->Shows("went back to your boosters"); }, 8));
+  EXPECT_TRUE(game->Shows("No room on the board, so your Red Carpet and Lipstick went back to your boosters."));
+  EXPECT_EQ(State().BoosterCarpet().Value(), lCarpets + 1);
+  EXPECT_EQ(State().BoosterLipstick().Value(), lLipsticks + 1);
+  game->Seconds(5);
+  EXPECT_FALSE(game->Shows("went back to your boosters")) << "it goes by itself";
+}
+
 // The match beside the shoebox breaks it, and the heart on the paper tears its only sheet.
 TEST_F(LevelJourney, ShoeboxesAndPaperCountTowardTheirGoalsWhenTheyGive) {
   Enter();
