@@ -565,14 +565,15 @@ TEST_F(LevelJourney, StreaksBringTheirBoostersAndMoves) {
   }
 }
 
-// A board of boosters has no plain tile for the streak's to replace: they go to the player's stock, and a note says so.
-TEST_F(LevelJourney, StreakBoostersWithoutRoomGoToTheStockWithANote) {
+// A board of boosters has no plain tile for the streak's boosters, or for a brought camera at a retry, to replace: they
+// go to the player's stock, and a note says so.
+TEST_F(LevelJourney, BoostersWithoutRoomGoToTheStockWithANote) {
   Enter();
   State().winStreak = 2;
   const int lCarpets = State().BoosterCarpet().Value();
   const int lLipsticks = State().BoosterLipstick().Value();
   Level().InitializeExternalLevel(Match3LevelData::Parse("moves 8\ngoals heart 9\ncolors heart, star, bag\n"
-                                                         "boosters all\ntiles\nC L C\nL C L\nC L C\n"),
+                                                         "boosters all\ncarry all\ntiles\nC L C\nL C L\nC L C\n"),
                                   0, true);
   ASSERT_TRUE(game->WaitUntil([&] { return game->Shows("went back to your boosters"); }, 8));
   EXPECT_TRUE(game->Shows("No room on the board, so your Red Carpet and Lipstick went back to your boosters."));
@@ -580,6 +581,14 @@ TEST_F(LevelJourney, StreakBoostersWithoutRoomGoToTheStockWithANote) {
   EXPECT_EQ(State().BoosterLipstick().Value(), lLipsticks + 1);
   game->Seconds(5);
   EXPECT_FALSE(game->Shows("went back to your boosters")) << "it goes by itself";
+
+  State().winStreak = 0;
+  State().BoosterCameras().SetValue(1);
+  State().bonusCameraBooster = true;
+  Level().RetryLevelSameSeed();
+  EXPECT_TRUE(game->WaitUntil(
+      [&] { return game->Shows("No room on the board, so your Camera went back to your boosters."); }, 1));
+  EXPECT_EQ(State().BoosterCameras().Value(), 1);
 }
 
 // The match beside the shoebox breaks it, and the heart on the paper tears its only sheet.
