@@ -217,6 +217,7 @@ class PersistentGameData : public Singleton<PersistentGameData>, public PlayerPr
 
   // What the model asks of the features above it.
   Event<Language> OnLanguageRestored;  // a save was applied
+  Event<> OnSaveApplied;               // a copy was read into the model, after all of it
   Event<> OnPerksDue;                  // in the middle of the daily reset
   Event<> OnRemindersChanged;          // a life was spent, or the crate seen or opened
   Event<const Reminder&> OnReminderRequested;

@@ -29,9 +29,14 @@ TEST(TextsTest, NumbersAreGroupedInThousands) {
   for (const auto& [lNumber, lText] : lCases) EXPECT_EQ(Utilities::GetNumberString(lNumber), lText);
 }
 
-TEST(TextsTest, AStartedMinuteCountsAsWhole) {
-  const std::pair<int, const char*> lCases[] = {{-4000, ""},  {0, ""},          {59, "1m"},       {3599, "60m"},
-                                                {3600, "1h"}, {3601, "1h, 1m"}, {7199, "1h, 60m"}};
+TEST(TextsTest, AStartedMinuteCountsAsWholeAndCarriesIntoTheHour) {
+  const std::pair<int, const char*> lCases[] = {{-4000, ""},        {0, ""},
+                                                {59, "1m"},         {3540, "59m"},
+                                                {3541, "1h"},       {3599, "1h"},
+                                                {3600, "1h"},       {3601, "1h, 1m"},
+                                                {5400, "1h, 30m"},  {7199, "2h"},
+                                                {10799, "3h"},      {10741, "3h"},
+                                                {10740, "2h, 59m"}, {INT_MAX, "596523h, 15m"}};
   for (const auto& [lSeconds, lText] : lCases) EXPECT_EQ(Utilities::GetTimeString(lSeconds), lText);
 }
 

@@ -20,6 +20,7 @@
 #include "state/backend/PlayFabManager.h"
 #include "store/daily/CalendarRewardPopup.h"
 #include "store/offers/SpecialOfferUI.h"
+#include "story/data/StoryDataSO.h"
 #include "story/flow/StoryController.h"
 #include "story/support/StoryPlayer.h"
 
@@ -159,6 +160,34 @@ TEST_F(HomeJourney, AnotherDevicesSaveIsOfferedBesideThisOne) {
   Press("Cloud Button");
   EXPECT_EQ(State().Coins().Value(), 4321);
   EXPECT_FALSE(State().MergedAccounts());
+}
+
+// A copy from a device whose player never reached the story names no chapter: the story goes on from the first, and
+// the badge counts its goals at the copy's coins while the home screen is still up.
+TEST_F(HomeJourney, ACloudCopyWithoutAChapterIsCountedFromTheFirstOne) {
+  Arrive(R"({"coins": 0})");
+  SaveFile lOther = State().Snapshot();
+  lOther.deviceId = "tablet";
+  lOther.coins = 4321;
+  lOther.storyData = R"({"completedModuleIds":[],"currentChapterId":"","currentRoomId":0})";
+  game->Seconds(6);
+  State().SetWriteLock();
+  PlayFabManager::SetUserData("Save", lOther.ToText());
+  game->Frames(2);
+
+  Arrive("");
+  game->Tap("Cloud Button");
+  game->Frames(3);
+  ASSERT_EQ(Scenes::ActiveName(), "Location");
+  EXPECT_EQ(State().StoryData().CurrentChapterId(), "3892ae60-623b-411a-be3c-d1975b0b8936");
+  const auto lChapter = StoryController::StoryData()->chapters.at(0);
+  const size_t lGoals = lChapter->GetAvailableGoals(State().StoryData().CompletedModules()).size();
+  ASSERT_GT(lGoals, 0U);
+  EXPECT_TRUE(Scenes::Find("Goals Badge")->IsActive());
+  EXPECT_TRUE(game->Shows(std::to_string(lGoals)));
+  EXPECT_EQ(Scenes::Find("Goals Badge/Count")->Get<Text>()->text, std::to_string(lGoals));
+  game->Settle();
+  EXPECT_EQ(Scenes::ActiveName(), "AvatarCreation");
 }
 
 TEST_F(HomeJourney, FeedbackGoesByMailAndOnlyTheSwitchEndsThePrompts) {

@@ -231,6 +231,30 @@ TEST_F(LevelJourney, TheMultipliedClaimCostsAWholeAdAndOnlyTheFirstClaimCounts) 
   EXPECT_EQ(Bucks(), 85);
 }
 
+// Between the end of the ad and the claim the meter waits a little. An ad watched to its end has earned the multiplied
+// claim, so neither the window closing nor the meter going away in that wait may leave the standard amount paid.
+TEST_F(LevelJourney, AWatchedAdsClaimIsPaidEvenIfTheMeterIsLeftWhileItWaits) {
+  const auto lWatchThen = [&](const std::function<void()>& aInterrupt) {
+    Enter();
+    ABTestContoller::Instance()->Apply(
+        "ZazudedazudeOverride",
+        R"({"payload": [{"numNeedleJumps": 3, "adDelayMS": 900, "standardClaimDelayMS": 0, "needleSpeedMultiplier": 0}]})");
+    WinWithSevenToSpare();
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Shows("CLAIM x5"); }));
+    game->Tap("Claim Button");
+    SitThroughAd();
+    ASSERT_EQ(Bucks(), 0) << "the claim waits";
+    aInterrupt();
+    EXPECT_EQ(Bucks(), 85);
+  };
+  lWatchThen([&] { Boot(); });
+  State().ZylaBucks().SetValue(0);
+  lWatchThen([&] {
+    Scenes::Find("Reward Meter")->SetActive(false);
+    game->Frames(2);
+  });
+}
+
 TEST_F(LevelJourney, AChildsMultipliedClaimComesWithoutAnAd) {
   State().isKid = true;
   Enter();
@@ -539,6 +563,32 @@ TEST_F(LevelJourney, StreaksBringTheirBoostersAndMoves) {
     EXPECT_EQ(CountOnBoard("lipstick"), lLipsticks);
     EXPECT_EQ(Level().SwapsRemaining(), lMoves);
   }
+}
+
+// A board of boosters has no plain tile for the streak's boosters, or for a brought camera at a retry, to replace: they
+// go to the player's stock, and a note says so.
+TEST_F(LevelJourney, BoostersWithoutRoomGoToTheStockWithANote) {
+  Enter();
+  State().winStreak = 2;
+  const int lCarpets = State().BoosterCarpet().Value();
+  const int lLipsticks = State().BoosterLipstick().Value();
+  Level().InitializeExternalLevel(Match3LevelData::Parse("moves 8\ngoals heart 9\ncolors heart, star, bag\n"
+                                                         "boosters all\ncarry all\ntiles\nC L C\nL C L\nC L C\n"),
+                                  0, true);
+  ASSERT_TRUE(game->WaitUntil([&] { return game->Shows("went back to your boosters"); }, 8));
+  EXPECT_TRUE(game->Shows("No room on the board, so your Red Carpet and Lipstick went back to your boosters."));
+  EXPECT_EQ(State().BoosterCarpet().Value(), lCarpets + 1);
+  EXPECT_EQ(State().BoosterLipstick().Value(), lLipsticks + 1);
+  game->Seconds(5);
+  EXPECT_FALSE(game->Shows("went back to your boosters")) << "it goes by itself";
+
+  State().winStreak = 0;
+  State().BoosterCameras().SetValue(1);
+  State().bonusCameraBooster = true;
+  Level().RetryLevelSameSeed();
+  EXPECT_TRUE(game->WaitUntil(
+      [&] { return game->Shows("No room on the board, so your Camera went back to your boosters."); }, 1));
+  EXPECT_EQ(State().BoosterCameras().Value(), 1);
 }
 
 // The match beside the shoebox breaks it, and the heart on the paper tears its only sheet.

@@ -41,6 +41,19 @@ TEST_F(AdsTest, AnAdWatchedToItsEndPaysOnceAndTheNextOneLoads) {
   }
 }
 
+TEST_F(AdsTest, ARequestWhileAnAdIsOnItsWayLeavesTheRewardWithTheOneThatShowedIt) {
+  for (const int lFramesBetween : {0, 30}) {
+    Watch();
+    Game().Frames(lFramesBetween);
+    int lOthers = 0;
+    Ads().WatchRewardedVideoAd(Ads().match3ContinueAdId, {Me(), [&] { ++lOthers; }});
+    Game().Seconds(5);
+    EXPECT_EQ(lOthers, 0) << lFramesBetween;
+    EXPECT_THAT(story, ElementsAre("video_ad_watch", "ad_impression", "success", "video_ad_rewarded"));
+    EXPECT_FALSE(IsAudioPaused());
+  }
+}
+
 TEST_F(AdsTest, AnAdThatIsSkippedOrMissingAnswersNothingButResumesTheAudio) {
   Watch();
   Game().Seconds(1);

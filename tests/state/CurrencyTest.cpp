@@ -83,6 +83,7 @@ TEST_F(CurrencyTest, NoLifeIsSpentWhileUnlimitedLivesRun) {
   EXPECT_EQ(lLives.InfiniteLives().Display(), "1h, 30m");
   EXPECT_EQ(lLives.InfiniteLives().Display(7200), "2h");
   EXPECT_EQ(lLives.InfiniteLives().Display(61), "2m");
+  EXPECT_EQ(lLives.InfiniteLives().Display(7170), "2h") << "the last minute of an hour";
   lLives.Tick(6000);
   lLives.SubtractValue(1);
   EXPECT_EQ(lLives.Value(), 4);

@@ -89,11 +89,15 @@ std::string GetNumberString(int aNumber) {
 }
 
 std::string GetTimeString(int aSeconds) {
+  if (aSeconds <= 0) return {};
+  // Rounded up to whole minutes before the hours are taken, so that a last started minute carries into the hour.
+  const long long lMinutes = (static_cast<long long>(aSeconds) + kSecondsPerMinute - 1) / kSecondsPerMinute;
+  constexpr int kMinutesPerHour = kSecondsPerHour / kSecondsPerMinute;
   std::string lText;
-  if (aSeconds >= kSecondsPerHour) lText = std::to_string(aSeconds / kSecondsPerHour) + "h";
-  if (const int lRest = aSeconds % kSecondsPerHour; lRest > 0) {
+  if (lMinutes >= kMinutesPerHour) lText = std::to_string(lMinutes / kMinutesPerHour) + "h";
+  if (const long long lRest = lMinutes % kMinutesPerHour; lRest > 0) {
     if (!lText.empty()) lText += ", ";
-    lText += std::to_string((lRest + kSecondsPerMinute - 1) / kSecondsPerMinute) + "m";
+    lText += std::to_string(lRest) + "m";
   }
   return lText;
 }

@@ -48,7 +48,8 @@ float WrapValue(float aValue, float aMin, float aMax);
 
 // "1,234,567"
 std::string GetNumberString(int aNumber);
-// "1h, 30m". A started minute counts as a whole one; no time left gives no text.
+// "1h, 30m". A started minute counts as a whole one, carried into the hours ("2h" for 7199); no time left gives no
+// text.
 std::string GetTimeString(int aSeconds);
 
 bool CoinFlip();

@@ -71,8 +71,11 @@ class Match3GameBoard : public Component {
   // One that finds no plain tile to replace is given back to the player.
   void SpawnBonusBoosters();
   void SpawnBubblePop();
-  // Launch points are world positions. aOnLaunch is called as each booster takes off.
+  // Launch points are world positions. aOnLaunch is called as each booster takes off. A streak's booster that finds no
+  // plain tile is given to the player, as a brought one is.
   void InitiateWinStreakBoosters(Vec2 aLaunchPoint, const Callback<>& aOnLaunch, const WinStreakRewardData& aReward);
+  // A booster went to the player's stock instead of onto the board: its place in PersistentGameData::Boosters.
+  Event<int> onBoosterGivenBack;
   // After a win: the spare moves land as boosters, all boosters fire, and equilibrium is reported once more.
   void InitiateSwapsToBoosters(int aSwaps, Vec2 aLaunchPoint, const Callback<>& aOnLaunch);
   void CancelSwapsToBoosters();
@@ -168,6 +171,7 @@ class Match3GameBoard : public Component {
   bool HoldsPlainTile(Vec2Int aCell) const;
   Vec2Int GetRandomTileCoords();
   void ChooseBonusBoosterCells();
+  void GiveBack(int aBooster);
   bool ProcessBooster(int aKind, Vec2 aLaunchPoint, int aPlaceInLine, const Callback<>& aOnLaunch);
   void TickPopAllBoosters();
 

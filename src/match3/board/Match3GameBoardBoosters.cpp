@@ -12,14 +12,27 @@ using Kind = Match3Matcher::BoosterType;
 
 constexpr int kBonusBoosterKinds = 4;
 
-void Refund(size_t aBooster) {
+// Its place among PersistentGameData::Boosters; none for a currency that is no booster.
+std::optional<int> BoosterSlotOf(Currencies aCurrency) {
   const auto lGame = PersistentGameData::Instance();
-  if (!lGame || aBooster >= lGame->Boosters().size()) return;
-  lGame->Boosters()[aBooster]->AddValue(1);
-  lGame->MarkDirty();
+  if (!lGame) return std::nullopt;
+  const auto lBoosters = lGame->Boosters();
+  const IVirtualCurrency* lCurrency = &lGame->Currency(aCurrency);
+  const auto lFound = std::ranges::find_if(lBoosters, [&](const VirtualCurrency* a) { return a == lCurrency; });
+  if (lFound == lBoosters.end()) return std::nullopt;
+  return static_cast<int>(lFound - lBoosters.begin());
 }
 
 }  // namespace
+
+void Match3GameBoard::GiveBack(int aBooster) {
+  const auto lGame = PersistentGameData::Instance();
+  if (!lGame || aBooster < 0 || aBooster >= static_cast<int>(lGame->Boosters().size())) return;
+  lGame->Boosters()[aBooster]->AddValue(1);
+  lGame->MarkDirty();
+  Log::Info("Match3Gameboard - No plain tile for booster {}: it goes to the player's stock", aBooster);
+  onBoosterGivenBack.Raise(aBooster);
+}
 
 bool Match3GameBoard::HoldsPlainTile(Vec2Int aCell) const {
   const Ref<Match3Tile> lTile = grid->GetTileOnGrid(aCell);
@@ -33,7 +46,13 @@ Vec2Int Match3GameBoard::GetRandomTileCoords() {
     const Vec2Int lCell{Random::Shared().Range(0, lExtents.x + 1), Random::Shared().Range(0, lExtents.y + 1)};
     if (HoldsPlainTile(lCell)) return lCell;
   }
-  return kNoCell;
+  // A board with few plain tiles left can miss them all by chance: then one of those that are there.
+  std::vector<Vec2Int> lPlain;
+  ForEachCell(lExtents, [&](Vec2Int aCell) {
+    if (HoldsPlainTile(aCell)) lPlain.push_back(aCell);
+  });
+  if (lPlain.empty()) return kNoCell;
+  return lPlain[Random::Shared().Range(0, static_cast<int>(lPlain.size()))];
 }
 
 // Before the seed is set, so that a retry does not put them where they were.
@@ -47,7 +66,7 @@ void Match3GameBoard::SpawnBonusBoosters() {
     if (bonusBoosterIds[i].empty()) continue;
     Vec2Int lCell = i < bonusBoosterSpawnPositions.size() ? bonusBoosterSpawnPositions[i] : kNoCell;
     if (!HoldsPlainTile(lCell)) lCell = GetRandomTileCoords();
-    if (lCell == kNoCell || !entityPool->PlaceTile(bonusBoosterIds[i], lCell)) Refund(i);
+    if (lCell == kNoCell || !entityPool->PlaceTile(bonusBoosterIds[i], lCell)) GiveBack(static_cast<int>(i));
     StopMoveScan();
   }
 }
@@ -70,7 +89,11 @@ void Match3GameBoard::InitiateWinStreakBoosters(Vec2 aLaunchPoint, const Callbac
     if (lCurrency == Currencies::BOOSTER_CARPET)
       lKind = Utilities::CoinFlip() ? Kind::Row4Horizontal : Kind::Row4Vertical;
     for (int i = 0; i < lCount; ++i) {
-      if (ProcessBooster(static_cast<int>(lKind), aLaunchPoint, lLaunched, aOnLaunch)) ++lLaunched;
+      if (ProcessBooster(static_cast<int>(lKind), aLaunchPoint, lLaunched, aOnLaunch)) {
+        ++lLaunched;
+      } else if (const std::optional<int> lSlot = BoosterSlotOf(lCurrency)) {
+        GiveBack(*lSlot);
+      }
     }
   }
 }

@@ -3,6 +3,7 @@
 #include "engine/data/Type.h"
 #include "match3/level/Match3Controller.h"
 #include "match3/level/continues/ContinueMenus.h"
+#include "match3/level/hud/BoosterReturnedNotice.h"
 #include "match3/level/hud/FlyingIcons.h"
 #include "match3/level/hud/Match3UI.h"
 #include "match3/level/hud/Match3UIAnimationEvents.h"
@@ -19,7 +20,7 @@ void RegisterLevelTypes() {
   Types::Register<UIStartMatch3Popup, UIBoosterUpsell, BoosterSlotUI>();
   Types::Register<LivesDisplay, LivesAdOffer, LivesPopupMenuController>();
   Types::Register<Match3Controller, Match3UI, Match3UIAnimationEvents, MenuUI, IconValueUI, FlyingIcons>();
-  Types::Register<UIWinStreakBadge, UIZazudedazude>();
+  Types::Register<UIWinStreakBadge, UIZazudedazude, BoosterReturnedNotice>();
   Types::Register<ContinueMenuController, ContinueMenuController_LossAversion>();
 }
 

@@ -7,6 +7,7 @@
 #include "match3/level/LevelHooks.h"
 #include "match3/level/Match3Controller.h"
 #include "match3/level/hud/Match3UI.h"
+#include "match3/level/rewards/UIZazudedazude.h"
 #include "shell/ads/AdManager.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/audio/PlaySound.h"
@@ -118,6 +119,7 @@ void Match3Controller::ApplyWin() {
 
 // Whatever a win still owes the player, at the standard amount.
 void Match3Controller::SettleWin() {
+  if (zazudedazude) zazudedazude->SettleClaim();
   if (cachedWinData) ApplyWin();
   AnnounceWin();
 }

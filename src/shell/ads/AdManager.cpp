@@ -61,6 +61,11 @@ void AdManager::OnCreate() {
 void AdManager::OnPause(bool aPaused) { handler.OnPaused(aPaused); }
 
 void AdManager::WatchRewardedVideoAd(const std::string& aPlacementId, Callback<> aOnSuccess, Callback<> aOnError) {
+  // The ad on the screen pays the request that showed it. Taking this one's callbacks would hand its reward on.
+  if (isAdShowing) {
+    Log::Warning("[Ad Manager] - An ad is already showing; the request for '{}' is dropped.", aPlacementId);
+    return;
+  }
   currentAdId = aPlacementId;
   onRewardedAdSuccess = std::move(aOnSuccess);
   onRewardedAdError = std::move(aOnError);
@@ -68,18 +73,21 @@ void AdManager::WatchRewardedVideoAd(const std::string& aPlacementId, Callback<>
     HandleSuccess();
     return;
   }
-  if (!handler.IsRewardedVideoAdAvailable() && !isAdShowing) ResumeAudio();
+  isAdShowing = handler.IsRewardedVideoAdAvailable();
+  if (!isAdShowing) ResumeAudio();
   handler.WatchRewardedVideoAd(aPlacementId);
   LogAdEvent("video_ad_watch", aPlacementId);
 }
 
 void AdManager::HandleSuccess() {
+  isAdShowing = false;
   const std::string lAdId = std::exchange(currentAdId, {});
   onRewardedAdSuccess();
   if (!IsChild()) LogAdEvent("video_ad_rewarded", lAdId);
 }
 
 void AdManager::HandleError() {
+  isAdShowing = false;
   const std::string lAdId = std::exchange(currentAdId, {});
   onRewardedAdError();
   LogAdEvent("video_ad_error", lAdId);

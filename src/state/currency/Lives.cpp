@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/Environment.h"
+#include "foundation/utilities/Utilities.h"
 
 namespace zyla {
 namespace {
@@ -35,14 +36,7 @@ bool InfiniteLives::AddValue(double aAmount) {
 
 void InfiniteLives::Tick(float aSeconds) { value = std::max(value - aSeconds, 0.0); }
 
-std::string InfiniteLives::Display(int aSeconds) const {
-  std::vector<std::string> lParts;
-  if (aSeconds >= kSecondsPerHour) lParts.push_back(fmt::format("{}h", aSeconds / kSecondsPerHour));
-  if (const int lRest = aSeconds % kSecondsPerHour; lRest > 0) {
-    lParts.push_back(fmt::format("{}m", (lRest + kSecondsPerMinute - 1) / kSecondsPerMinute));
-  }
-  return Join(lParts, ", ");
-}
+std::string InfiniteLives::Display(int aSeconds) const { return Utilities::GetTimeString(aSeconds); }
 
 std::string InfiniteLives::Display() const { return Display(WholeSeconds(std::nearbyint(value))); }
 

@@ -142,6 +142,7 @@ void SaveFile::Read(PersistentGameData& aGame) const {
   aGame.UnlockableContent().Initialize(aGame.defaultContent);
   aGame.selectedLanguage = Utilities::GetLanguageFromAbbreviation(selectedLanguageAbbreviation);
   aGame.OnLanguageRestored.Raise(aGame.selectedLanguage);
+  aGame.OnSaveApplied.Raise();
 }
 
 TimeSpan SaveFile::TimeSinceWritten() const {

@@ -29,12 +29,12 @@ void StoryController::OnCreate() {
   screens->goalsPopup->Initialize(this);
   screens->chapterSelectPopup->Initialize(this);
   BuildStateMachine();
+  PersistentGameData::Instance()->OnSaveApplied.Add(this, &StoryController::HandleSaveApplied);
 }
 
 void StoryController::OnEnable() {
   if (!IsInstance()) return;
-  const auto lSavedChapter = storyData->TryGetChapterById(Progress().CurrentChapterId());
-  HandleChapterStart(lSavedChapter ? lSavedChapter : storyData->chapters.at(0));
+  HandleChapterStart(SavedChapter());
   if (CurrentGoal()) {
     CompleteFirstIncompleteEvent();
     HandleGoalResume();
@@ -44,6 +44,19 @@ void StoryController::OnEnable() {
     stateManager->Play("Loading");
     stateParams.idleStateRequested->SetValue(true);
   }
+}
+
+Asset<ChapterDataSO> StoryController::SavedChapter() const {
+  const auto lSaved = storyData->TryGetChapterById(Progress().CurrentChapterId());
+  return lSaved ? lSaved : storyData->chapters.at(0);
+}
+
+void StoryController::HandleSaveApplied() const {
+  const Asset<ChapterDataSO> lChapter = SavedChapter();
+  if (lChapter->id == Progress().CurrentChapterId()) return;
+  Log::Info("[Story Controller] - The chosen progress names no chapter of this story; it goes on in {}.",
+            lChapter->displayName);
+  Progress().SetCurrentChapter(lChapter->id);
 }
 
 void StoryController::Update() {

@@ -115,6 +115,10 @@ class StoryController : public Singleton<StoryController>, public IStoryModuleHa
   void OnEnable() override;
   void Update() override;
   void OnDestroy() override;
+  // The chapter that the progress names, or the first for progress that names none this story has.
+  Asset<ChapterDataSO> SavedChapter() const;
+  // Another copy of the save was chosen while the home screen is up: what reads the progress must find its chapter.
+  void HandleSaveApplied() const;
 
   // The states.
   void BuildStateMachine();

@@ -151,10 +151,34 @@ TEST_F(PlayTest, BroughtBoostersReplaceOnlyPlainTilesOrAreGivenBack) {
   Board().EntityPool().PlaceTile("star", {0, 0});
   Board().EntityPool().PlaceTile("dislike", {1, 0});
   const int lCameras = State().BoosterCameras().Value();
+  std::vector<int> lSlots;
+  Board().onBoosterGivenBack.Add(Me(), [&](int aSlot) { lSlots.push_back(aSlot); });
   Board().ReloadLevelSameSeed({"camera", "", "lipstick"});
   Board().SpawnBonusBoosters();
   EXPECT_EQ(Picture(), "D L");
   EXPECT_EQ(State().BoosterCameras().Value(), lCameras + 1);
+  EXPECT_THAT(lSlots, testing::ElementsAre(0));
+}
+
+// Neither board has room for a red carpet and a lipstick but the second's last plain tile, which the search must find
+// however few such tiles are left. What finds no room goes to the player's stock, as a brought booster does.
+TEST_F(PlayTest, StreakBoostersThatFindNoPlainTileAreGivenBack) {
+  std::string lCrowded;
+  for (int y = 0; y < 12; ++y)
+    lCrowded += std::string(y ? " / " : "") + (y == 11 ? "D D D D D D D D D D D h" : "D D D D D D D D D D D D");
+  const std::tuple<std::string, int, std::vector<int>> kCases[] = {{"D L", 0, {1, 2}}, {lCrowded, 1, {2}}};
+  for (const auto& [lTiles, lLanded, lGivenBack] : kCases) {
+    Play(lTiles);
+    std::vector<int> lSlots;
+    Board().onBoosterGivenBack.Add(Me(), [&](int aSlot) { lSlots.push_back(aSlot); });
+    const int lStock = State().BoosterCarpet().Value() + State().BoosterLipstick().Value();
+    Board().InitiateWinStreakBoosters({-200, 0}, {}, *WinStreakRewardData::TryGetRewardForStreak(2));
+    Game().Seconds(1);
+    EXPECT_EQ(std::ranges::count_if(Picture(), [](char a) { return a == '-' || a == '|'; }), lLanded);
+    EXPECT_THAT(lSlots, testing::ElementsAreArray(lGivenBack));
+    EXPECT_EQ(State().BoosterCarpet().Value() + State().BoosterLipstick().Value(), lStock + 2 - lLanded);
+    Board().onBoosterGivenBack.Remove(Me());
+  }
 }
 
 TEST_F(PlayTest, StreakBoostersFlyInAndSpareMovesFireAfterAWin) {

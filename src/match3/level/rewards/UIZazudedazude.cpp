@@ -63,6 +63,11 @@ void UIZazudedazude::Validate() const {
   if (!std::is_sorted(thresholds.rbegin(), thresholds.rend())) throw Error("a meter's thresholds must descend");
 }
 
+void UIZazudedazude::OnDisable() {
+  OpenCloseComponentBase::OnDisable();
+  SettleClaim();
+}
+
 void UIZazudedazude::PrepareOpen() {
   OpenCloseComponentBase::PrepareOpen();
   arrowVFX->SetActive(false);
@@ -183,11 +188,23 @@ void UIZazudedazude::Button_HandleClaimClicked() {
 // A multiplier of one or less gives nothing over the standard claim, so it asks for nothing.
 bool UIZazudedazude::ClaimNeedsAd() const { return multipliers.at(ZoneOf(arrowAnchor->Rotation())) > 1; }
 
+// The ad has paid for the claim, whatever becomes of the meter while the claim delay runs: should the meter close or
+// the level end first, the claim is raised then.
 void UIZazudedazude::OnClaimAdSuccess() {
   ResumeAudio();
   if (!BeginClaim()) return;
-  After(Tuning() ? Tuning()->AdDelay() : kDefaultClaimDelay,
-        {this, [this] { OnCashClaimed.Raise(multipliedClaimAmount); }});
+  claimDue = multipliedClaimAmount;
+  if (!IsActive()) return RaiseClaimDue();
+  claimWait = After(Tuning() ? Tuning()->AdDelay() : kDefaultClaimDelay, {this, &UIZazudedazude::RaiseClaimDue});
+}
+
+void UIZazudedazude::SettleClaim() {
+  claimWait.Stop();
+  RaiseClaimDue();
+}
+
+void UIZazudedazude::RaiseClaimDue() {
+  if (const std::optional<int> lDue = std::exchange(claimDue, std::nullopt)) OnCashClaimed.Raise(*lDue);
 }
 
 void UIZazudedazude::OnClaimAdError() { ResumeAudio(); }

@@ -3,6 +3,7 @@
 // without one). Only the first claim after Initialize counts.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/data/Type.h"
@@ -30,8 +31,11 @@ class UIZazudedazude : public OpenCloseComponentBase {
   void Validate() const override;
 
   Event<int /*bucks*/> OnCashClaimed;
+  // A claim that is earned, as by an ad watched to its end, and still waits to be raised is raised now.
+  void SettleClaim();
 
  private:
+  void OnDisable() override;
   void PrepareOpen() override;
   void PrepareClose() override;
   void FinalizeClose() override;
@@ -52,6 +56,7 @@ class UIZazudedazude : public OpenCloseComponentBase {
   bool ClaimNeedsAd() const;
   void OnClaimAdSuccess();
   void OnClaimAdError();
+  void RaiseClaimDue();
 
   AnimationCurveReference arrowMovementCurve;
   Ref<Object> arrowAnchor;
@@ -78,6 +83,8 @@ class UIZazudedazude : public OpenCloseComponentBase {
   int multipliedClaimAmount = 0;
   int previousMultiplierIndex = -1;
   bool isClaimed = false;
+  std::optional<int> claimDue;  // earned, and waiting out the claim delay
+  RoutineHandle claimWait;
 };
 
 }  // namespace zyla

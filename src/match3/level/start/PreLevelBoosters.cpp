@@ -57,6 +57,8 @@ BoosterOffer PreLevelBoosters::Offer(int aSlot, const BoosterCostSO& aCosts) {
   return {aCosts.*lKind.cost, aCosts.*lKind.awarded, aSlot, lKind.name};
 }
 
+const char* PreLevelBoosters::NameKey(int aSlot) { return kKinds.at(aSlot).name; }
+
 void BoosterSlotUI::Describe(Type<BoosterSlotUI> aType) {
   aType.Field("icon", &BoosterSlotUI::icon)
       .Field("count", &BoosterSlotUI::count)

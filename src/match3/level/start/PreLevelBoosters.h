@@ -35,6 +35,8 @@ bool IsAllowed(int aSlot, const Match3LevelData& aLevel, const Match3EntityDataL
 // The piece that it puts on the board; a coin decides which way a carpet lies.
 std::string DrawGuid(int aSlot, const Match3EntityDataList& aCatalogue);
 BoosterOffer Offer(int aSlot, const BoosterCostSO& aCosts);
+// A translation key.
+const char* NameKey(int aSlot);
 
 }  // namespace PreLevelBoosters
 
