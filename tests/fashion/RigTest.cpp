@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/render/Renderer.h"
 #include "fashion/characters/CustomSpringBone.h"
 #include "fashion/characters/ZylaCharacterDisplayData.h"
@@ -113,6 +115,53 @@ TEST_F(RigTest, AHatFollowsTheHairAndIsForgottenWithTheOutfit) {
   Wear({"gogo_boots"});
   EXPECT_EQ(Drawn(HAT), "");
   EXPECT_EQ(Drawn(BOOTLEG_LEFT), "gogo_boots/shaft");
+}
+
+// Hair worn high would show through these hats, or lie over their brims, without the stand-ins.
+TEST_F(RigTest, HatsMakeRoomForHairWornHigh) {
+  const struct {
+    std::string hat;
+    HairType hair;
+    std::string drawn;
+  } lCases[] = {
+      {"sun_hat", HairType::LONG, "sun_hat/hat"},
+      {"sun_hat", HairType::WAVY_BUN, "sun_hat/hat_alt"},
+      {"sun_hat", HairType::PONYHIGH, "sun_hat/hat_alt"},
+      {"sun_hat", HairType::PONYBANGS, "sun_hat/hat_alt"},
+      {"sun_hat", HairType::PIGTAILS_HIGH, "sun_hat/hat_alt"},
+      {"sun_hat", HairType::DREADS_PIGTAILS, "sun_hat/hat_alt"},
+      {"sun_hat", HairType::FADE, "sun_hat/hat_alt"},
+      {"sun_hat", HairType::TWIN_BUNS, "sun_hat/hat_alt_big"},
+      {"sun_hat", HairType::NPC_QUENNA, "sun_hat/hat_alt_tall"},
+      {"baseball_cap", HairType::FADE, "baseball_cap/hat_alt"},
+      {"beanie", HairType::WAVY_BUN, "beanie/hat_alt"},
+      {"headphones", HairType::BUZZCUT, "headphones/hat_close"},
+  };
+  for (const auto& lCase : lCases) {
+    rig->SetHairType(lCase.hair);
+    Wear({lCase.hat});
+    EXPECT_EQ(Drawn(HAT), lCase.drawn) << lCase.hat << " over " << EnumName(lCase.hair);
+  }
+  Wear({"sun_hat"});
+  rig->SetHairType(HairType::LONG);
+  EXPECT_EQ(Drawn(HAT_BACK), "sun_hat/hat_back");
+}
+
+// The rig draws every pair that names the hair style, so a style named twice for one slot gets whichever comes last.
+TEST_F(RigTest, NoHairStyleHasTwoStandInsForOneSlot) {
+  for (const auto& [lGuid, lItem] : CharacterSpriteManager::Instance()->MasterInventory()) {
+    const Asset<SpriteAssetPayload> lPayload = CharacterSpriteManager::FindPayload(lGuid);
+    if (!lPayload) continue;
+    std::set<std::pair<HairType, ClothingAnchorType>> lSeen;
+    for (const HairstyleItemSpritePair& lPair : lPayload->hairstyleLockedItemSprites) {
+      for (const HairType lHair : lPair.validHairStyleIDs) {
+        for (const ItemSprite& lSprite : lPair.itemSprites) {
+          EXPECT_TRUE(lSeen.insert({lHair, lSprite.clothingAnchorSlot}).second)
+              << lItem.contentName << ": " << EnumName(lHair) << " on " << EnumName(lSprite.clothingAnchorSlot);
+        }
+      }
+    }
+  }
 }
 
 TEST_F(RigTest, ASavedOutfitLoadsWithoutDuplicatesOrUnownedItems) {

@@ -1,33 +1,26 @@
 // One picture as textured quads, in the target's pixels. Quads with the same texture and clip become one draw call,
 // neighbours at once and others at the end where order allows, and what can't be seen is dropped. A list keeps its
 // memory, so a steady frame allocates nothing.
+//
+// The list records the frame and owns it. Its end hands it to the culler, which leaves out what can't be seen, and to
+// the batcher, which gathers its draws; the change finder compares it with an earlier copy, and the submitter draws it.
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <memory>
+#include <cstddef>
 #include <optional>
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "engine/base/Math.h"
-
-struct SDL_Rect;
+#include "engine/render/DrawBatcher.h"
+#include "engine/render/DrawChanges.h"
+#include "engine/render/DrawCuller.h"
+#include "engine/render/DrawFrame.h"
+#include "engine/render/DrawSubmitter.h"
 
 namespace zyla {
 
 class Texture;
-
-struct Vertex {
-  Vec2 position;
-  std::array<uint8_t, 4> color;  // premultiplied; without alpha it adds light
-  Vec2 uv;
-};
-using Quad = std::array<Vertex, 4>;
-
-// What new pixels do to those beneath: cover them, rub them out, or keep only those they cover.
-enum class Blend { Over, Erase, Keep };
 
 class DrawList {
  public:
@@ -73,98 +66,26 @@ class DrawList {
   // Its layers' sheets are not shared.
   void CopyFrom(const DrawList& aOther);
 
-  int DrawCalls() const;
-  int QuadCount() const { return static_cast<int>(quads.size()); }
+  int DrawCalls() const { return static_cast<int>(frame.commands.size()); }
+  int QuadCount() const { return static_cast<int>(frame.quads.size()); }
   // How many times the last submit called on the device to draw: quads, layers and clears.
-  int DeviceDraws() const { return deviceDraws; }
+  int DeviceDraws() const { return submitter.DeviceDraws(); }
 
  private:
-  struct Command {
-    enum class Kind { Quads, PushLayer, PopLayer };
-
-    Kind kind;
-    Blend blend;
-    Rect area;  // the clip of quads; the part of a layer that is used
-    const Texture* texture;
-    uint64_t version;  // of the texture, when the command began
-    int first;
-    int count;
-  };
-
- public:
-  // Whole pixels: from left and top up to, but not including, right and bottom.
-  struct Span {
-    int left, top, right, bottom;
-
-    bool IsEmpty() const { return right <= left || bottom <= top; }
-    bool Within(const Span& aOther) const {
-      return left >= aOther.left && top >= aOther.top && right <= aOther.right && bottom <= aOther.bottom;
-    }
-    bool Meets(const Span& aOther) const {
-      return left < aOther.right && aOther.left < right && top < aOther.bottom && aOther.top < bottom;
-    }
-  };
-
- private:
-  // One quad or one layer's start or end, at the depth of layers that it is drawn in.
-  struct Step {
-    const Command* command;
-    const Quad* quad;
-    const Rect* ink;
-    uint64_t version;  // of the texture
-    int depth;
-
-    bool operator==(const Step& aOther) const;
-    Rect Bounds() const;
-  };
-
-  static Span SpanOf(const Rect& aRect);
-  static std::optional<Span> CoverOf(const Texture* aTexture, const Quad& aQuad, const Rect& aClip);
+  void JoinOrBeginRun(const Texture* aTexture);
   void Cover(const Rect& aBounds);
-  void DropHidden();
-  bool DropOutsideMask(size_t aContent, size_t aShape, size_t aShapeEnd);
-  void DropCommands(size_t aFrom, size_t aEnd);
-  void Gather();
-  void SubmitRange(Texture* aTarget, std::span<const Rect> aParts, size_t aFrom, size_t aEnd,
-                   const Texture* aStart) const;
-  void SubmitQuads(const Command& aCommand, const Rect* aOnly) const;
-  void DrawQuads(const Texture* aTexture, const SDL_Rect& aClip, const Quad* aQuads, const Rect* aInks,
-                 int aCount) const;
-  void ListSteps(bool aIsLive) const;
-  Texture& Sheet(size_t aDepth) const;
+  void DropLayer(size_t aStart);
 
-  Vec2Int size;
-  Color background;
+  DrawFrame frame;
   Rect clip;
   Blend blend = Blend::Over;
-  std::vector<Quad> quads;
-  std::vector<Rect> inks;    // of each quad, inside its bounds
-  std::vector<int> indices;  // of as many quads as the longest command has
-  std::vector<Command> commands;
   std::vector<size_t> openLayers;
-  mutable std::vector<std::shared_ptr<Texture>> sheets;
-  mutable std::vector<Step> steps;   // for comparing
-  mutable std::vector<Quad> picked;  // those of a command that a partial submit draws
-  mutable std::vector<Rect> pickedInks;
-  mutable int deviceDraws = 0;
   // For End.
-  std::vector<char> isQuadKept;
-  std::vector<char> isCommandKept;
-  std::vector<size_t> partners;  // of a layer's start, its end, and the other way round
-  std::vector<size_t> parents;   // of a layer's start, the start of the one it is in, if any
-  std::vector<Span> covers;
-  std::vector<Span> commandReaches;        // of each command, the pixels that it may change
-  std::vector<int> drawOrder;              // of the commands kept
-  std::vector<std::pair<int, int>> ranks;  // of each run in a stretch: its step, and the first alike in it
-  std::vector<int> rankOrder;
-  std::vector<int> reordered;
-  std::vector<Command> gathered;
-  std::vector<Span> reaches;   // of each gathered command, the pixels that it may change
-  std::vector<int> runEnds;    // of each gathered command, the last of the commands gathered into it
-  std::vector<int> nextInRun;  // of each command, the next one gathered with it
-  std::vector<int> runStarts;  // of each gathered command, the first one
-  std::vector<Quad> gatheredQuads;
-  std::vector<Rect> gatheredInks;
+  KeptDraws kept;
+  DrawCuller culler;
+  DrawBatcher batcher;
+  mutable DrawChanges changes;
+  mutable DrawSubmitter submitter;
 };
 
 }  // namespace zyla

@@ -4,6 +4,7 @@
 #include "engine/base/Error.h"
 #include "playtest/game/BoardCommands.h"
 #include "playtest/game/Bot.h"
+#include "playtest/game/FashionCommands.h"
 #include "playtest/game/LevelCommands.h"
 #include "playtest/game/Monkey.h"
 #include "playtest/game/PreparedSave.h"
@@ -42,6 +43,7 @@ Playtest::Playtest(const PlaytestOptions& aOptions) : Driver(Prepare(aOptions)) 
   AddAction("net", SetNetwork);
   AddShellCommands(*this);
   AddBoardCommands(*this);
+  AddFashionCommands(*this);
   AddLevelCommands(*this);
   AddTutorialCommands(*this);
   AddBotCommands(*this, aOptions.seed);
