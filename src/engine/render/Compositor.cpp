@@ -42,6 +42,7 @@ const DrawList& Compositor::ComposeScreenOnce() {
   }
   DrawView(nullptr);
   if (isTrimmed) list.End();
+  held.EndPicture();
   return list;
 }
 
@@ -54,6 +55,7 @@ const DrawList& Compositor::ComposeTarget(Camera& aCamera) {
     DrawView(lStacked.Get(), lStacked->WorldToPixelsIn(aCamera.PixelSize()));
   }
   if (isTrimmed) list.End();
+  held.EndPicture();
   return list;
 }
 
@@ -103,18 +105,19 @@ void Compositor::DrawSortingGroup(const SortingGroup& aGroup, const Placed& aPla
   order.DropFrom(lFirst);
 }
 
-Painter Compositor::PainterFor(const Placed& aPlace, Color aTint, bool aAdditive) {
-  return {&list, view, view * aPlace.toWorld, aPlace.rect, aTint, aAdditive};
+Painter Compositor::PainterFor(const Placed& aPlace, const std::optional<Rect>& aBounds, Color aTint, bool aAdditive) {
+  const Matrix lMatrix = view * aPlace.toWorld;
+  return {&list, view, aBounds ? held.Hold(*aPlace.object, lMatrix, *aBounds) : lMatrix, aPlace.rect, aTint, aAdditive};
 }
 
 void Compositor::DrawRenderer(Renderer& aRenderer, const Placed& aPlace, Color aTint) {
   SetMaskRun(MaskRunFor(aRenderer, aPlace));
-  aRenderer.Draw(PainterFor(aPlace, aTint, aRenderer.additive));
+  aRenderer.Draw(PainterFor(aPlace, aRenderer.LocalBounds(), aTint, aRenderer.additive));
 }
 
 void Compositor::DrawGraphic(const Placed& aPlace, Color aTint) {
   auto* lGraphic = EnabledRole<Graphic>(*aPlace.object);
-  if (lGraphic) lGraphic->Draw(PainterFor(aPlace, aTint * lGraphic->stateTint, lGraphic->additive));
+  if (lGraphic) lGraphic->Draw(PainterFor(aPlace, aPlace.rect, aTint * lGraphic->stateTint, lGraphic->additive));
 }
 
 void Compositor::DrawInterface(const Placed& aPlace, Color aTint) {
@@ -157,7 +160,7 @@ void Compositor::CloseMaskedLayer(bool aInverse, DrawShape aDrawShape) {
 
 void Compositor::DrawMasked(const Mask& aMask, const Placed& aPlace, Color aTint) {
   if (aMask.showGraphic && !aMask.inverse) DrawGraphic(aPlace, aTint);
-  const Painter lPainter = PainterFor(aPlace, {});
+  const Painter lPainter = PainterFor(aPlace, aPlace.rect, {});
   const Rect lOuterClip = list.Clip();
   if (!aMask.inverse) {
     if (!lPainter.IsVisible(aPlace.rect)) return;

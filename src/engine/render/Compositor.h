@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/DrawOrder.h"
+#include "engine/render/HeldPlacements.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 
@@ -48,7 +49,8 @@ class Compositor {
   void DrawInterface(const Placed& aPlace, Color aTint);
   void DrawChildren(const Placed& aPlace, Color aTint);
   void DrawMasked(const Mask& aMask, const Placed& aPlace, Color aTint);
-  Painter PainterFor(const Placed& aPlace, Color aTint, bool aAdditive = false);
+  // Draws what lies within aBounds where it was last drawn, while it has moved too little to be seen.
+  Painter PainterFor(const Placed& aPlace, const std::optional<Rect>& aBounds, Color aTint, bool aAdditive = false);
 
   template <class DrawShape>
   void CloseMaskedLayer(bool aInverse, DrawShape aDrawShape);
@@ -57,6 +59,7 @@ class Compositor {
   void SetMaskRun(MaskRun aRun);
 
   DrawList list;
+  HeldPlacements held;
   std::optional<uint64_t> loadsSeen;  // the sprites loaded when pictures were last gathered
   DrawOrder order;
   Matrix view;

@@ -1,6 +1,7 @@
 #include "engine/render/Screen.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -17,6 +18,8 @@ namespace {
 
 // Parts drawn since the window was last shown any, before it is shown all instead.
 constexpr size_t kMostUnshown = 16;
+// Lists drawn in parts that must begin alike for further than the start holds before it is drawn again to hold more.
+constexpr size_t kListsBeforeDeeperStart = 60;
 
 struct ScreenState {
   // Draws into a texture of its own, which holds nothing drawn when it is new.
@@ -36,29 +39,41 @@ struct ScreenState {
 
   Texture* Target() { return &Picture(); }
 
-  // The parts that changed, from the start kept when the list still begins as it did then. When it has begun alike
-  // for longer than the start holds, for two frames running, the start is made anew.
+  // The parts that changed, drawn over the start while the list still begins as it did when the start was drawn.
   void DrawParts(const DrawList& aList) {
-    Texture& lTarget = Picture();
+    KeepStart(aList);
+    if (startCommands > 0) return aList.SubmitOver(Target(), changes, *start, startCommands);
+    aList.Submit(Target(), changes);
+  }
+
+  // The start is drawn anew to the commands that the lists drawn since it was last drawn have all begun with: two lists
+  // running, while there is none, and once they have gone on alike for a while, further on. So things that move now
+  // and then, here and there in the list, do not have it drawn again at every turn.
+  void KeepStart(const DrawList& aList) {
     const size_t lSameAsShown = aList.SameStart(shown);
     const bool lStartHolds =
-        start && start->Size() == lTarget.Size() && startCommands > 0 && aList.SameStart(startList) >= startCommands;
-    if (lSameAsShown > startCommands && lSameAsShown == lastSameAsShown) {
-      if (!start || start->Size() != lTarget.Size()) {
-        start = std::make_unique<Texture>(lTarget.Size());
-        start->SetCopiedTexelForPixel(true);
-      }
-      aList.SubmitStart(*start, lSameAsShown);
-      // It is drawn from in the frames to come.
-      start->FinishDrawing();
-      startList.CopyFrom(aList);
-      startCommands = lSameAsShown;
-    } else if (!lStartHolds) {
+        startCommands > 0 && start->Size() == Picture().Size() && aList.SameStart(startList) >= startCommands;
+    if (startCommands > 0 && !lStartHolds) {
       startCommands = 0;
+      alike = {};
     }
-    lastSameAsShown = lSameAsShown;
-    if (startCommands > 0) return aList.SubmitOver(&lTarget, changes, *start, startCommands);
-    aList.Submit(&lTarget, changes);
+    alike.commands = std::min(alike.commands, lSameAsShown);
+    ++alike.lists;
+    const size_t lListsWanted = startCommands > 0 ? kListsBeforeDeeperStart : 2;
+    if (alike.lists >= lListsWanted && alike.commands > startCommands) MakeStart(aList, alike.commands);
+  }
+
+  void MakeStart(const DrawList& aList, size_t aCommands) {
+    if (!start || start->Size() != Picture().Size()) {
+      start = std::make_unique<Texture>(Picture().Size());
+      start->SetCopiedTexelForPixel(true);
+    }
+    aList.SubmitStart(*start, aCommands);
+    // It is drawn from in the frames to come.
+    start->FinishDrawing();
+    startList.CopyFrom(aList);
+    startCommands = aCommands;
+    alike = {};
   }
 
   Event<> onResize;
@@ -79,7 +94,12 @@ struct ScreenState {
   std::unique_ptr<Texture> start;
   DrawList startList;
   size_t startCommands = 0;
-  size_t lastSameAsShown = 0;
+  // Of the lists drawn in parts since the start was last drawn or dropped: how many, and the commands that each began
+  // with alike with the one before.
+  struct Alike {
+    size_t lists = 0;
+    size_t commands = SIZE_MAX;
+  } alike;
 };
 
 ScreenState& State() { return RunState<ScreenState>(); }

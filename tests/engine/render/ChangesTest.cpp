@@ -210,5 +210,34 @@ TEST_F(Changes, AStillPictureIsNotDrawnAgainAndAChangeDrawsLittle) {
   EXPECT_FALSE(Screen::Draw());
 }
 
+// A motion too small to be seen draws nothing until it adds up to half a pixel somewhere on what moves: then that is
+// drawn where it is, and the picture is still the one drawn whole.
+TEST_F(Changes, MotionOfLessThanHalfAPixelWaitsUntilItAddsUp) {
+  Make(R"(<Canvas name="Canvas" scaling="None">
+      <Image name="Back" anchor="fill" color="#202020"/>
+      <Image name="Drifter" sprite="ui/circle" size="40 40" color="#FF8000"/>
+      <Image name="Turner" size="100 10" at="0 60" color="#00C0FF"/>
+    </Canvas>)");
+  Frames(1);
+  Screen::Draw();
+  const auto lDrawsAfter = [&](auto aStep) {
+    int lFrames = 1;
+    for (; lFrames < 20; ++lFrames) {
+      aStep(lFrames);
+      Frames(1);
+      if (Screen::Draw()) break;
+    }
+    EXPECT_EQ(Differences(Screen::Picture().Read(), Screen::Capture()->Read()), 0);
+    return lFrames;
+  };
+  // Nearly an eighth of a pixel a frame, and then a tenth of a degree, which turns the ends by about a twelfth.
+  EXPECT_EQ(lDrawsAfter([](int aFrame) { Move("Drifter", {0.12F * static_cast<float>(aFrame), 0}); }), 5);
+  EXPECT_EQ(lDrawsAfter([](int aFrame) { Scenes::Find("Turner")->SetRotation(0.1F * static_cast<float>(aFrame)); }), 6);
+  Move("Drifter", {3, 0});
+  Frames(1);
+  EXPECT_TRUE(Screen::Draw());
+  EXPECT_FALSE(Screen::Draw());
+}
+
 }  // namespace
 }  // namespace zyla
