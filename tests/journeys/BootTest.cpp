@@ -97,12 +97,13 @@ TEST_F(BootJourney, ConsentGreetsANewPlayerAndWelcomesHerBackWhenItIsAskedAgain)
 }
 
 TEST_F(BootJourney, TheTitleDataComesFirstWithinTheBuiltInLevelsAndStillComesBeyondThem) {
-  Boot(R"({"match3Level": 59})");
+  const int lLevels = BuiltInLevelCount();
+  Boot(fmt::format(R"({{"match3Level": {}}})", lLevels - 1));
   EXPECT_FALSE(PlayFabManager::TitleDataCache().IsEmpty());
 
   // Beyond them the title does not wait for it: play can be tapped before it has come.
   Stop();
-  options.save = R"({"match3Level": 60})";
+  options.save = fmt::format(R"({{"match3Level": {}}})", lLevels);
   game.emplace(options);
   ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("Start Button"); }));
   EXPECT_TRUE(PlayFabManager::TitleDataCache().IsEmpty());

@@ -7,9 +7,18 @@
 namespace zyla {
 namespace {
 
-constexpr int kWinningSeeds[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-                                 1, 1, 2, 1, 1, 1, 2, 2, 1, 1, 1, 2, 1, 1, 2, 1, 3, 3, 1, 1,
-                                 2, 1, 4, 1, 1, 1, 3, 4, 1, 3, 1, 1, 2, 2, 3, 1, 3, 1, 1, 1};
+// A seed for each level of content/levels/sequence.txt, in its order, ten to a row. A new level adds its seed at the
+// end, and clang-format leaves the rows as they are written.
+// clang-format off
+constexpr int kWinningSeeds[] = {
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+    1, 1, 2, 1, 1, 1, 2, 2, 1, 1,
+    1, 2, 1, 1, 2, 1, 3, 3, 1, 1,
+    2, 1, 4, 1, 1, 1, 3, 4, 1, 3,
+    1, 1, 2, 2, 3, 1, 3, 1, 1, 1,
+};
+// clang-format on
 
 class EveryLevel : public Journey, public testing::WithParamInterface<int> {};
 

@@ -252,7 +252,7 @@ TEST_F(HomeJourney, AGoalTooDearOpensItsLevelInFrontOfTheDaysGift) {
 }
 
 TEST_F(HomeJourney, PastTheLastLevelTheLevelButtonSaysMoreAreComing) {
-  Arrive(R"({"match3Level": 60})");
+  Arrive(fmt::format(R"({{"match3Level": {}}})", BuiltInLevelCount()));
   Press("Level Holder");
   EXPECT_TRUE(game->Shows("Coming Soon"));
   EXPECT_FALSE(IHomeScreen::Find()->GetMenuStack().Current().As<UIStartMatch3Popup>());

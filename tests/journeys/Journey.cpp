@@ -1,5 +1,9 @@
 #include "journeys/Journey.h"
 
+#include "engine/base/Strings.h"
+#include "engine/platform/Archive.h"
+#include "engine/platform/Environment.h"
+#include "engine/platform/Xml.h"
 #include "engine/ui/Dropdown.h"
 #include "shell/IHomeScreen.h"
 #include "shell/panels/MenuStack.h"
@@ -14,6 +18,16 @@ void Journey::Boot(const std::string& aSave) {
   game.emplace(options);
   Log::SetPrintedLevel(LogLevel::Warning);
   game->Settle();
+}
+
+int Journey::BuiltInLevelCount() {
+  const std::string lPack = Environment().contentFolder + "/base.pack";
+  const std::unique_ptr<Archive> lBase = Archive::Open(lPack);
+  const std::optional<std::string> lText = lBase ? lBase->Read("data/board/DefaultLevels.xml") : std::nullopt;
+  const std::optional<XmlElement> lLevels = lText ? XmlElement::Parse(*lText, lPack) : std::nullopt;
+  const std::optional<int> lCount = lLevels ? ParseInt(lLevels->AttributeOr("defaultLevelCount")) : std::nullopt;
+  if (!lCount) throw Error(lPack + " says nothing of its built-in levels");
+  return *lCount;
 }
 
 void Journey::Stop() {

@@ -22,6 +22,8 @@ class Journey : public testing::Test, public Owner {
   void TearDown() override { Stop(); }
 
   static PersistentGameData& State() { return *PersistentGameData::Instance(); }
+  // How many levels the game ships with, read from the packed content, so that it can go into a save before a boot.
+  static int BuiltInLevelCount();
 
   // Starts the game, or starts it again, and waits for the title. aSave holds the keys of a prepared save.
   void Boot(const std::string& aSave = "");

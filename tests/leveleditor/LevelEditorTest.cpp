@@ -264,6 +264,13 @@ TEST_F(LevelEditorTest, RefusesWhatWouldBreakTheBuild) {
   Enter("Seeds Input", "1, two");
   lExpectRefusal("Save Button", "seeds are whole numbers");
   EXPECT_EQ(TextOf("Everything"), kEverything);
+
+  // A second red sender beside the one that the level has: the board could not pair it.
+  Enter("Seeds Input", "1");
+  Press("Cells Tab");
+  Paint("curtain", {{3, 2}});
+  lExpectRefusal("Test Button", "a second curtain \"R\" at (3, 2)");
+  EXPECT_FALSE(Scenes::FindOfType<Match3Controller>());
 }
 
 }  // namespace

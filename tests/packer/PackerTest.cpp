@@ -13,6 +13,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 std::string Sheet(const std::string& aHeartColour) {
   return R"svg(<svg xmlns="http://www.w3.org/2000/svg">
@@ -177,7 +178,35 @@ TEST_F(PackerTest, RefusesEachMistakeOfTheItemCatalogueAtItsLine) {
               ElementsAre(HasSubstr(
                   R"(MasterInventory.json:7: contentName "vest" has no clothes: bundle "shop" has no data/vest.xml)")));
   EXPECT_THAT(lCatalogue(R"("contentName": "cap")"),
-              ElementsAre(HasSubstr(R"(MasterInventory.json:7: the picture "cap/crown" has no data-pivot)")));
+              UnorderedElementsAre(HasSubstr(R"(MasterInventory.json:7: the picture "cap/crown" has no data-pivot)"),
+                                   HasSubstr(R"(art/cap.svg:2: "cap/crown" has no data-pivot)")));
+
+  // A torn catalogue is told once, where it breaks and why, not as a catalogue without items.
+  EXPECT_THAT(lCatalogue(R"("myRarity": 1 "myStyle": 2)"),
+              ElementsAre(HasSubstr("MasterInventory.json:10: syntax error while parsing object - unexpected string "
+                                    "literal; expected '}'")));
+}
+
+// The game reads these files only as it starts or opens a screen, so a tear must stop the build.
+TEST_F(PackerTest, RefusesTornJsonWhereItBreaks) {
+  Author("title/config/Pets.json", "{\"payload\": [\n  {\"isPetFeatureAvailable\": true,}\n]}\n");
+  Author("bundles/shop/files/prices.json", "{\n  \"price\": 2\n");
+  Author("title/notes.txt", "{ not json");
+  EXPECT_THAT(Pack().errors,
+              UnorderedElementsAre(HasSubstr("title/config/Pets.json:2: syntax error while parsing object key - "
+                                             "unexpected '}'; expected string literal"),
+                                   HasSubstr("files/prices.json:3: syntax error while parsing object - unexpected "
+                                             "end of input; expected '}'")));
+}
+
+// A curtain without its other end sends nowhere, and the board would complain on every move of the level.
+TEST_F(PackerTest, RefusesACurtainWithoutItsPartnerAtItsLine) {
+  Author("levels/sequence.txt", "Lonely\n");
+  Author("levels/Lonely.level", "moves 5\ngoals heart 3\ncolors heart, star\n\ntiles\n. .\n. .\n\nlayers\n. .\nR .\n");
+  EXPECT_THAT(Pack().errors, ElementsAre(HasSubstr("levels/Lonely.level:11: the curtain \"R\" at (0, 1) has no "
+                                                   "receiver \"r\"")));
+  Author("levels/Lonely.level", "moves 5\ngoals heart 3\ncolors heart, star\n\ntiles\n. .\n. .\n\nlayers\nr .\nR .\n");
+  EXPECT_THAT(Pack().errors, IsEmpty());
 }
 
 }  // namespace

@@ -75,11 +75,22 @@ TEST_F(LocalizationTest, ASaveReadWithoutALanguageIsWrittenBackInTheLanguageInFo
   EXPECT_EQ(State().Snapshot().selectedLanguageAbbreviation, "en");
 }
 
-TEST_F(LocalizationTest, TheContentCheckRefusesUnknownKeys) {
-  for (const char* lXml :
-       {R"(<MenuTranslator name="A" fileName="Game" allExtraText="Typo"/>)",
-        R"(<MenuTranslator name="A" fileName="Game"><TranslatableText textId="Typo"/></MenuTranslator>)"}) {
-    EXPECT_THROW(Template::Parse(lXml)->Validate(), Error) << lXml;
+// Each unknown key is refused at the line that wrote it, which for a text is not where its menu's translator is.
+TEST_F(LocalizationTest, TheContentCheckRefusesUnknownKeysWhereTheyAreWritten) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"<MenuTranslator name=\"A\" fileName=\"Game\"\n  allExtraText=\"FreeLower, Typo\"/>", "text:1: allExtraText"},
+      {"<MenuTranslator name=\"A\" fileName=\"Game\">\n  <Object name=\"B\">\n"
+       "    <Text name=\"C\"><TranslatableText textId=\"Typo\"/></Text>\n  </Object>\n</MenuTranslator>",
+       "text:3: textId"},
+      {"<MenuTranslator name=\"A\" fileName=\"Game\">\n"
+       "  <Image name=\"B\"><TranslatableImage textId=\"Typo\"/></Image>\n</MenuTranslator>",
+       "text:2: textId"},
+  };
+  for (const auto& [lXml, lWhere] : kCases) {
+    EXPECT_THAT(
+        Template::Parse(lXml)->Mistakes(),
+        ElementsAre(testing::StartsWith(std::string(lWhere) + ": the translation file \"Game\" has no key \"Typo\"")))
+        << lXml;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 #include <set>
 
+#include "packer/XmlSource.h"
 #include "state/catalogue/UnlockableContent.h"
 
 namespace zyla::packer {
@@ -46,6 +47,7 @@ class Catalogue {
 
   void Check() {
     const json lRoot = json::parse(text, nullptr, false);
+    if (lRoot.is_discarded()) return;  // Copying it reported where it breaks.
     if (!lRoot.is_object() || !lRoot.contains("content") || !lRoot["content"].is_array()) {
       throw ContentError(file.source, 0, "the item catalogue has no list \"content\"");
     }
@@ -155,23 +157,40 @@ class Catalogue {
     if (!lDocument.load_string(lPayload->second.bytes.c_str())) return;  // The content check reports a torn file.
     for (const pugi::xpath_node& lUse : lDocument.select_nodes("//@sprite")) {
       const std::string lSprite = lUse.attribute().value();
-      if (HasSprite(aPack, lSprite) && !IsPlaced(aPack, lSprite)) {
-        Refuse(aItem, "contentName",
-               fmt::format("the picture \"{}\" has no data-pivot, so it would be drawn at the avatar's feet", lSprite));
+      if (!HasSprite(aPack, lSprite) || IsPlaced(aPack, lSprite)) continue;
+      // The fault is in the drawing, which is told once however many items wear it.
+      if (unplaced.insert(lSprite).second) {
+        build.Attempt([&] { throw UnplacedError(aPack, lSprite, aName); });
       }
+      Refuse(aItem, "contentName",
+             fmt::format("the picture \"{}\" has no data-pivot, so it would be drawn at the avatar's feet", lSprite));
     }
+  }
+
+  const XmlSource& Drawing(const Pack& aPack, const std::string& aSprite) {
+    const Path& lSource = aPack.Entries().at("art/" + aSprite + ".png").source;
+    return drawings.try_emplace(lSource, lSource).first->second;
+  }
+
+  // The picture's symbol, or the root of its file when it has none of that name.
+  pugi::xml_node PictureNode(const Pack& aPack, const std::string& aSprite) {
+    const pugi::xml_node lRoot = Drawing(aPack, aSprite).Root();
+    const std::string lId = aSprite.substr(aSprite.rfind('/') + 1);
+    const pugi::xml_node lSymbol = lRoot.find_child_by_attribute("symbol", "id", lId.c_str());
+    return lSymbol ? lSymbol : lRoot;
   }
 
   // Whether the picture's symbol, or the root of its file, says where it is worn.
   bool IsPlaced(const Pack& aPack, const std::string& aSprite) {
-    const std::filesystem::path& lSource = aPack.Entries().at("art/" + aSprite + ".png").source;
-    auto [lFound, lNew] = drawings.try_emplace(lSource);
-    if (lNew) lFound->second.load_string(ReadFile(lSource).c_str());
-    const pugi::xml_node lRoot = lFound->second.document_element();
-    if (lRoot.attribute("data-pivot")) return true;
-    const std::string lId = aSprite.substr(aSprite.rfind('/') + 1);
-    const pugi::xml_node lSymbol = lRoot.find_child_by_attribute("symbol", "id", lId.c_str());
-    return lSymbol && lSymbol.attribute("data-pivot");
+    return Drawing(aPack, aSprite).Root().attribute("data-pivot") ||
+           PictureNode(aPack, aSprite).attribute("data-pivot");
+  }
+
+  ContentError UnplacedError(const Pack& aPack, const std::string& aSprite, const std::string& aItem) {
+    return Drawing(aPack, aSprite)
+        .Error(PictureNode(aPack, aSprite),
+               fmt::format("\"{}\" has no data-pivot to say where it is worn, and the item \"{}\" wears it", aSprite,
+                           aItem));
   }
 
   Build& build;
@@ -179,7 +198,8 @@ class Catalogue {
   const std::string& text;
   std::set<std::string> names;
   std::map<std::string, int> guids;
-  std::map<std::filesystem::path, pugi::xml_document> drawings;
+  std::map<Path, XmlSource> drawings;
+  std::set<std::string> unplaced;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "packer/Build.h"
 #include "packer/Catalogue.h"
+#include "packer/JsonFiles.h"
 #include "packer/Levels.h"
 #include "packer/Pictures.h"
 #include "packer/Sounds.h"
@@ -12,7 +13,9 @@ namespace {
 
 void CopyFolder(Build& aBuild, Pack& aPack, const Path& aFolder, const Path& aPrefix) {
   aBuild.ForEachFile(aFolder, {}, [&](const Path& aFile) {
-    aPack.Add((aPrefix / aFile.lexically_relative(aFolder)).generic_string(), ReadFile(aFile), aFile);
+    std::string lBytes = ReadFile(aFile);
+    if (aFile.extension() == ".json") CheckJson(aFile, lBytes);
+    aPack.Add((aPrefix / aFile.lexically_relative(aFolder)).generic_string(), std::move(lBytes), aFile);
   });
 }
 

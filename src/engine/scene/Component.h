@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Error.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
@@ -62,7 +63,7 @@ class Component : public Owner {
   void StopAllRoutines();
 
   // The content check calls this on every authored component, with its fields read and no hook run. Throw an Error to
-  // refuse the content.
+  // refuse the content; a FieldError to point at one of its fields, or a ForeignFieldError at another component's.
   virtual void Validate() const {}
 
  protected:
@@ -102,6 +103,16 @@ class Component : public Owner {
   bool started = false;
   bool hostsRoutines = false;
   bool ticks[3] = {true, true, true};
+};
+
+// A mistake that a component's validation finds in a field of another component, such as a key that a menu's
+// translation file lacks, written on one of the menu's texts: it is reported where that field was written.
+class ForeignFieldError : public FieldError {
+ public:
+  ForeignFieldError(const Component& aOwner, std::string aField, const std::string& aWhat)
+      : FieldError(std::move(aField), aWhat), owner(&aOwner) {}
+
+  const Component* owner;
 };
 
 }  // namespace zyla

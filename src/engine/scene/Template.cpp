@@ -35,17 +35,15 @@ class TreeBuilder {
   // Only the components whose fields were read.
   void Validate(std::vector<std::string>& aMistakes) const {
     for (Component* lComponent : read) {
-      const XmlElement& lElement =
-          *std::ranges::find(authored, lComponent, &std::pair<Component*, const XmlElement*>::first)->second;
       try {
         lComponent->Validate();
+      } catch (const ForeignFieldError& lError) {
+        const XmlElement* lOwner = ElementOf(lError.owner);
+        aMistakes.push_back(lOwner ? Locate(*lOwner, lError) : Locate(*ElementOf(lComponent), lError.what()));
       } catch (const FieldError& lError) {
-        const auto lField = std::ranges::find(lElement.attributes, lError.field, &XmlAttribute::name);
-        aMistakes.push_back(lField == lElement.attributes.end()
-                                ? ContentError(lElement, lError.field + ": " + lError.what()).what()
-                                : ContentError(lElement, *lField, lError.field + ": " + lError.what()).what());
+        aMistakes.push_back(Locate(*ElementOf(lComponent), lError));
       } catch (const Error& lError) {
-        aMistakes.push_back(ContentError(lElement, lError.what()).what());
+        aMistakes.push_back(Locate(*ElementOf(lComponent), lError.what()));
       }
     }
   }
@@ -53,6 +51,24 @@ class TreeBuilder {
   std::vector<std::unique_ptr<Object>> trees;
 
  private:
+  // Null for a component that code added.
+  const XmlElement* ElementOf(const Component* aComponent) const {
+    const auto lFound = std::ranges::find(authored, aComponent, &std::pair<Component*, const XmlElement*>::first);
+    return lFound == authored.end() ? nullptr : lFound->second;
+  }
+
+  static std::string Locate(const XmlElement& aElement, const std::string& aWhat) {
+    return ContentError(aElement, aWhat).what();
+  }
+
+  // At the attribute's value, which may have been passed in to a template; else at the element.
+  static std::string Locate(const XmlElement& aElement, const FieldError& aError) {
+    const auto lField = std::ranges::find(aElement.attributes, aError.field, &XmlAttribute::name);
+    const std::string lWhat = aError.field + ": " + aError.what();
+    return lField == aElement.attributes.end() ? Locate(aElement, lWhat)
+                                               : ContentError(aElement, *lField, lWhat).what();
+  }
+
   std::unique_ptr<Object> MakeObject(const Blueprint& aBlueprint) {
     auto lObject = std::make_unique<Object>(aBlueprint.name);
     lObject->SetTag(aBlueprint.tag);

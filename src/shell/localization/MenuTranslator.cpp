@@ -48,15 +48,22 @@ std::vector<Ref<TranslatableText>> MenuTranslator::Texts() const {
   return Widgets(std::move(lAuthored));
 }
 
+// A missing key is told where it was written: on the text or image that has it, or in the extra texts.
 void MenuTranslator::Validate() const {
   const TranslationContainer lTable(fileName, Language::English);
-  std::vector<std::string> lKeys = allExtraText;
-  for (const auto& lText : Texts()) lKeys.push_back(lText->textId);
-  for (const auto& lImage : Widgets(allTranslatableImages)) lKeys.push_back(lImage->textId);
-  for (const std::string& lKey : lKeys) {
-    if (!lTable.Contains(lKey))
-      throw Error(fmt::format("the translation file \"{}\" has no key \"{}\"", fileName, lKey));
+  const auto lMissing = [&](const std::string& aKey) {
+    return fmt::format("the translation file \"{}\" has no key \"{}\"", fileName, aKey);
+  };
+  for (const std::string& lKey : allExtraText) {
+    if (!lTable.Contains(lKey)) throw FieldError("allExtraText", lMissing(lKey));
   }
+  const auto lCheck = [&](const auto& aWidgets) {
+    for (const auto& lWidget : aWidgets) {
+      if (!lTable.Contains(lWidget->textId)) throw ForeignFieldError(*lWidget, "textId", lMissing(lWidget->textId));
+    }
+  };
+  lCheck(Texts());
+  lCheck(Widgets(allTranslatableImages));
 }
 
 void MenuTranslator::OnCreate() { FollowManager(); }

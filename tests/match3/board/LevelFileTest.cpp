@@ -65,6 +65,9 @@ TEST(LevelFileTest, RefusesAMalformedLevelWithLineAndReason) {
       {"lives 3", 1, "no setting"},
       {"tiles\n. .", 0, "no colours"},
       {"colors heart\ntiles\n. . . . . . . . . . . . .", 0, "at most 12"},
+      {"colors heart\ntiles\n. .\n. .\nlayers\nr .\n. B\n", 6, "\"r\" at (0, 0) has no sender \"R\""},
+      {"colors heart\ntiles\n. .\n. .\nlayers\n. .\nW .\n", 7, "\"W\" at (0, 1) has no receiver \"w\""},
+      {"colors heart\ntiles\n. .\n. .\nlayers\nk k\nK .\n", 6, "second curtain \"k\" at (1, 0)"},
   };
   for (const auto& [lText, lLine, lReason] : kCases) {
     try {

@@ -180,6 +180,7 @@ class LevelReader {
     level.gridModifierIds.push_back(lLayer.id);
     level.gridModifierMetadata.push_back(lLayer.metadata);
     level.gridModifierHealth.push_back(lLayer.health);
+    if (lLayer.id == Legend::kCurtain) curtains.push_back({aMark, aCell, line});
   }
 
   void ReadSpawn(const std::string& aMark, Vec2Int aCell) {
@@ -195,6 +196,7 @@ class LevelReader {
       level.reverseSpawnCoords = Legend::DefaultReverseSpawns(level);
     }
     if (const std::optional<std::string> lFault = level.FindFault()) Refuse("{}", *lFault);
+    CheckCurtains();
     line = goalsLine;
     for (size_t i = 0; i < level.goalIds.size(); ++i) {
       const std::string& lGoal = level.goalIds[i];
@@ -206,6 +208,23 @@ class LevelReader {
       }
     }
     return level;
+  }
+
+  // Each colour of curtain is one pair: without the other end, the board looks for it on every move.
+  void CheckCurtains() {
+    for (const Curtain& lCurtain : curtains) {
+      line = lCurtain.line;
+      const bool lSends = lCurtain.mark != ToLower(lCurtain.mark);
+      const std::string lOther = lSends ? ToLower(lCurtain.mark) : ToUpper(lCurtain.mark);
+      if (std::ranges::count(curtains, lOther, &Curtain::mark) == 0) {
+        Refuse("the curtain \"{}\" at ({}, {}) has no {} \"{}\"", lCurtain.mark, lCurtain.cell.x, lCurtain.cell.y,
+               lSends ? "receiver" : "sender", lOther);
+      }
+      if (&lCurtain != &*std::ranges::find(curtains, lCurtain.mark, &Curtain::mark)) {
+        Refuse("a second curtain \"{}\" at ({}, {}): each colour is one sender and one receiver", lCurtain.mark,
+               lCurtain.cell.x, lCurtain.cell.y);
+      }
+    }
   }
 
   // For a piece that only the pictures place, how many cells hold it.
@@ -223,7 +242,14 @@ class LevelReader {
            lHas(level.allowedBoostersInGame) || lHas(level.allowedBoostersCarryIn);
   }
 
+  struct Curtain {
+    std::string mark;
+    Vec2Int cell;
+    int line = 0;
+  };
+
   LevelDefinition level;
+  std::vector<Curtain> curtains;
   std::set<std::string> seen;
   std::string picture;
   Vec2Int size;
