@@ -249,8 +249,10 @@ void PersistentGameData::SetLocalSave() {
   hasDamagedFile = !localFile && !MoveDamagedFilesAside();
   if (localFile) return;
   Log::Info("[Persistent Game Data] - Unable to set local save.");
-  // A new game has been paid for nothing yet.
+  // A new game has been paid for nothing yet, and its player wears the defaults until they choose otherwise: so the
+  // first save already has them, and what is chosen before the first Done is kept.
   lives.CatchUp(0);
+  DressInDefaults();
 }
 
 // A temporary copy is left by a save that was cut short between its two steps. It is taken only when it is a whole

@@ -351,6 +351,61 @@ TEST_F(SavingTest, ReadingSettlesWhatWasLeftUnfinished) {
   EXPECT_EQ(lState.avatarSkinType, SkinType::SKIN2);
 }
 
+BodyAttributes LooksOf(const PlayerProfile& aPlayer) {
+  return {aPlayer.avatarSkinType,       aPlayer.avatarLipsColor, aPlayer.avatarEyeColor, aPlayer.avatarEyebrowsType,
+          aPlayer.avatarEyeShadowColor, aPlayer.avatarHairType,  aPlayer.avatarHairColor};
+}
+
+constexpr BodyAttributes kDefaultLooks{SkinType::SKIN2,      LipsColorType::TYPE1,    EyeColorType::WHITE,
+                                       EyebrowsType::NORMAL, EyeShadowColorType::TAN, HairType::LONG,
+                                       HairColorType::BROWN};
+
+// No outfit is stored before the first Done, but the looks are saved from the first choice on. What was never chosen
+// is the default, from the start.
+TEST_F(SavingTest, ANewPlayersLooksComeBackBeforeTheirFirstOutfitIsStored) {
+  EXPECT_EQ(LooksOf(State()), kDefaultLooks);
+  State().avatarHairColor = HairColorType::PINK;
+  State().avatarHairType = HairType::PONYHIGH;
+  State().avatarEyeShadowColor = EyeShadowColorType::RED;  // the first of its kind
+  State().MarkDirty();
+  Game().Frames(1);
+  Restart();
+  BodyAttributes lChosen = kDefaultLooks;
+  lChosen.hairColor = HairColorType::PINK;
+  lChosen.hairType = HairType::PONYHIGH;
+  lChosen.eyeShadowColor = EyeShadowColorType::RED;
+  EXPECT_EQ(LooksOf(State()), lChosen);
+  EXPECT_EQ(State().equippedClothingGuids, State().defaultContent);
+}
+
+// An older game began every feature at its first value and saved no outfit before the first Done: a feature still at
+// its first value there was never chosen and has the default, and any other was chosen. With an outfit, all was chosen.
+TEST_F(SavingTest, AnOlderSaveWithoutAnOutfitHasTheDefaultsWhereNothingWasChosen) {
+  BodyAttributes lSomeChosen = kDefaultLooks;
+  lSomeChosen.hairColor = HairColorType::PINK;
+  lSomeChosen.skinType = SkinType::SKIN5;
+  const BodyAttributes lSomeChosenInTheFile{.skinType = SkinType::SKIN5, .hairColor = HairColorType::PINK};
+  const struct {
+    const char* outfit;
+    BodyAttributes saved;
+    BodyAttributes read;
+  } kSaves[] = {
+      {"[]", {}, kDefaultLooks},
+      {"[]", lSomeChosenInTheFile, lSomeChosen},
+      {R"(["hat"])", {}, {}},
+  };
+  for (const auto& [lOutfit, lSaved, lRead] : kSaves) {
+    StartWithSave(fmt::format(
+        R"({{"saveFile_equippedClothingGuids":{},"saveFile_avatarHairColor":{},"saveFile_avatarHairType":{},)"
+        R"("saveFile_avatarEyeColor":{},"saveFile_avatarEyeShadowColor":{},"saveFile_avatarLipsColor":{},)"
+        R"("saveFile_avatarSkinType":{},"saveFile_avatarEyebrowsType":{}}})",
+        lOutfit, static_cast<int>(lSaved.hairColor), static_cast<int>(lSaved.hairType),
+        static_cast<int>(lSaved.eyeColor), static_cast<int>(lSaved.eyeShadowColor), static_cast<int>(lSaved.lipsColor),
+        static_cast<int>(lSaved.skinType), static_cast<int>(lSaved.eyebrowsType)));
+    EXPECT_EQ(LooksOf(State()), lRead) << lOutfit << " " << static_cast<int>(lSaved.hairColor);
+  }
+}
+
 TEST_F(SavingTest, LivesCatchUpWithTheTimeAway) {
   const auto lStartAfter = [&](int aSeconds) {
     StartWithSave(fmt::format(R"({{"lives":2,"livesResetTime":100,"livesInfiniteTime":1600,"saveTime":"{}"}})",
