@@ -624,6 +624,28 @@ TEST_F(SavingTest, ATemporaryCopyIsTakenOnlyWhenItIsWholeAndAsNewAsTheFile) {
   EXPECT_FALSE(disk->Exists(SavePath(".bac")));
 }
 
+// Each crash that tears the temporary copy leaves one more to keep aside, so only the newest few are kept. Names that
+// are not of the keepsakes' making stay, and so does the save.
+TEST_F(SavingTest, OnlyTheNewestFewDamagedCopiesAreKept) {
+  SaveCoins(4321);
+  folder.Write("savefile.ovs.damaged-by-hand", "notes");
+  folder.Write("savefile.ovs.damaged02", "notes");
+  constexpr int kTorn = 8;
+  for (int i = 1; i <= kTorn; ++i) {
+    Stop();
+    folder.Write("savefile.ovs.bac", fmt::format("\xEF\xBB\xBF{{\"coins\":{}", i));
+    Start();
+    Game().Frames(3);
+    EXPECT_EQ(State().Coins().Value(), 4321) << i;
+  }
+  std::vector<std::string> lExpected{"savefile.ovs", "savefile.ovs.damaged-by-hand", "savefile.ovs.damaged02"};
+  for (int i = kTorn - 4; i <= kTorn; ++i) lExpected.push_back(fmt::format("savefile.ovs.damaged{}", i));
+  EXPECT_EQ(SaveFiles(), lExpected);
+  EXPECT_EQ(SavedText(fmt::format(".damaged{}", kTorn)), fmt::format("\xEF\xBB\xBF{{\"coins\":{}", kTorn));
+  EXPECT_EQ(SavedCoins(), 4321);
+  EXPECT_THAT(Game().TakeErrors(), IsEmpty());
+}
+
 TEST_F(SavingTest, AnEmptyOrInvalidCloudCopyIsNoSave) {
   for (const char* lText : {"", "{}", "7", "{\"coins\":"}) {
     SaveCoins(1);
