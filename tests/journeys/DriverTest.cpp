@@ -80,5 +80,19 @@ TEST_F(LevelDriverJourney, TheGearTakesATapOnlyOnceTheTutorialLetsGo) {
   EXPECT_TRUE(game->CanTap("Music Toggle"));
 }
 
+// The gear's tray folds out and back in, and settle waits for both: the next tap lands where it was aimed, and a tray
+// that was closed is gone.
+TEST_F(LevelDriverJourney, SettleWaitsForTheSettingsTray) {
+  PlayLevel(30);
+  game->Settle();
+  for (const bool lMusic : {false, true}) {
+    Press("Settings Button");
+    Press("Music Toggle");
+    EXPECT_EQ(State().musicEnabled, lMusic);
+    Press("Settings Button");
+    EXPECT_FALSE(IsTrayOut());
+  }
+}
+
 }  // namespace
 }  // namespace zyla

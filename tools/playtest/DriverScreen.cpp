@@ -91,6 +91,15 @@ class Fades {
   std::vector<std::pair<Ref<Group>, float>> last;
 };
 
+// A tray that folds in or out, a popup that scales up, a list that slides in: an animator on its way to move an object
+// that holds a control on the screen, where a tap lands differently, or not at all, once it has arrived.
+bool MovesAControl(const Animator& aAnimator) {
+  return std::ranges::any_of(aAnimator.MovingObjects(), [](const Ref<Object>& aMoved) {
+    const auto lControls = aMoved->GetAllInChildren<Control>();
+    return std::ranges::any_of(lControls, [](const Ref<Control>& a) { return IsOnScreen(*a); });
+  });
+}
+
 }  // namespace
 
 void Driver::AddScreenBusyChecks() {
@@ -98,6 +107,10 @@ void Driver::AddScreenBusyChecks() {
     return std::ranges::any_of(Scenes::FindAllOfType<Text>(), [](const Ref<Text>& a) { return IsTyping(*a); });
   });
   AddBusyCheck("something fades", [lFades = std::make_shared<Fades>()] { return lFades->AnyMoved(); });
+  AddBusyCheck("a control is on the move", [] {
+    return std::ranges::any_of(Scenes::FindAllOfType<Animator>(),
+                               [](const Ref<Animator>& a) { return MovesAControl(*a); });
+  });
 }
 
 std::vector<UiItem> Driver::Ui() const {
