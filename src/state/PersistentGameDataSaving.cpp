@@ -8,6 +8,7 @@
 #include "state/PersistentGameData.h"
 #include "state/backend/PlayFabManager.h"
 #include "state/save/FileUtilites.h"
+#include "state/save/Keepsakes.h"
 
 namespace zyla {
 namespace {
@@ -21,23 +22,15 @@ const std::string& DataFolder() { return Environment::Current().dataFolder; }
 std::string SavePath() { return DataFolder() + "/" + PersistentGameData::FILE_NAME; }
 std::string BackupPath() { return FileUtilites::GetBackupPath(SavePath()); }
 
-// Where a save that could not be read in full is kept, without replacing one kept earlier.
-std::string NextKeepsakePath() {
-  std::string lPath = SavePath() + ".damaged";
-  for (int i = 2; Files().Look(lPath) != FileSystem::Entry::None; ++i) {
-    lPath = fmt::format("{}.damaged{}", SavePath(), i);
-  }
-  return lPath;
-}
-
 // Moves whatever is at aPath to a keepsake of its own. False, with an error, when it stays.
 bool SetAside(const std::string& aPath, std::string_view aWhy) {
-  const std::string lKeepsake = NextKeepsakePath();
+  const std::string lKeepsake = Keepsakes::NextPath(SavePath());
   if (!Files().Move(aPath, lKeepsake)) {
     Log::Error("[Persistent Game Data] - Unable to move \"{}\" aside: {}", aPath, Files().LastError());
     return false;
   }
   Log::Warning("[Persistent Game Data] - {} It is kept as \"{}\".", aWhy, lKeepsake);
+  Keepsakes::ForgetOldest(SavePath());
   return true;
 }
 
@@ -91,7 +84,9 @@ Copy JudgeCopy(std::string_view aText, PersistentGameData& aGame) {
 std::optional<SaveFile> Accept(Copy aCopy, std::string_view aText) {
   for (const std::string& lProblem : aCopy.problems)
     Log::Warning("[Persistent Game Data] - Skipping part of the save: {}", lProblem);
-  if (!aCopy.problems.empty()) FileUtilites::WriteAllTextAtomic(aText, NextKeepsakePath());
+  if (!aCopy.problems.empty() && FileUtilites::WriteAllTextAtomic(aText, Keepsakes::NextPath(SavePath()))) {
+    Keepsakes::ForgetOldest(SavePath());
+  }
   return std::move(aCopy.file);
 }
 
@@ -249,8 +244,10 @@ void PersistentGameData::SetLocalSave() {
   hasDamagedFile = !localFile && !MoveDamagedFilesAside();
   if (localFile) return;
   Log::Info("[Persistent Game Data] - Unable to set local save.");
-  // A new game has been paid for nothing yet.
+  // A new game has been paid for nothing yet, and its player wears the defaults until they choose otherwise: so the
+  // first save already has them, and what is chosen before the first Done is kept.
   lives.CatchUp(0);
+  DressInDefaults();
 }
 
 // A temporary copy is left by a save that was cut short between its two steps. It is taken only when it is a whole

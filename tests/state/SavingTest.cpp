@@ -351,6 +351,61 @@ TEST_F(SavingTest, ReadingSettlesWhatWasLeftUnfinished) {
   EXPECT_EQ(lState.avatarSkinType, SkinType::SKIN2);
 }
 
+BodyAttributes LooksOf(const PlayerProfile& aPlayer) {
+  return {aPlayer.avatarSkinType,       aPlayer.avatarLipsColor, aPlayer.avatarEyeColor, aPlayer.avatarEyebrowsType,
+          aPlayer.avatarEyeShadowColor, aPlayer.avatarHairType,  aPlayer.avatarHairColor};
+}
+
+constexpr BodyAttributes kDefaultLooks{SkinType::SKIN2,      LipsColorType::TYPE1,    EyeColorType::WHITE,
+                                       EyebrowsType::NORMAL, EyeShadowColorType::TAN, HairType::LONG,
+                                       HairColorType::BROWN};
+
+// No outfit is stored before the first Done, but the looks are saved from the first choice on. What was never chosen
+// is the default, from the start.
+TEST_F(SavingTest, ANewPlayersLooksComeBackBeforeTheirFirstOutfitIsStored) {
+  EXPECT_EQ(LooksOf(State()), kDefaultLooks);
+  State().avatarHairColor = HairColorType::PINK;
+  State().avatarHairType = HairType::PONYHIGH;
+  State().avatarEyeShadowColor = EyeShadowColorType::RED;  // the first of its kind
+  State().MarkDirty();
+  Game().Frames(1);
+  Restart();
+  BodyAttributes lChosen = kDefaultLooks;
+  lChosen.hairColor = HairColorType::PINK;
+  lChosen.hairType = HairType::PONYHIGH;
+  lChosen.eyeShadowColor = EyeShadowColorType::RED;
+  EXPECT_EQ(LooksOf(State()), lChosen);
+  EXPECT_EQ(State().equippedClothingGuids, State().defaultContent);
+}
+
+// An older game began every feature at its first value and saved no outfit before the first Done: a feature still at
+// its first value there was never chosen and has the default, and any other was chosen. With an outfit, all was chosen.
+TEST_F(SavingTest, AnOlderSaveWithoutAnOutfitHasTheDefaultsWhereNothingWasChosen) {
+  BodyAttributes lSomeChosen = kDefaultLooks;
+  lSomeChosen.hairColor = HairColorType::PINK;
+  lSomeChosen.skinType = SkinType::SKIN5;
+  const BodyAttributes lSomeChosenInTheFile{.skinType = SkinType::SKIN5, .hairColor = HairColorType::PINK};
+  const struct {
+    const char* outfit;
+    BodyAttributes saved;
+    BodyAttributes read;
+  } kSaves[] = {
+      {"[]", {}, kDefaultLooks},
+      {"[]", lSomeChosenInTheFile, lSomeChosen},
+      {R"(["hat"])", {}, {}},
+  };
+  for (const auto& [lOutfit, lSaved, lRead] : kSaves) {
+    StartWithSave(fmt::format(
+        R"({{"saveFile_equippedClothingGuids":{},"saveFile_avatarHairColor":{},"saveFile_avatarHairType":{},)"
+        R"("saveFile_avatarEyeColor":{},"saveFile_avatarEyeShadowColor":{},"saveFile_avatarLipsColor":{},)"
+        R"("saveFile_avatarSkinType":{},"saveFile_avatarEyebrowsType":{}}})",
+        lOutfit, static_cast<int>(lSaved.hairColor), static_cast<int>(lSaved.hairType),
+        static_cast<int>(lSaved.eyeColor), static_cast<int>(lSaved.eyeShadowColor), static_cast<int>(lSaved.lipsColor),
+        static_cast<int>(lSaved.skinType), static_cast<int>(lSaved.eyebrowsType)));
+    EXPECT_EQ(LooksOf(State()), lRead) << lOutfit << " " << static_cast<int>(lSaved.hairColor);
+  }
+}
+
 TEST_F(SavingTest, LivesCatchUpWithTheTimeAway) {
   const auto lStartAfter = [&](int aSeconds) {
     StartWithSave(fmt::format(R"({{"lives":2,"livesResetTime":100,"livesInfiniteTime":1600,"saveTime":"{}"}})",
@@ -567,6 +622,28 @@ TEST_F(SavingTest, ATemporaryCopyIsTakenOnlyWhenItIsWholeAndAsNewAsTheFile) {
   EXPECT_EQ(State().Coins().Value(), 5000);
   EXPECT_EQ(CloudCoins(), 5000);
   EXPECT_FALSE(disk->Exists(SavePath(".bac")));
+}
+
+// Each crash that tears the temporary copy leaves one more to keep aside, so only the newest few are kept. Names that
+// are not of the keepsakes' making stay, and so does the save.
+TEST_F(SavingTest, OnlyTheNewestFewDamagedCopiesAreKept) {
+  SaveCoins(4321);
+  folder.Write("savefile.ovs.damaged-by-hand", "notes");
+  folder.Write("savefile.ovs.damaged02", "notes");
+  constexpr int kTorn = 8;
+  for (int i = 1; i <= kTorn; ++i) {
+    Stop();
+    folder.Write("savefile.ovs.bac", fmt::format("\xEF\xBB\xBF{{\"coins\":{}", i));
+    Start();
+    Game().Frames(3);
+    EXPECT_EQ(State().Coins().Value(), 4321) << i;
+  }
+  std::vector<std::string> lExpected{"savefile.ovs", "savefile.ovs.damaged-by-hand", "savefile.ovs.damaged02"};
+  for (int i = kTorn - 4; i <= kTorn; ++i) lExpected.push_back(fmt::format("savefile.ovs.damaged{}", i));
+  EXPECT_EQ(SaveFiles(), lExpected);
+  EXPECT_EQ(SavedText(fmt::format(".damaged{}", kTorn)), fmt::format("\xEF\xBB\xBF{{\"coins\":{}", kTorn));
+  EXPECT_EQ(SavedCoins(), 4321);
+  EXPECT_THAT(Game().TakeErrors(), IsEmpty());
 }
 
 TEST_F(SavingTest, AnEmptyOrInvalidCloudCopyIsNoSave) {

@@ -11,7 +11,10 @@
 #include "engine/input/Input.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Roster.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Interface.h"
 
 namespace zyla {
 namespace {
@@ -159,7 +162,25 @@ void Driver::Tap(std::string_view aName) {
     throw Error(
         fmt::format("{} tappable controls are named \"{}\", the first {}", lFound.size(), aName, lFound[0].path));
   }
-  Tap(lFound[0].rect.Center());
+  TapThrough(lFound[0]);
+}
+
+// What can change between the press and the release, a blocker that comes up or a control that moves away, may take
+// the tap: it counts only when the control itself took the click.
+void Driver::TapThrough(const UiItem& aControl) {
+  const Vec2 lCenter = aControl.rect.Center();
+  bool lUsed = false;
+  const Owner lListener;
+  Interface::OnUsed().Add(&lListener,
+                          [&](const Control& aUsed) { lUsed |= aUsed.GetObject().Path() == aControl.path; });
+  Input::FeedPress(0, lCenter);
+  Frames(1);
+  Input::FeedRelease(0, lCenter);
+  Frames(1);
+  if (lUsed || hasQuit) return;
+  const Ref<Object> lThere = Interface::ObjectAt(lCenter);
+  throw Error(fmt::format("the tap at {} {} did not reach {}: {}", lCenter.x, lCenter.y, aControl.path,
+                          lThere ? lThere->Path() + " is there now" : "nothing that takes a tap is there now"));
 }
 
 void Driver::Drag(Vec2 aFrom, Vec2 aTo) {

@@ -97,6 +97,8 @@ class Driver : public Owner {
   };
 
   void AddEngineCommands();
+  // Taps its centre, and throws unless the control took the click.
+  void TapThrough(const UiItem& aControl);
   // What a player waits for on any screen: nothing that still fades or types.
   void AddScreenBusyChecks();
   const BusyCheck* FindBusy() const;

@@ -20,12 +20,6 @@ bool IsOnScreen(const Component& aComponent) {
 
 bool IsReadable(Text& aText) { return aText.color.a > 0 && !aText.PlainText().empty() && IsOnScreen(aText); }
 
-bool ReachesControl(Vec2 aPoint) {
-  const Ref<Object> lHit = Interface::ObjectAt(aPoint);
-  const Ref<Control> lControl = lHit ? lHit->GetInParent<Control>() : nullptr;
-  return lControl && lControl->AcceptsInput();
-}
-
 // A path says "[n]" after a name that siblings share. One written for taps may leave it out, and fit each of them,
 // or say "[0]" after a name that nobody else has, which is how the first of a list is written while it is alone.
 bool NameFits(std::string_view aWritten, std::string_view aName) {
@@ -61,13 +55,14 @@ void List(const Object& aObject, std::vector<UiItem>& aItems) {
   const bool lIsText = lText && IsReadable(*lText);
   if (lIsControl || lIsText) {
     const Rect lRect = Interface::ScreenRectOf(aObject);
-    aItems.push_back({.name = aObject.Name(),
-                      .path = aObject.Path(),
-                      .rect = lRect,
-                      .text = lIsControl ? LabelOf(*lControl) : lText->PlainText(),
-                      .isControl = lIsControl,
-                      .tappable = lIsControl ? Interface::IsTappable(*lControl) : ReachesControl(lRect.Center()),
-                      .overflows = lIsText && lText->Overflows()});
+    aItems.push_back(
+        {.name = aObject.Name(),
+         .path = aObject.Path(),
+         .rect = lRect,
+         .text = lIsControl ? LabelOf(*lControl) : lText->PlainText(),
+         .isControl = lIsControl,
+         .tappable = lIsControl ? Interface::IsTappable(*lControl) : Interface::ControlAt(lRect.Center()) != nullptr,
+         .overflows = lIsText && lText->Overflows()});
   }
   for (const auto& lChild : aObject.ChildList()) List(*lChild, aItems);
 }
@@ -96,6 +91,15 @@ class Fades {
   std::vector<std::pair<Ref<Group>, float>> last;
 };
 
+// A tray that folds in or out, a popup that scales up, a list that slides in: an animator on its way to move an object
+// that holds a control on the screen, where a tap lands differently, or not at all, once it has arrived.
+bool MovesAControl(const Animator& aAnimator) {
+  return std::ranges::any_of(aAnimator.MovingObjects(), [](const Ref<Object>& aMoved) {
+    const auto lControls = aMoved->GetAllInChildren<Control>();
+    return std::ranges::any_of(lControls, [](const Ref<Control>& a) { return IsOnScreen(*a); });
+  });
+}
+
 }  // namespace
 
 void Driver::AddScreenBusyChecks() {
@@ -103,6 +107,10 @@ void Driver::AddScreenBusyChecks() {
     return std::ranges::any_of(Scenes::FindAllOfType<Text>(), [](const Ref<Text>& a) { return IsTyping(*a); });
   });
   AddBusyCheck("something fades", [lFades = std::make_shared<Fades>()] { return lFades->AnyMoved(); });
+  AddBusyCheck("a control is on the move", [] {
+    return std::ranges::any_of(Scenes::FindAllOfType<Animator>(),
+                               [](const Ref<Animator>& a) { return MovesAControl(*a); });
+  });
 }
 
 std::vector<UiItem> Driver::Ui() const {

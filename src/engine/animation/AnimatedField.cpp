@@ -24,6 +24,7 @@ size_t ChannelBytes(const Shape& aShape) { return static_cast<size_t>(aShape.cha
 AnimatedField::AnimatedField(Object& aRoot, const AnimatorGraph::Target& aTarget) {
   const auto lBind = [&](Object& aObject) {
     Contains(aTarget.field, ".") ? BindComponent(aObject, aTarget.field) : BindPlacement(aObject, aTarget.field);
+    if (shape) object = &aObject;
     return shape != nullptr;
   };
   const bool lOnRoot = aTarget.path.empty() || aTarget.path == ".";

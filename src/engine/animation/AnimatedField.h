@@ -19,6 +19,9 @@ class AnimatedField {
   // Parses the track's keys as values of this field, if nobody has yet.
   void Prepare(const AnimatorGraph::Track& aTrack, const std::shared_ptr<Pack>& aPack) const;
 
+  // The object whose field it is; null when an optional target was not found.
+  const Ref<Object>& Target() const { return object; }
+
   // Remembers the present value as the one to blend from.
   void BeginBlend();
   // aWeight is how far the blend has got.
@@ -35,6 +38,7 @@ class AnimatedField {
   Channels ReadChannels() const;
   void LeaveRest();
 
+  Ref<Object> object;
   Ref<Owner> owner;
   void* address = nullptr;  // null for an object's activity and a component's enabled flag
   const Shape* shape = nullptr;

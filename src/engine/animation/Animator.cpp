@@ -76,6 +76,12 @@ float Animator::NormalizedTime(int aLayer) const {
   return controller ? Playback()->layers.at(static_cast<size_t>(aLayer)).NormalizedTime() : 0;
 }
 
+std::vector<Ref<Object>> Animator::MovingObjects() const {
+  std::vector<Ref<Object>> lObjects;
+  if (controller && IsLive() && speed != 0) Playback()->CollectMovingObjects(lObjects);
+  return lObjects;
+}
+
 void Animator::Play(std::string_view aState, float aNormalizedTime) {
   if (!controller) return;
   bool lFound = false;

@@ -78,6 +78,11 @@ class Animator : public Component {
   // 1 at the end of the clip, and counting on from there.
   float NormalizedTime(int aLayer = 0) const;
 
+  // What it is on its way to move: the objects that a state's clip still animates while it plays to its end, or all
+  // that a layer animates while a change of state is due. None while it rests or loops, and none when it is disabled
+  // or a speed of zero holds it still.
+  std::vector<Ref<Object>> MovingObjects() const;
+
   // Jumps to the state of that name, in whichever layer has it, at the next update or Evaluate.
   void Play(std::string_view aState, float aNormalizedTime = 0);
   void Evaluate(float aSeconds);

@@ -72,6 +72,27 @@ void AnimatorPlayback::Abandon() {
   }
 }
 
+void AnimatorPlayback::CollectMovingObjects(std::vector<Ref<Object>>& aObjects) const {
+  if (binding != Binding::Done) return;
+  for (const Layer& lLayer : layers) {
+    const AnimatorGraph::State& lState = lLayer.State();
+    const bool lPlays = lState.speed != 0 && !lLayer.isSettled && !(lState.loops && lState.length > 0);
+    if (IsChangeDue(lLayer)) {
+      for (const AnimatedField& lField : lLayer.fields) aObjects.push_back(lField.Target());
+    } else if (lPlays) {
+      for (const AnimatorGraph::Track& lTrack : lState.tracks)
+        aObjects.push_back(lLayer.fields[lTrack.target].Target());
+    }
+  }
+  std::erase_if(aObjects, [](const Ref<Object>& a) { return !a; });
+}
+
+bool AnimatorPlayback::IsChangeDue(const Layer& aLayer) const {
+  if (aLayer.jump) return true;
+  const auto& lTransitions = aLayer.State().transitions;
+  return std::ranges::any_of(lTransitions, [&](const AnimatorGraph::Transition& a) { return Allows(a, aLayer); });
+}
+
 // A trigger is looked at before the clip moves on, and the clip's end after. A new state shows in the same step.
 void AnimatorPlayback::Step(Animator& aAnimator, Layer& aLayer, float aSeconds) {
   if (aLayer.jump) Enter(aAnimator, aLayer, *std::exchange(aLayer.jump, std::nullopt));

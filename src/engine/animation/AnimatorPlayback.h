@@ -52,6 +52,9 @@ class AnimatorPlayback {
   void Evaluate(Animator& aAnimator, float aSeconds);
   // Puts the fields back and makes any step under way stop.
   void Abandon();
+  // Adds the objects of the clips that do not loop and still play, and those of each layer that has a state to enter
+  // or a transition that it may take.
+  void CollectMovingObjects(std::vector<Ref<Object>>& aObjects) const;
 
   std::shared_ptr<const AnimatorGraph> graph;
   std::vector<Layer> layers;
@@ -63,6 +66,7 @@ class AnimatorPlayback {
   BoundState BindState(const AnimatorGraph::State& aState, const Layer& aLayer, Object& aObject) const;
   void Step(Animator& aAnimator, Layer& aLayer, float aSeconds);
   bool TakeTransition(Animator& aAnimator, Layer& aLayer);
+  bool IsChangeDue(const Layer& aLayer) const;
   bool Allows(const AnimatorGraph::Transition& aTransition, const Layer& aLayer) const;
   static void Enter(Animator& aAnimator, Layer& aLayer, Jump aJump);
   static void Advance(Animator& aAnimator, Layer& aLayer, float aSeconds);

@@ -73,7 +73,9 @@ void Control::OnPress(const PointerEvent& /*aEvent*/) {
 void Control::OnRelease(const PointerEvent& /*aEvent*/) { presses = std::max(presses - 1, 0); }
 
 void Control::OnClick(const PointerEvent& /*aEvent*/) {
-  if (wasPressAccepted && AcceptsInput()) Use();
+  if (!wasPressAccepted || !AcceptsInput()) return;
+  Interface::OnUsed().Raise(*this);
+  Use();
 }
 
 void Control::Validate() const {

@@ -92,6 +92,7 @@ void InputField::Deactivate() {
 
 void InputField::OnClick(const PointerEvent& aEvent) {
   if (!editing || !label) return Control::OnClick(aEvent);
+  Interface::OnUsed().Raise(*this);
   const float lX = Interface::ScreenToLocal(label->GetObject(), aEvent.position).x;
   size_t lIndex = 0;
   while (lIndex < text.size() && CaretX(lIndex) + CaretX(NextIndex(text, lIndex)) < 2 * lX)

@@ -29,6 +29,7 @@ namespace {
 
 struct Sounds {
   Event<const std::string&> onSound;
+  Event<const Control&> onUsed;
 };
 
 void Arrange(Object& aObject, Axis aAxis) {
@@ -73,12 +74,17 @@ Rect ScreenRectOf(const Object& aObject) { return HitTest::ScreenRect(aObject); 
 
 Vec2 ScreenToLocal(const Object& aObject, Vec2 aScreenPoint) { return HitTest::ScreenToLocal(aObject, aScreenPoint); }
 
-bool IsTappable(const Control& aControl) {
-  const Object& lObject = aControl.GetObject();
-  return aControl.AcceptsInput() && PointerRouter::PressTargetAt(ScreenRectOf(lObject).Center()) == &lObject;
+Ref<Control> ControlAt(Vec2 aScreenPoint) {
+  const Ref<Object> lTarget = PointerRouter::PressTargetAt(aScreenPoint);
+  const Ref<Control> lControl = lTarget ? lTarget->Get<Control>() : nullptr;
+  return lControl && lControl->AcceptsInput() ? lControl : nullptr;
 }
 
+bool IsTappable(const Control& aControl) { return ControlAt(ScreenRectOf(aControl.GetObject()).Center()) == &aControl; }
+
 Event<const std::string&>& OnSound() { return RunState<Sounds>().onSound; }
+
+Event<const Control&>& OnUsed() { return RunState<Sounds>().onUsed; }
 
 }  // namespace Interface
 }  // namespace zyla

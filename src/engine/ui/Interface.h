@@ -29,8 +29,14 @@ Ref<Object> ObjectAt(Vec2 aScreenPoint);
 Rect ScreenRectOf(const Object& aObject);
 Vec2 ScreenToLocal(const Object& aObject, Vec2 aScreenPoint);
 
+// The control whose handlers a press there would reach, as the input path routes it, when it takes input now; null
+// when a press there meets anything else: nothing, a blocker, a locked control, another kind of handler.
+Ref<Control> ControlAt(Vec2 aScreenPoint);
 // Whether a tap at the control's centre would reach it and be accepted.
 bool IsTappable(const Control& aControl);
+
+// Raised with a control that accepted a click, before it acts on it.
+Event<const Control&>& OnUsed();
 
 // Raised with a control's sound key when the player uses it.
 Event<const std::string&>& OnSound();

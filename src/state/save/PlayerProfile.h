@@ -93,6 +93,11 @@ struct PlayerProfile {
   bool isKid = true;  // until the age gate says otherwise
   bool isKidStatusReported = false;
   bool reportedAccountCreation = false;
+
+  // Puts on the default outfit, and gives every feature of the face, skin and hair that is still at its first value
+  // its default look. A new game starts so, and so a look at its first value is one that was never chosen: an older
+  // save without an outfit has one wherever the player left the feature alone. Every other look stays as chosen.
+  void DressInDefaults();
 };
 
 }  // namespace zyla

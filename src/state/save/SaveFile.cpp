@@ -67,18 +67,6 @@ bool IsEnterableName(std::string_view aName) {
   return true;
 }
 
-void DressInDefaults(PlayerProfile& aProfile) {
-  aProfile.equippedClothingGuids = {"9b885e41-8fb3-4f35-8f35-fcb85afaa7ad", "cfca8810-9007-46d9-a257-51f3b26641b3",
-                                    "da9b6c29-5020-41ff-b845-dd0519b72708"};
-  aProfile.avatarHairColor = HairColorType::BROWN;
-  aProfile.avatarHairType = HairType::LONG;
-  aProfile.avatarEyeColor = EyeColorType::WHITE;
-  aProfile.avatarEyeShadowColor = EyeShadowColorType::TAN;
-  aProfile.avatarLipsColor = LipsColorType::TYPE1;
-  aProfile.avatarSkinType = SkinType::SKIN2;
-  aProfile.avatarEyebrowsType = EyebrowsType::NORMAL;
-}
-
 // A gift that was revealed but never collected is paid at the next start.
 void PayRevealedGift(PersistentGameData& aGame) {
   if (aGame.StoreDailyRewardRevealedButUnclaimed()) aGame.TryClaimStoreDailyReward(aGame.unclaimedStoreDailyReward);
@@ -159,7 +147,7 @@ TimeSpan SaveFile::TimeSinceWritten() const {
 
 void SaveFile::ReadProfile(PersistentGameData& aGame) const {
   static_cast<PlayerProfile&>(aGame) = *this;
-  if (equippedClothingGuids.empty()) DressInDefaults(aGame);
+  if (equippedClothingGuids.empty()) aGame.DressInDefaults();
   // A street goal's level that was under way is abandoned.
   aGame.ReturnToMainProgress();
 }

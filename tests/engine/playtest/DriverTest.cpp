@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/render/Graphic.h"
 #include "engine/ui/Button.h"
 #include "playtest/Driver.h"
 #include "support/TempFolder.h"
@@ -102,6 +104,44 @@ TEST_F(DriverTest, TurnsTheWheelOverAList) {
   driver.Settle();
   EXPECT_TRUE(driver.CanTap("Row 3")) << "the wheel turned beside the list";
   EXPECT_THAT(driver.Execute("wheel 1 2")["why"].AsString(), HasSubstr("X Y NOTCHES"));
+}
+
+// Whatever stands between the finger and a control, ui and tap ask the hit test that the input path uses.
+TEST_F(DriverTest, ABlockerAModalOrALockedGroupTakesTheTap) {
+  const char* kBlockers[] = {
+      R"(<Canvas name="Modal" order="10"><Image name="Shade" anchor="fill" color="clear"/></Canvas>)",
+      R"(<Canvas name="Veil" order="10"><Group alpha="0"/><Image name="Shade" anchor="fill"/></Canvas>)",
+  };
+  for (const char* lBlocker : kBlockers) {
+    const Ref<Object> lOver = Template::Parse(lBlocker)->Instantiate();
+    driver.Frames(1);
+    EXPECT_EQ(Item("Go Button")["tappable"], false) << lBlocker;
+    EXPECT_THAT(driver.Execute("tap Go Button")["why"].AsString(), HasSubstr("takes no tap now")) << lBlocker;
+    lOver->Destroy();
+    driver.Frames(1);
+    EXPECT_EQ(Item("Go Button")["tappable"], true) << lBlocker;
+  }
+  screen->Add<Group>()->interactable = false;
+  driver.Frames(1);
+  EXPECT_EQ(Item("Go Button")["tappable"], false);
+  EXPECT_THAT(clicked, testing::IsEmpty());
+}
+
+// A blocker that comes up between the press and the release, as a tutorial's slide that begins just then, takes the
+// tap: the control never hears of it, and the driver says so.
+TEST_F(DriverTest, ATapTakenBeforeItsReleaseFailsAndSaysWhatTookIt) {
+  const Ref<Object> lBlocker =
+      Template::Parse(R"(<Canvas name="Blocker" order="10"><Image name="Shade" anchor="fill" color="clear"/></Canvas>)")
+          ->Instantiate();
+  lBlocker->SetActive(false);
+  App::OnFrameStart().Add(this, [&] {
+    if (Input::WasPressed()) lBlocker->SetActive(true);
+  });
+  const Json lAnswer = driver.Execute("tap Go Button");
+  EXPECT_EQ(lAnswer["ok"], false);
+  EXPECT_THAT(lAnswer["why"].AsString(),
+              HasSubstr("did not reach /Screen/Go Button: /Blocker(Clone)/Shade is there now"));
+  EXPECT_THAT(clicked, testing::IsEmpty());
 }
 
 TEST_F(DriverTest, SaysWhyACommandCannotBeDoneAndGoesOn) {
