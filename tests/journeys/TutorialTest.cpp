@@ -296,6 +296,23 @@ TEST_F(TutorialJourney, AButtonThatASlideWillTeachWorksUntilTheSlideShows) {
   EXPECT_EQ(Slide(), LOCATION_POSTM3_PROMPTFIRSTTASK_PRESSBUTTON);
 }
 
+// Once the goals are open, the hint waits for the list to settle before it points at the first goal; meanwhile the
+// first goal's price works, and nothing else does: closing the list would leave the hint with nothing to point at.
+TEST_F(TutorialJourney, WhileTheHintAtTheFirstGoalWaitsOnlyThatGoalWorks) {
+  Boot(R"({"match3Level": 1, "saveFile_hasTutorialCompleted_HasForcedFirstGoal": false})");
+  Press("Start Button");
+  SkipToIdle();
+  ASSERT_EQ(Slide(), LOCATION_POSTM3_PROMPTFIRSTTASK_SHOWTASK);
+  game->Tap(HitTest::ScreenRect(*Scenes::Find("Goals Holder - Shining Button/Button")).Center());
+  game->Frames(20);
+  ASSERT_EQ(TutorialController::Instance()->WaitingSlide(), nullptr) << "the second slide has yet to show";
+  EXPECT_TRUE(game->CanTap("Goal Holder(Clone)[0]/Btn"));
+  EXPECT_FALSE(game->CanTap("Goal Holder(Clone)[1]/Btn"));
+  EXPECT_FALSE(game->CanTap("Close Button"));
+  ASSERT_EQ(Slide(), LOCATION_POSTM3_PROMPTFIRSTTASK_PRESSBUTTON);
+  EXPECT_EQ(TutorialController::Instance()->AdvanceType(), TutorialAdvanceType::WAIT_FOR_BUTTON);
+}
+
 // While a slide waits, the speaker of the slide before stays and says its words at once; what it frames comes after.
 TEST_F(TutorialJourney, ASlideThatWaitsKeepsItsSpeakerAndSaysItsWordsAtOnce) {
   Boot(R"({"saveFile_hasTutorialCompleted_LocationMenu": false})");
