@@ -17,6 +17,7 @@
 #include "playtest/game/TutorialCommands.h"
 #include "shell/loading/LoadingController.h"
 #include "shell/panels/AndroidBackButtonController.h"
+#include "state/tuning/ABTestContoller.h"
 #include "story/flow/StoryController.h"
 #include "story/flow/StoryFlags.h"
 #include "story/support/StoryPlayer.h"
@@ -280,6 +281,28 @@ TEST_F(TutorialJourney, OnlyTheTaughtButtonWorksAndATapWillDoWhenItIsGone) {
   FinishTutorial(*game);
   game->Frames(2);
   EXPECT_TRUE(game->CanTap("Lives Holder"));
+}
+
+// The home screen's tour ends on the level's play button, whichever popup the win streaks call for: the one of the
+// popup that shows, with every other button locked.
+TEST_F(TutorialJourney, TheHomeTourEndsOnThePlayButtonOfThePopupThatShows) {
+  for (const bool lHasStreaks : {true, false}) {
+    SCOPED_TRACE(lHasStreaks ? "with win streaks" : "without win streaks");
+    Boot(R"({"saveFile_hasTutorialCompleted_LocationMenu": false})");
+    ABTestContoller::Instance()->Apply(
+        "LossAversionOverride", fmt::format(R"({{"payload": [{{"isWinStreakFeatureAvailable": {}}}]}})", lHasStreaks));
+    Press("Start Button");
+    SkipToIdle();
+    while (Slide() != LOCATION_EXPLAIN_MATCH_OBJECTIVES) FollowTutorialSlide(*game);
+    const std::string lTarget = lHasStreaks ? "Play Button (Loss Aversion)" : "Play Button";
+    EXPECT_EQ(TutorialController::Instance()->AdvanceType(), TutorialAdvanceType::WAIT_FOR_BUTTON);
+    for (const UiItem& lItem : game->Ui()) {
+      if (lItem.isControl) EXPECT_EQ(lItem.tappable, lItem.name == lTarget) << lItem.path;
+    }
+    Press(lTarget);
+    EXPECT_TRUE(State().hasTutorialCompleted_LocationMenu);
+    EXPECT_EQ(Scenes::ActiveName(), "Match3");
+  }
 }
 
 // The hint at the goals waits for the home screen to settle; until it shows, the goals open as ever, and opening them
