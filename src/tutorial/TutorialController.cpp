@@ -158,18 +158,27 @@ Routine TutorialController::WaitUntilFree() {
   spacingTimer = spacingThreshold;
 }
 
+bool TutorialController::LocksOthers(const TutorialSlideData& aSlide) {
+  return aSlide.lockOthers || !aSlide.buttonParent.empty();
+}
+
 bool TutorialController::TeachesAButton(const TutorialSlideData& aSlide) {
   return aSlide.AdvanceType() == WAIT_FOR_BUTTON && !aSlide.pressElite && !aSlide.button.empty();
 }
 
 // Until a slide shows, the button that it will teach works as ever, and pressing it does what the slide will ask.
+// When the slide before had every other button locked, they stay so: those that its popup brings too.
 Wait TutorialController::WaitWithTheButtonFree() {
   spacingTimer = 0;
   isInputBlockerEnabledInTutorial = false;
   overlay->ShowInputBlocker(false);
   waited = 0;
-  return Until([this] {
+  const bool lKeepsOthersLocked = slideIndex > 0 && LocksOthers(Slide()) && LocksOthers(tutorial->slides[slideIndex - 1]);
+  return Until([this, lKeepsOthersLocked] {
     if (!buttonToAttachAdvanceTrigger) ArmButtonEarly();
+    if (lKeepsOthersLocked && buttonToAttachAdvanceTrigger) {
+      locks.DisableAllInteractableButtonsExceptForTarget(buttonToAttachAdvanceTrigger);
+    }
     waited += Time::Delta();
     return waited >= Slide().wait;
   });

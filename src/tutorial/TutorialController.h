@@ -47,6 +47,7 @@ class TutorialController : public Singleton<TutorialController>, public ITutoria
   bool IsScreenReady() const;
   bool IsFree() const;
   Routine WaitUntilFree();
+  static bool LocksOthers(const TutorialSlideData& aSlide);
   static bool TeachesAButton(const TutorialSlideData& aSlide);
   Wait WaitWithTheButtonFree();
   void ArmButtonEarly();

@@ -17,6 +17,7 @@
 #include "playtest/game/TutorialCommands.h"
 #include "shell/loading/LoadingController.h"
 #include "shell/panels/AndroidBackButtonController.h"
+#include "state/tuning/ABTestContoller.h"
 #include "story/flow/StoryController.h"
 #include "story/flow/StoryFlags.h"
 #include "story/support/StoryPlayer.h"
@@ -282,6 +283,28 @@ TEST_F(TutorialJourney, OnlyTheTaughtButtonWorksAndATapWillDoWhenItIsGone) {
   EXPECT_TRUE(game->CanTap("Lives Holder"));
 }
 
+// The home screen's tour ends on the level's play button, whichever popup the win streaks call for: the one of the
+// popup that shows, with every other button locked.
+TEST_F(TutorialJourney, TheHomeTourEndsOnThePlayButtonOfThePopupThatShows) {
+  for (const bool lHasStreaks : {true, false}) {
+    SCOPED_TRACE(lHasStreaks ? "with win streaks" : "without win streaks");
+    Boot(R"({"saveFile_hasTutorialCompleted_LocationMenu": false})");
+    ABTestContoller::Instance()->Apply(
+        "LossAversionOverride", fmt::format(R"({{"payload": [{{"isWinStreakFeatureAvailable": {}}}]}})", lHasStreaks));
+    Press("Start Button");
+    SkipToIdle();
+    while (Slide() != LOCATION_EXPLAIN_MATCH_OBJECTIVES) FollowTutorialSlide(*game);
+    const std::string lTarget = lHasStreaks ? "Play Button (Loss Aversion)" : "Play Button";
+    EXPECT_EQ(TutorialController::Instance()->AdvanceType(), TutorialAdvanceType::WAIT_FOR_BUTTON);
+    for (const UiItem& lItem : game->Ui()) {
+      if (lItem.isControl) EXPECT_EQ(lItem.tappable, lItem.name == lTarget) << lItem.path;
+    }
+    Press(lTarget);
+    EXPECT_TRUE(State().hasTutorialCompleted_LocationMenu);
+    EXPECT_EQ(Scenes::ActiveName(), "Match3");
+  }
+}
+
 // The hint at the goals waits for the home screen to settle; until it shows, the goals open as ever, and opening them
 // is what the hint would have asked.
 TEST_F(TutorialJourney, AButtonThatASlideWillTeachWorksUntilTheSlideShows) {
@@ -294,6 +317,23 @@ TEST_F(TutorialJourney, AButtonThatASlideWillTeachWorksUntilTheSlideShows) {
   Press("Goals Holder - Shining Button/Button");
   EXPECT_TRUE(game->CanTap("Goal Holder(Clone)[0]/Btn"));
   EXPECT_EQ(Slide(), LOCATION_POSTM3_PROMPTFIRSTTASK_PRESSBUTTON);
+}
+
+// Once the goals are open, the hint waits for the list to settle before it points at the first goal; meanwhile the
+// first goal's price works, and nothing else does: closing the list would leave the hint with nothing to point at.
+TEST_F(TutorialJourney, WhileTheHintAtTheFirstGoalWaitsOnlyThatGoalWorks) {
+  Boot(R"({"match3Level": 1, "saveFile_hasTutorialCompleted_HasForcedFirstGoal": false})");
+  Press("Start Button");
+  SkipToIdle();
+  ASSERT_EQ(Slide(), LOCATION_POSTM3_PROMPTFIRSTTASK_SHOWTASK);
+  game->Tap(HitTest::ScreenRect(*Scenes::Find("Goals Holder - Shining Button/Button")).Center());
+  game->Frames(20);
+  ASSERT_EQ(TutorialController::Instance()->WaitingSlide(), nullptr) << "the second slide has yet to show";
+  EXPECT_TRUE(game->CanTap("Goal Holder(Clone)[0]/Btn"));
+  EXPECT_FALSE(game->CanTap("Goal Holder(Clone)[1]/Btn"));
+  EXPECT_FALSE(game->CanTap("Close Button"));
+  ASSERT_EQ(Slide(), LOCATION_POSTM3_PROMPTFIRSTTASK_PRESSBUTTON);
+  EXPECT_EQ(TutorialController::Instance()->AdvanceType(), TutorialAdvanceType::WAIT_FOR_BUTTON);
 }
 
 // While a slide waits, the speaker of the slide before stays and says its words at once; what it frames comes after.
