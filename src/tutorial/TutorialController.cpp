@@ -173,7 +173,8 @@ Wait TutorialController::WaitWithTheButtonFree() {
   isInputBlockerEnabledInTutorial = false;
   overlay->ShowInputBlocker(false);
   waited = 0;
-  const bool lKeepsOthersLocked = slideIndex > 0 && LocksOthers(Slide()) && LocksOthers(tutorial->slides[slideIndex - 1]);
+  const bool lKeepsOthersLocked =
+      slideIndex > 0 && LocksOthers(Slide()) && LocksOthers(tutorial->slides[slideIndex - 1]);
   return Until([this, lKeepsOthersLocked] {
     if (!buttonToAttachAdvanceTrigger) ArmButtonEarly();
     if (lKeepsOthersLocked && buttonToAttachAdvanceTrigger) {
