@@ -437,6 +437,23 @@ TEST_F(TutorialJourney, TheFramesTakeTheCellsAndTheChildThatTheSlideNames) {
   // Three cells less two of them: the one cell in the middle, whole.
   EXPECT_NEAR(lHole.size.x, lBlock.size.x / 3, 1);
   EXPECT_NEAR(lHole.Center().x, lBlock.Center().x, 1);
+
+  // The fan mail's meter is framed whole, the envelope at the slider's right end too, within the rim's border.
+  for (const Vec2Int lSize : {Vec2Int{1024, 768}, Vec2Int{1280, 720}}) {
+    Screen::SetSize(lSize);
+    EnterLevel(17);
+    ASSERT_EQ(Slide(), MATCH3_FANMAIL_SHOWMETER);
+    game->Frames(2);
+    const Object& lNowOverlay = TutorialController::Instance()->GetObject();
+    const float lNowScale = HitTest::ScreenRect(lNowOverlay).size.x / lNowOverlay.Size().x;
+    const Rect lFramed = HitTest::ScreenRect(*Scenes::Find("Show/Rim"));
+    const Rect lInside = Rect::Around(lFramed.Center(), lFramed.size - Vec2{60, 60} * lNowScale);
+    for (const char* lPart : {"FanMailCanvas/Slider", "FanMailCanvas/Envelope"}) {
+      const Rect lShown = HitTest::ScreenRect(*Scenes::Find(lPart));
+      EXPECT_NEAR(lShown.Intersection(lInside).size.x, lShown.size.x, 1) << lPart << " at " << lSize.x;
+      EXPECT_NEAR(lShown.Intersection(lInside).size.y, lShown.size.y, 1) << lPart << " at " << lSize.x;
+    }
+  }
 }
 
 // A rim whose parent is missing leaves the slide without one, and says why.
