@@ -581,6 +581,29 @@ TEST_F(TutorialJourney, ALevelTutorialRefusesOtherMovesAndLeavesNothingBehind) {
   ExpectAFreeBoard();
 }
 
+// The settings tray, opened while a slide speaks, comes in front of the shade and the speaker: what the pointer would
+// meet at its top toggle, were the tutorial's pictures solid, is that toggle.
+TEST_F(TutorialJourney, TheSettingsTrayOpensOverALevelTutorial) {
+  for (const auto [lLevel, lSize] : {std::pair(0, Vec2Int{1024, 768}), std::pair(12, Vec2Int{1280, 720})}) {
+    options.size = lSize;
+    Boot("{}");
+    EnterLevel(lLevel);
+    SCOPED_TRACE(fmt::format("level {} at {}x{}", lLevel + 1, lSize.x, lSize.y));
+    ASSERT_NE(AwaitTutorialSlide(*game), nullptr);
+    const Rect lBubble = Bubble();
+    Press("Settings Button");
+    game->Settle();
+    const Rect lToggle = HitTest::ScreenRect(*Scenes::Find("Music Toggle"));
+    EXPECT_FALSE(lToggle.Intersection(lBubble).IsEmpty()) << "the bubble stands where the tray opens";
+    Scenes::Find("Tutorial(Clone)/Show")->Get<Group>()->blocksInput = true;
+    const Ref<Graphic> lMet = HitTest::GraphicAt(lToggle.Center());
+    Scenes::Find("Tutorial(Clone)/Show")->Get<Group>()->blocksInput = false;
+    ASSERT_TRUE(lMet);
+    EXPECT_NE(lMet->GetObject().Path().find("/Settings/Tray/Music Toggle"), std::string::npos)
+        << lMet->GetObject().Path();
+  }
+}
+
 // A drag holds the finger down from the first cell to the second and lifts it there; a booster's button is tapped.
 TEST_F(TutorialJourney, TheHandHoldsAndReleasesAlongADragAndTapsAButton) {
   Boot("{}");
