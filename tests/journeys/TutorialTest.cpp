@@ -332,6 +332,18 @@ TEST_F(TutorialJourney, WhileTheHintAtTheFirstGoalWaitsOnlyThatGoalWorks) {
   EXPECT_TRUE(game->CanTap("Goal Holder(Clone)[0]/Btn"));
   EXPECT_FALSE(game->CanTap("Goal Holder(Clone)[1]/Btn"));
   EXPECT_FALSE(game->CanTap("Close Button"));
+  // Meanwhile the speaker of the slide before leaves the goals' prices and meters in view.
+  for (const Vec2Int lSize : {Vec2Int{1024, 768}, Vec2Int{1280, 720}}) {
+    Screen::SetSize(lSize);
+    game->Frames(10);
+    const std::vector<UiItem> lItems = game->Ui();
+    const Rect lBubble = HitTest::ScreenRect(*Scenes::Find("Tutorial Right/Side/Upright/Stand/Bubble"));
+    for (const UiItem& lItem : lItems) {
+      if (lItem.path.find("/Goal Pages/") == std::string::npos) continue;
+      EXPECT_TRUE(lItem.rect.Intersection(lBubble).IsEmpty()) << lItem.path << " at " << lSize.x;
+    }
+    ASSERT_EQ(TutorialController::Instance()->WaitingSlide(), nullptr) << "the second slide has yet to show";
+  }
   ASSERT_EQ(Slide(), LOCATION_POSTM3_PROMPTFIRSTTASK_PRESSBUTTON);
   EXPECT_EQ(TutorialController::Instance()->AdvanceType(), TutorialAdvanceType::WAIT_FOR_BUTTON);
 }
