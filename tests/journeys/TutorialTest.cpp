@@ -267,6 +267,25 @@ TEST_F(TutorialJourney, AnEarlyTapIsIgnoredAndAQuitStartsTheTutorialAgain) {
   EXPECT_EQ(Slide(), INTRO_DESCRIPTION);
 }
 
+// At the closet's last slide her tap prompt leaves the labels of the styles' filters in view.
+TEST_F(TutorialJourney, TheClosetsTapPromptKeepsClearOfTheFilters) {
+  for (const Vec2Int lSize : {Vec2Int{1024, 768}, Vec2Int{1280, 720}}) {
+    options.size = lSize;
+    Boot(R"({"saveFile_hasTutorialCompleted_AvatarCreation": false})");
+    Press("Start Button");
+    while (Slide() != INTRO_SHOW_CONFIRM) FollowTutorialSlide(*game);
+    game->Seconds(1);
+    const Rect lPrompt = HitTest::ScreenRect(*Scenes::Find("Tutorial Right/Side/Upright/Stand/Tap To Continue"));
+    int lLabels = 0;
+    for (const UiItem& lItem : game->Ui()) {
+      if (lItem.path.find("/Styles Menu/Filters/") == std::string::npos || lItem.name != "Label") continue;
+      ++lLabels;
+      EXPECT_TRUE(lItem.rect.Intersection(lPrompt).IsEmpty()) << lItem.text << " at " << lSize.x;
+    }
+    EXPECT_EQ(lLabels, 3) << lSize.x;
+  }
+}
+
 TEST_F(TutorialJourney, OnlyTheTaughtButtonWorksAndATapWillDoWhenItIsGone) {
   Boot(R"({"saveFile_hasTutorialCompleted_LocationMenu": false})");
   Press("Start Button");
