@@ -267,6 +267,25 @@ TEST_F(TutorialJourney, AnEarlyTapIsIgnoredAndAQuitStartsTheTutorialAgain) {
   EXPECT_EQ(Slide(), INTRO_DESCRIPTION);
 }
 
+// At the closet's last slide her tap prompt leaves the labels of the styles' filters in view.
+TEST_F(TutorialJourney, TheClosetsTapPromptKeepsClearOfTheFilters) {
+  for (const Vec2Int lSize : {Vec2Int{1024, 768}, Vec2Int{1280, 720}}) {
+    options.size = lSize;
+    Boot(R"({"saveFile_hasTutorialCompleted_AvatarCreation": false})");
+    Press("Start Button");
+    while (Slide() != INTRO_SHOW_CONFIRM) FollowTutorialSlide(*game);
+    game->Seconds(1);
+    const Rect lPrompt = HitTest::ScreenRect(*Scenes::Find("Tutorial Right/Side/Upright/Stand/Tap To Continue"));
+    int lLabels = 0;
+    for (const UiItem& lItem : game->Ui()) {
+      if (lItem.path.find("/Styles Menu/Filters/") == std::string::npos || lItem.name != "Label") continue;
+      ++lLabels;
+      EXPECT_TRUE(lItem.rect.Intersection(lPrompt).IsEmpty()) << lItem.text << " at " << lSize.x;
+    }
+    EXPECT_EQ(lLabels, 3) << lSize.x;
+  }
+}
+
 TEST_F(TutorialJourney, OnlyTheTaughtButtonWorksAndATapWillDoWhenItIsGone) {
   Boot(R"({"saveFile_hasTutorialCompleted_LocationMenu": false})");
   Press("Start Button");
@@ -332,6 +351,18 @@ TEST_F(TutorialJourney, WhileTheHintAtTheFirstGoalWaitsOnlyThatGoalWorks) {
   EXPECT_TRUE(game->CanTap("Goal Holder(Clone)[0]/Btn"));
   EXPECT_FALSE(game->CanTap("Goal Holder(Clone)[1]/Btn"));
   EXPECT_FALSE(game->CanTap("Close Button"));
+  // Meanwhile the speaker of the slide before leaves the goals' prices and meters in view.
+  for (const Vec2Int lSize : {Vec2Int{1024, 768}, Vec2Int{1280, 720}}) {
+    Screen::SetSize(lSize);
+    game->Frames(10);
+    const std::vector<UiItem> lItems = game->Ui();
+    const Rect lBubble = HitTest::ScreenRect(*Scenes::Find("Tutorial Right/Side/Upright/Stand/Bubble"));
+    for (const UiItem& lItem : lItems) {
+      if (lItem.path.find("/Goal Pages/") == std::string::npos) continue;
+      EXPECT_TRUE(lItem.rect.Intersection(lBubble).IsEmpty()) << lItem.path << " at " << lSize.x;
+    }
+    ASSERT_EQ(TutorialController::Instance()->WaitingSlide(), nullptr) << "the second slide has yet to show";
+  }
   ASSERT_EQ(Slide(), LOCATION_POSTM3_PROMPTFIRSTTASK_PRESSBUTTON);
   EXPECT_EQ(TutorialController::Instance()->AdvanceType(), TutorialAdvanceType::WAIT_FOR_BUTTON);
 }
@@ -437,6 +468,23 @@ TEST_F(TutorialJourney, TheFramesTakeTheCellsAndTheChildThatTheSlideNames) {
   // Three cells less two of them: the one cell in the middle, whole.
   EXPECT_NEAR(lHole.size.x, lBlock.size.x / 3, 1);
   EXPECT_NEAR(lHole.Center().x, lBlock.Center().x, 1);
+
+  // The fan mail's meter is framed whole, the envelope at the slider's right end too, within the rim's border.
+  for (const Vec2Int lSize : {Vec2Int{1024, 768}, Vec2Int{1280, 720}}) {
+    Screen::SetSize(lSize);
+    EnterLevel(17);
+    ASSERT_EQ(Slide(), MATCH3_FANMAIL_SHOWMETER);
+    game->Frames(2);
+    const Object& lNowOverlay = TutorialController::Instance()->GetObject();
+    const float lNowScale = HitTest::ScreenRect(lNowOverlay).size.x / lNowOverlay.Size().x;
+    const Rect lFramed = HitTest::ScreenRect(*Scenes::Find("Show/Rim"));
+    const Rect lInside = Rect::Around(lFramed.Center(), lFramed.size - Vec2{60, 60} * lNowScale);
+    for (const char* lPart : {"FanMailCanvas/Slider", "FanMailCanvas/Envelope"}) {
+      const Rect lShown = HitTest::ScreenRect(*Scenes::Find(lPart));
+      EXPECT_NEAR(lShown.Intersection(lInside).size.x, lShown.size.x, 1) << lPart << " at " << lSize.x;
+      EXPECT_NEAR(lShown.Intersection(lInside).size.y, lShown.size.y, 1) << lPart << " at " << lSize.x;
+    }
+  }
 }
 
 // A rim whose parent is missing leaves the slide without one, and says why.
@@ -562,6 +610,29 @@ TEST_F(TutorialJourney, ALevelTutorialRefusesOtherMovesAndLeavesNothingBehind) {
   EnterLevel(kTeachingLevels);
   EXPECT_FALSE(IsRunning());
   ExpectAFreeBoard();
+}
+
+// The settings tray, opened while a slide speaks, comes in front of the shade and the speaker: what the pointer would
+// meet at its top toggle, were the tutorial's pictures solid, is that toggle.
+TEST_F(TutorialJourney, TheSettingsTrayOpensOverALevelTutorial) {
+  for (const auto [lLevel, lSize] : {std::pair(0, Vec2Int{1024, 768}), std::pair(12, Vec2Int{1280, 720})}) {
+    options.size = lSize;
+    Boot("{}");
+    EnterLevel(lLevel);
+    SCOPED_TRACE(fmt::format("level {} at {}x{}", lLevel + 1, lSize.x, lSize.y));
+    ASSERT_NE(AwaitTutorialSlide(*game), nullptr);
+    const Rect lBubble = Bubble();
+    Press("Settings Button");
+    game->Settle();
+    const Rect lToggle = HitTest::ScreenRect(*Scenes::Find("Music Toggle"));
+    EXPECT_FALSE(lToggle.Intersection(lBubble).IsEmpty()) << "the bubble stands where the tray opens";
+    Scenes::Find("Tutorial(Clone)/Show")->Get<Group>()->blocksInput = true;
+    const Ref<Graphic> lMet = HitTest::GraphicAt(lToggle.Center());
+    Scenes::Find("Tutorial(Clone)/Show")->Get<Group>()->blocksInput = false;
+    ASSERT_TRUE(lMet);
+    EXPECT_NE(lMet->GetObject().Path().find("/Settings/Tray/Music Toggle"), std::string::npos)
+        << lMet->GetObject().Path();
+  }
 }
 
 // A drag holds the finger down from the first cell to the second and lifts it there; a booster's button is tapped.
