@@ -614,6 +614,15 @@ TEST_F(TutorialJourney, ALevelTutorialRefusesOtherMovesAndLeavesNothingBehind) {
 
 // The settings tray, opened while a slide speaks, comes in front of the shade and the speaker: what the pointer would
 // meet at its top toggle, were the tutorial's pictures solid, is that toggle.
+// The path of what is drawn topmost at the centre of a control, counting the tutorial's shade and speakers as solid.
+std::string TopmostAt(const std::string& aName) {
+  const auto lShow = Scenes::Find("Tutorial(Clone)/Show")->Get<Group>();
+  lShow->blocksInput = true;
+  const Ref<Graphic> lMet = HitTest::GraphicAt(HitTest::ScreenRect(*Scenes::Find(aName)).Center());
+  lShow->blocksInput = false;
+  return lMet ? lMet->GetObject().Path() : "nothing";
+}
+
 TEST_F(TutorialJourney, TheSettingsTrayOpensOverALevelTutorial) {
   for (const auto [lLevel, lSize] : {std::pair(0, Vec2Int{1024, 768}), std::pair(12, Vec2Int{1280, 720})}) {
     options.size = lSize;
@@ -632,6 +641,10 @@ TEST_F(TutorialJourney, TheSettingsTrayOpensOverALevelTutorial) {
     ASSERT_TRUE(lMet);
     EXPECT_NE(lMet->GetObject().Path().find("/Settings/Tray/Music Toggle"), std::string::npos)
         << lMet->GetObject().Path();
+    // The menu that the tray opens is in front of the slide as well.
+    Press("Leave Button");
+    game->Settle();
+    EXPECT_NE(TopmostAt("Stay Button").find("/Are You Sure Menu/"), std::string::npos) << TopmostAt("Stay Button");
   }
 }
 
