@@ -194,7 +194,7 @@ void DrawSubmitter::SubmitQuads(const DrawFrame& aFrame, const DrawCommand& aCom
 bool DrawSubmitter::Pick(const DrawFrame& aFrame, const DrawCommand& aCommand, const Rect& aOnly, size_t aPart) {
   picked.clear();
   pickedInks.clear();
-  const char* lHidden = &hiddenInPart[aPart * aFrame.quads.size()];
+  const char* lHidden = hiddenInPart.data() + aPart * aFrame.quads.size();
   for (int i = aCommand.first; i < aCommand.first + aCommand.count; ++i) {
     if (lHidden[i] || !Overlaps(aFrame.inks[i], aOnly)) continue;
     picked.push_back(aFrame.quads[i]);
