@@ -103,7 +103,7 @@ void DrawCuller::DropHidden(DrawFrame& aFrame, KeptDraws& aKept) {
 void DrawCuller::StartWalk(const DrawFrame& aFrame, KeptDraws& aKept) {
   aKept.quads.assign(aFrame.quads.size(), 1);
   aKept.commands.assign(aFrame.commands.size(), 1);
-  covers.clear();
+  covers.Clear();
   PairLayers(aFrame);
 }
 
@@ -129,7 +129,7 @@ void DrawCuller::PairLayers(const DrawFrame& aFrame) {
 size_t DrawCuller::PassLayerEnd(DrawFrame& aFrame, KeptDraws& aKept, size_t aEnd, int& aDepth) {
   const DrawCommand& lEnd = aFrame.commands[aEnd];
   const size_t lStart = partners[aEnd];
-  if (aDepth == 0 && IsCovered(lEnd.area)) {
+  if (aDepth == 0 && covers.Hide(lEnd.area)) {
     DropCommands(aFrame, aKept, lStart, aEnd + 1);
     return lStart;
   }
@@ -148,24 +148,35 @@ size_t DrawCuller::PassLayerEnd(DrawFrame& aFrame, KeptDraws& aKept, size_t aEnd
 // Quads under a cover go, last first, and those that cover what is beneath add to the covers.
 void DrawCuller::DropCovered(const DrawFrame& aFrame, KeptDraws& aKept, const DrawCommand& aCommand) {
   for (int i = aCommand.first + aCommand.count; i-- > aCommand.first;) {
-    if (IsCovered(aFrame.inks[i].Intersection(aCommand.area))) {
+    if (covers.Hide(aFrame.inks[i].Intersection(aCommand.area))) {
       aKept.quads[i] = 0;
       continue;
     }
-    if (aCommand.blend != Blend::Over) continue;
-    if (const std::optional<PixelSpan> lCover = CoverOf(aCommand.texture, aFrame.quads[i], aCommand.area))
-      AddCover(*lCover);
+    if (aCommand.blend == Blend::Over) covers.Add(aCommand.texture, aFrame.quads[i], aCommand.area);
   }
 }
 
-// With a pixel round it, as a device may touch one beyond the rectangle.
-bool DrawCuller::IsCovered(const Rect& aBounds) const {
-  PixelSpan lPixels = PixelSpan::Of(aBounds);
-  lPixels = {lPixels.left - 1, lPixels.top - 1, lPixels.right + 1, lPixels.bottom + 1};
-  return std::ranges::any_of(covers, [&](const PixelSpan& aCover) { return lPixels.Within(aCover); });
+void Covers::Add(const Texture* aTexture, const Quad& aQuad, const Rect& aClip, const PixelSpan* aWithin) {
+  std::optional<PixelSpan> lCover = CoverOf(aTexture, aQuad, aClip);
+  if (!lCover) return;
+  if (aWithin) {
+    *lCover = {std::max(lCover->left, aWithin->left), std::max(lCover->top, aWithin->top),
+               std::min(lCover->right, aWithin->right), std::min(lCover->bottom, aWithin->bottom)};
+    if (lCover->IsEmpty()) return;
+  }
+  Add(*lCover);
 }
 
-void DrawCuller::AddCover(PixelSpan aCover) {
+// With a pixel round it, as a device may touch one beyond the rectangle.
+bool Covers::Hide(PixelSpan aPixels) const {
+  return HideExactly({aPixels.left - 1, aPixels.top - 1, aPixels.right + 1, aPixels.bottom + 1});
+}
+
+bool Covers::HideExactly(const PixelSpan& aPixels) const {
+  return std::ranges::any_of(covers, [&](const PixelSpan& aCover) { return aPixels.Within(aCover); });
+}
+
+void Covers::Add(PixelSpan aCover) {
   for (auto lOld = covers.begin(); lOld != covers.end();) {
     if (aCover.Within(*lOld)) return;
     if (!TakesIn(aCover, *lOld)) {

@@ -88,14 +88,49 @@ void DrawSubmitter::Submit(const DrawFrame& aFrame, Texture* aTarget, std::span<
   deviceDraws = 0;
   DrawInto(aTarget);
   Pass lPass{aFrame, aTarget, aParts, 0};
+  FindHidden(aFrame, aParts, aFrom, aEnd);
   LayStart(lPass, aStart);
   for (size_t c = aFrom; c < aEnd; ++c) c = SubmitCommand(lPass, c);
   SDL_RenderFlush(GraphicsDevice::Renderer());
 }
 
+// Walks back from the top of each part, as the culler does over the whole frame, but with only what lies inside the
+// part: there, far more lies wholly under what is opaque. Layers are kept whole.
+void DrawSubmitter::FindHidden(const DrawFrame& aFrame, std::span<const Rect> aParts, size_t aFrom, size_t aEnd) {
+  hiddenInPart.assign(aParts.size() * aFrame.quads.size(), 0);
+  isPartHidden.assign(aParts.size(), 0);
+  for (size_t p = 0; p < aParts.size(); ++p) FindHiddenIn(aFrame, p, aParts[p], aFrom, aEnd);
+}
+
+void DrawSubmitter::FindHiddenIn(const DrawFrame& aFrame, size_t aPart, const Rect& aPixels, size_t aFrom,
+                                 size_t aEnd) {
+  const PixelSpan lPart = PixelSpan::Of(aPixels);
+  partCovers.Clear();
+  for (size_t c = aEnd; c-- > aFrom;) {
+    const DrawCommand& lCommand = aFrame.commands[c];
+    for (int lOpen = lCommand.kind == DrawCommand::Kind::PopLayer ? 1 : 0; lOpen > 0;)
+      lOpen -= aFrame.commands[--c].DepthStep();
+    if (lCommand.kind != DrawCommand::Kind::Quads) continue;
+    for (int i = lCommand.first + lCommand.count; i-- > lCommand.first;) {
+      PixelSpan lDrawn = PixelSpan::Of(aFrame.inks[i].Intersection(lCommand.area));
+      // With a pixel round it, as a device may touch one beyond the rectangle.
+      lDrawn = {std::max(lDrawn.left - 1, lPart.left), std::max(lDrawn.top - 1, lPart.top),
+                std::min(lDrawn.right + 1, lPart.right), std::min(lDrawn.bottom + 1, lPart.bottom)};
+      if (lDrawn.IsEmpty()) continue;
+      if (partCovers.HideExactly(lDrawn)) {
+        hiddenInPart[aPart * aFrame.quads.size() + static_cast<size_t>(i)] = 1;
+        continue;
+      }
+      if (lCommand.blend == Blend::Over) partCovers.Add(lCommand.texture, aFrame.quads[i], lCommand.area, &lPart);
+    }
+  }
+  isPartHidden[aPart] = partCovers.HideExactly(lPart) ? 1 : 0;
+}
+
 void DrawSubmitter::LayStart(const Pass& aPass, const Texture* aStart) {
   if (aStart) SDL_SetTextureBlendMode(aStart->Handle(), SDL_BLENDMODE_NONE);
   EachPart(aPass.parts, [&](const Rect* aPart) {
+    if (aPart && isPartHidden[static_cast<size_t>(aPart - aPass.parts.data())]) return;
     const SDL_Rect lPixels = aPart ? PixelsOf(*aPart) : SDL_Rect{};
     const SDL_Rect* lOnly = aPart ? &lPixels : nullptr;
     ++deviceDraws;
@@ -110,7 +145,9 @@ size_t DrawSubmitter::SubmitCommand(Pass& aPass, size_t aCommand) {
   const DrawCommand& lCommand = aPass.frame.commands[aCommand];
   if (lCommand.kind == DrawCommand::Kind::Quads) {
     if (Touches(aPass.parts, lCommand.area))
-      EachPart(aPass.parts, [&](const Rect* aPart) { SubmitQuads(aPass.frame, lCommand, aPart); });
+      EachPart(aPass.parts, [&](const Rect* aPart) {
+        SubmitQuads(aPass.frame, lCommand, aPart, aPart ? static_cast<size_t>(aPart - aPass.parts.data()) : 0);
+      });
   } else if (lCommand.kind == DrawCommand::Kind::PushLayer && !Touches(aPass.parts, lCommand.area)) {
     return LayerEnd(aPass.frame, aCommand);
   } else if (lCommand.kind == DrawCommand::Kind::PushLayer) {
@@ -138,13 +175,13 @@ void DrawSubmitter::CloseLayer(Pass& aPass, const DrawCommand& aCommand) {
   });
 }
 
-void DrawSubmitter::SubmitQuads(const DrawFrame& aFrame, const DrawCommand& aCommand, const Rect* aOnly) {
+void DrawSubmitter::SubmitQuads(const DrawFrame& aFrame, const DrawCommand& aCommand, const Rect* aOnly, size_t aPart) {
   SDL_Rect lClip = PixelsOf(aCommand.area);
   auto lQuads = std::span(aFrame.quads).subspan(aCommand.first, aCommand.count);
   auto lInks = std::span(aFrame.inks).subspan(aCommand.first, aCommand.count);
   if (aOnly) {
     const SDL_Rect lOnly = PixelsOf(*aOnly);
-    if (!SDL_IntersectRect(&lClip, &lOnly, &lClip) || !Pick(lQuads, lInks, *aOnly)) return;
+    if (!SDL_IntersectRect(&lClip, &lOnly, &lClip) || !Pick(aFrame, aCommand, *aOnly, aPart)) return;
     lQuads = picked;
     lInks = pickedInks;
   }
@@ -152,14 +189,16 @@ void DrawSubmitter::SubmitQuads(const DrawFrame& aFrame, const DrawCommand& aCom
   DrawQuads(aFrame, aCommand.texture, lClip, lQuads, lInks);
 }
 
-// Those quads that touch aOnly: what lies wholly outside would touch none of the pixels drawn. False when none do.
-bool DrawSubmitter::Pick(std::span<const Quad> aQuads, std::span<const Rect> aInks, const Rect& aOnly) {
+// Those quads that touch aOnly, the part numbered aPart, and show there: what lies wholly outside or wholly under
+// what is opaque would change none of the pixels drawn. False when none do.
+bool DrawSubmitter::Pick(const DrawFrame& aFrame, const DrawCommand& aCommand, const Rect& aOnly, size_t aPart) {
   picked.clear();
   pickedInks.clear();
-  for (size_t i = 0; i < aQuads.size(); ++i) {
-    if (!Overlaps(aInks[i], aOnly)) continue;
-    picked.push_back(aQuads[i]);
-    pickedInks.push_back(aInks[i]);
+  const char* lHidden = hiddenInPart.data() + aPart * aFrame.quads.size();
+  for (int i = aCommand.first; i < aCommand.first + aCommand.count; ++i) {
+    if (lHidden[i] || !Overlaps(aFrame.inks[i], aOnly)) continue;
+    picked.push_back(aFrame.quads[i]);
+    pickedInks.push_back(aFrame.inks[i]);
   }
   return !picked.empty();
 }

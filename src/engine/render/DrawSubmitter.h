@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/DrawCuller.h"
 #include "engine/render/DrawFrame.h"
 
 struct SDL_Texture;
@@ -32,12 +33,14 @@ class DrawSubmitter {
     size_t depth;
   };
 
+  void FindHidden(const DrawFrame& aFrame, std::span<const Rect> aParts, size_t aFrom, size_t aEnd);
+  void FindHiddenIn(const DrawFrame& aFrame, size_t aPart, const Rect& aPixels, size_t aFrom, size_t aEnd);
   void LayStart(const Pass& aPass, const Texture* aStart);
   size_t SubmitCommand(Pass& aPass, size_t aCommand);
   void OpenLayer(Pass& aPass, const DrawCommand& aCommand);
   void CloseLayer(Pass& aPass, const DrawCommand& aCommand);
-  void SubmitQuads(const DrawFrame& aFrame, const DrawCommand& aCommand, const Rect* aOnly);
-  bool Pick(std::span<const Quad> aQuads, std::span<const Rect> aInks, const Rect& aOnly);
+  void SubmitQuads(const DrawFrame& aFrame, const DrawCommand& aCommand, const Rect* aOnly, size_t aPart);
+  bool Pick(const DrawFrame& aFrame, const DrawCommand& aCommand, const Rect& aOnly, size_t aPart);
   void DrawQuads(const DrawFrame& aFrame, const Texture* aTexture, const SDL_Rect& aClip, std::span<const Quad> aQuads,
                  std::span<const Rect> aInks);
   void DrawRun(const DrawFrame& aFrame, SDL_Texture* aTexture, const SDL_Rect& aArea, std::span<const Quad> aQuads);
@@ -46,6 +49,11 @@ class DrawSubmitter {
   std::vector<std::shared_ptr<Texture>> sheets;
   std::vector<Quad> picked;  // those of a command that a partial submit draws
   std::vector<Rect> pickedInks;
+  // Of a partial submit: in each part, which quads lie under opaque ones drawn after them there, and whether the part
+  // is all under them, so that nothing need be laid beneath.
+  Covers partCovers;
+  std::vector<char> hiddenInPart;  // by part, then quad
+  std::vector<char> isPartHidden;
   int deviceDraws = 0;
 };
 

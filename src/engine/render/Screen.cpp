@@ -54,8 +54,10 @@ struct ScreenState {
     const bool lStartHolds =
         startCommands > 0 && start->Size() == Picture().Size() && aList.SameStart(startList) >= startCommands;
     if (startCommands > 0 && !lStartHolds) {
+      // This list parts from the others where it parted from the start, so the next ones are the first to count.
       startCommands = 0;
       alike = {};
+      return;
     }
     alike.commands = std::min(alike.commands, lSameAsShown);
     ++alike.lists;

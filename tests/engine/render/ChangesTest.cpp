@@ -179,6 +179,34 @@ TEST_F(Changes, WhatIsHiddenIsLeftOutAndThePictureStaysTheSame) {
   Screen::SetTrimmed(true);
 }
 
+// Inside a part drawn again, what lies under an opaque card is left out, and so is what the part starts from when
+// the card covers all of it; at the card's edges, and under a part of the card that is not opaque, it is drawn.
+TEST_F(Changes, WhatAPartHidesUnderAnOpaqueCardIsLeftOutAndThePictureStaysTheSame) {
+  Make(R"(<Canvas name="Canvas" scaling="None">
+      <Image name="Blinker" size="10 10" at="-150 -110" color="#FFFFFF"/>
+      <Image name="Back" sprite="ui/circle" size="200 200" color="#2040FF"/>
+      <Image name="Card" size="120 90" color="#FF8000"/>
+      <Image name="Ring" sprite="ui/ring" size="50 50" at="-20 0"/>
+      <Image name="Mover" size="16 16" color="#00FF0080"/>
+      <Image name="Lid" size="30 30" at="40 0" color="#800080"/>
+    </Canvas>)");
+  Frames(1);
+  Screen::Draw();
+  const Ref<Object> lBlinker = Scenes::Find("Blinker");
+  int lPartial = 0;
+  for (int i = 0; i < 60; ++i) {
+    const float t = static_cast<float>(i);
+    lBlinker->Get<Image>()->color = i % 2 == 0 ? Color{1, 1, 1, 1} : Color{1, 0, 0, 1};
+    Move("Mover", {-90 + 3 * t, 20 * std::sin(t / 6)});
+    if (i % 7 == 3) Move("Lid", {40 + 2 * std::sin(t), 30 * std::cos(t / 5)});
+    Frames(1);
+    Screen::Draw();
+    if (!IsWhole(Screen::LastChanges())) ++lPartial;
+    ASSERT_EQ(Differences(Screen::Picture().Read(), Screen::Capture()->Read()), 0) << "the screen at frame " << i;
+  }
+  EXPECT_GT(lPartial, 50);
+}
+
 TEST_F(Changes, AStillPictureIsNotDrawnAgainAndAChangeDrawsLittle) {
   Make(R"(<Canvas name="Canvas" scaling="None">
       <Image name="Back" anchor="fill" color="#202020"/>
