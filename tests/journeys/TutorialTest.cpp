@@ -770,12 +770,17 @@ TEST_F(TutorialJourney, ALevelSpeakerKeepsHerSideAndHidesNothingSheShows) {
           if (lPrompt && lPrompt->IsActive())
             EXPECT_FALSE(lCovers(HitTest::ScreenRect(*lPrompt), HitTest::ScreenRect(*Scenes::Find("Settings Button"))));
         }
-        // The level's panel, its goals with it, stays in view at every size; only a row lit across the whole board
-        // leaves her no room beside it.
-        if (lSlide->left != TutorialCharacterType::NONE && lSlide->slide != MATCH3_PRIVATEJETBOOSTER_PLACE) {
+        // The level's panel, its goals with it, stays in view at every size, even beside a row lit across the whole
+        // board; and cells lit with nothing else to show stay in view too.
+        if (lSlide->left != TutorialCharacterType::NONE) {
           const Rect lPanel = HitTest::ScreenRect(*Scenes::Find("Left Panel"));
           EXPECT_FALSE(lCovers(lBubble, lPanel));
           EXPECT_FALSE(lCovers(FigureOnScreen("Tutorial Left"), lPanel));
+          const std::optional<TutorialTarget>& lLit = lSlide->keyhole;
+          if (lLit && lLit->object.empty() && !lSlide->rim && !lSlide->hand) {
+            EXPECT_FALSE(lCovers(lBubble, CellsOnScreen(lLit->from, lLit->to)));
+            EXPECT_FALSE(lCovers(FigureOnScreen("Tutorial Left"), CellsOnScreen(lLit->from, lLit->to)));
+          }
         }
         PlaySlide(*lSlide, 0);
       }
