@@ -54,7 +54,8 @@ void TutorialOverlay::Describe(Type<TutorialOverlay> aType) {
       .Field("handControl", &Self::handControl)
       .Field("inputBlockerImage", &Self::inputBlockerImage)
       .Field("keyholeBorderOffset", &Self::keyholeBorderOffset)
-      .Field("rimHighlightBorderOffset", &Self::rimHighlightBorderOffset);
+      .Field("rimHighlightBorderOffset", &Self::rimHighlightBorderOffset)
+      .Field("roomMargin", &Self::roomMargin);
 }
 
 // The bubbles' default places are where the template puts them.
@@ -138,8 +139,10 @@ void TutorialOverlay::Show(const TutorialSlideData& aSlide, const Ref<Match3Game
   panelOffset = aSlide.panelOffset;
   text = lText;
   followsLevelGap = board && panelOffset == Vec2{};
-  levelGap = followsLevelGap ? LevelGap() : std::nullopt;
+  levelGap = pastLevelPanel = std::nullopt;
+  leftPanel->ScaleFigure(1);
   ShowSpeakers();
+  PlaceSpeakers();
   aSlide.gradient ? EnableGradient() : DisableGradient();
 }
 
@@ -275,14 +278,33 @@ void TutorialOverlay::ShowSpeakers() const {
 }
 
 Vec2 TutorialOverlay::LeftStand() const {
-  return levelGap ? Vec2{leftPanel->OffsetToStandAt(levelGap->Center().x), 0} : panelOffset;
+  if (levelGap) return {leftPanel->OffsetToStandAt(levelGap->Center().x), 0};
+  if (!pastLevelPanel) return panelOffset;
+  const float lHalfWidth = leftPanel->FigureReach().x * FigureScaleFor(*pastLevelPanel) / 2;
+  return {leftPanel->OffsetToStandAt(pastLevelPanel->min.x + lHalfWidth), 0};
 }
 
-// A window resized while she speaks moves the room beside the level's panel.
+// A window resized while she speaks moves the room beside the level's panel. Where none is left, she stands past the
+// panel below what the slide shows, shrunk to fit there.
 void TutorialOverlay::PlaceSpeakers() {
   if (!followsLevelGap) return;
   levelGap = LevelGap();
+  pastLevelPanel = levelGap ? std::nullopt : RoomPastLevelPanel();
+  leftPanel->ScaleFigure(pastLevelPanel ? FigureScaleFor(*pastLevelPanel) : 1);
   leftPanel->StandAt(LeftStand());
+}
+
+std::optional<Rect> TutorialOverlay::RoomPastLevelPanel() const {
+  const Rect lShown = PointedAt();
+  if (lShown.IsEmpty() || !Scenes::Find(kLevelPanel) || leftPanel->FigureReach().x <= 0) return {};
+  const Rect lScreen = GetObject().WorldRect();
+  const float lMargin = roomMargin * std::abs(GetObject().WorldScale().x);
+  const Vec2 lMin{LevelPanelEdge() + lMargin, lShown.Max().y + lMargin};
+  return Rect{lMin, lScreen.Max() - lMin};
+}
+
+float TutorialOverlay::FigureScaleFor(const Rect& aRoom) const {
+  return std::min(1.0F, aRoom.size.y / leftPanel->FigureReach().y);
 }
 
 void TutorialOverlay::Hide() {
@@ -321,6 +343,8 @@ void TutorialOverlay::LateUpdate() {
   // In a level she keeps to her side over the board, and her bubble keeps clear of what the slide points at.
   const Rect lScreen = GetObject().WorldRect();
   std::optional<Rect> lLeftBand = levelGap;
+  if (pastLevelPanel)
+    lLeftBand = Rect{{pastLevelPanel->min.x, lScreen.min.y}, {pastLevelPanel->size.x, lScreen.size.y}};
   std::optional<Rect> lRightBand;
   const std::optional<Rect> lBeside = AreaOf(beside, 0);
   const Rect lAvoided = lBeside ? ToWorld(*lBeside) : board && panelOffset == Vec2{} ? PointedAt() : Rect();
@@ -337,7 +361,7 @@ void TutorialOverlay::LateUpdate() {
 std::optional<Rect> TutorialOverlay::LevelGap() const {
   const Ref<Object> lLevelPanel = board ? Scenes::Find(kLevelPanel) : nullptr;
   if (!lLevelPanel) return {};
-  const float lFrom = ToWorld(FromScreen(HitTest::ScreenRect(*lLevelPanel))).Max().x;
+  const float lFrom = LevelPanelEdge();
   if (const std::optional<Rect> lBeside = GapBetween(lFrom, BoardOnScreen().min.x)) return lBeside;
   float lTo = BoardOnScreen().Max().x;
   for (const std::optional<TutorialTarget>& lTarget : {keyhole, rim, hand}) {
@@ -345,6 +369,10 @@ std::optional<Rect> TutorialOverlay::LevelGap() const {
     if (lArea && ToWorld(*lArea).Max().x > lFrom) lTo = std::min(lTo, ToWorld(*lArea).min.x);
   }
   return GapBetween(lFrom, lTo);
+}
+
+float TutorialOverlay::LevelPanelEdge() const {
+  return ToWorld(FromScreen(HitTest::ScreenRect(*Scenes::Find(kLevelPanel)))).Max().x;
 }
 
 // That band of the screen, narrowed to keep clear of what the slide shows, if she fits into it.

@@ -69,6 +69,11 @@ class TutorialOverlay : public Component {
   void ResetRightTextBosAnchorPos() const;
   void PlaceSpeakers();
   std::optional<Rect> LevelGap() const;
+  float LevelPanelEdge() const;
+  // Below what the slide shows, from the level's panel to the screen's edge: where she stands, shrunk, when no room is
+  // left beside the panel.
+  std::optional<Rect> RoomPastLevelPanel() const;
+  float FigureScaleFor(const Rect& aRoom) const;
   std::optional<Rect> GapBetween(float aFrom, float aTo) const;
   Rect BoardOnScreen() const;
   // In a level, what the slide points at: the rim and the hand, or else the keyhole. In world units; empty without.
@@ -146,6 +151,8 @@ class TutorialOverlay : public Component {
   Ref<Object> inputBlockerImage;
   float keyholeBorderOffset = 40;
   float rimHighlightBorderOffset = 60;
+  // What a shrunk speaker keeps between her and the level's panel, or what the slide shows.
+  float roomMargin = 12;
   float conversionPixelsPerUnit = 0;
 
   Ref<Match3GameBoard> board;
@@ -161,6 +168,7 @@ class TutorialOverlay : public Component {
   // Whether the left speaker is placed anew as the screen changes.
   bool followsLevelGap = false;
   std::optional<Rect> levelGap;
+  std::optional<Rect> pastLevelPanel;
 };
 
 }  // namespace zyla

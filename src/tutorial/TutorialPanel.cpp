@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Text.h"
 
 namespace zyla {
@@ -48,6 +49,7 @@ namespace {
 
 constexpr float kMargin = 12;
 constexpr float kNarrowest = 200;
+constexpr std::string_view kTail = "Tail";
 
 }  // namespace
 
@@ -79,15 +81,21 @@ void TutorialPanel::KeepWithin(const std::optional<Rect>& aBand, const Rect& aCl
     lAt = bubbleAnchoredPos;
   }
   PlaceBubble(lSize, lAt);
-  if (!lIsTooNarrow || aClearOf.IsEmpty()) return;
-  // Above what it keeps clear of, or else below it.
-  const Rect lNow = lBubble.WorldRect();
+  if (aClearOf.IsEmpty()) return;
+  // Above what it keeps clear of, its tail too, or else below it.
+  const Rect lNow = WithTail(lBubble.WorldRect());
   if (lNow.Intersection(aClearOf).IsEmpty()) return;
   const float lUp = aClearOf.min.y - kMargin * lScale - lNow.Max().y;
   const float lDown = aClearOf.Max().y + kMargin * lScale - lNow.min.y;
   const bool lFitsAbove = lNow.min.y + lUp >= GetObject().Parent()->WorldRect().min.y;
   lAt.y += (lFitsAbove ? lUp : lDown) / lScale;
   PlaceBubble(lSize, lAt);
+}
+
+Rect TutorialPanel::WithTail(const Rect& aBubble) const {
+  const Ref<Object> lTail = parts.textBubbleAnchor->Child(std::string(kTail));
+  if (!lTail) return aBubble;
+  return {aBubble.min, {aBubble.size.x, std::max(aBubble.Max().y, lTail->WorldRect().Max().y) - aBubble.min.y}};
 }
 
 void TutorialPanel::PlaceBubble(Vec2 aSize, Vec2 aAt) {
@@ -114,6 +122,28 @@ float TutorialPanel::OffsetToStandAt(float aWorldX) const {
   const Rect lScreenRect = GetObject().Parent()->WorldRect();
   const float lFromEdge = (IsLeft() ? aWorldX - lScreenRect.min.x : lScreenRect.Max().x - aWorldX) / ScreenScale();
   return (lFromEdge - StandFromEdge({})) * (IsLeft() ? 1.0F : -1.0F);
+}
+
+void TutorialPanel::ScaleFigure(float aScale) {
+  Object& lFigure = *parts.characterImage;
+  if (!figurePlacement) figurePlacement = lFigure.GetPlacement();
+  figureScale = aScale;
+  lFigure.SetScale(figurePlacement->scale * aScale);
+  lFigure.SetPosition(figurePlacement->position * aScale);
+}
+
+Vec2 TutorialPanel::FigureReach() const {
+  Rect lUnion;
+  for (const Ref<Renderer>& lPart : parts.characterImage->GetAllInChildren<Renderer>()) {
+    const std::optional<Rect> lBounds = lPart->LocalBounds();
+    if (!lBounds) continue;
+    const Rect lShown = lPart->GetObject().LocalToWorld().Bounds(*lBounds);
+    const Vec2 lMin{std::min(lUnion.min.x, lShown.min.x), std::min(lUnion.min.y, lShown.min.y)};
+    const Vec2 lMax{std::max(lUnion.Max().x, lShown.Max().x), std::max(lUnion.Max().y, lShown.Max().y)};
+    lUnion = lUnion.IsEmpty() ? lShown : Rect{lMin, lMax - lMin};
+  }
+  const float lBottom = GetObject().Parent()->WorldRect().Max().y;
+  return Vec2{lUnion.size.x, lBottom - lUnion.min.y} / figureScale;
 }
 
 void TutorialPanel::RememberBubble() {

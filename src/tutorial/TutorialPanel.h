@@ -57,10 +57,16 @@ class TutorialPanel : public Component {
   float NarrowestReach() const;
   // The offset from her corner at which she stands at that world x.
   float OffsetToStandAt(float aWorldX) const;
+  // Shrinks her figure towards her feet, below the screen's edge; 1 gives it back its own size.
+  void ScaleFigure(float aScale);
+  // How wide her figure is and how far up the screen it reaches at its own size, in world units.
+  Vec2 FigureReach() const;
 
  private:
   void RememberBubble();
   void PlaceBubble(Vec2 aSize, Vec2 aAt);
+  // The bubble's rectangle, reaching down to the tip of its tail.
+  Rect WithTail(const Rect& aBubble) const;
   bool IsLeft() const { return GetObject().GetPlacement().anchorMin.x < 0.5F; }
   // World units to the layout's.
   float ScreenScale() const;
@@ -75,6 +81,9 @@ class TutorialPanel : public Component {
   // The bubble as the template has it, and the room round its text.
   std::optional<Placement> bubblePlacement;
   Vec2 textMargins;
+  // The figure's holder as the template has it, and how much it is shrunk.
+  std::optional<Placement> figurePlacement;
+  float figureScale = 1;
 };
 
 }  // namespace zyla

@@ -770,12 +770,17 @@ TEST_F(TutorialJourney, ALevelSpeakerKeepsHerSideAndHidesNothingSheShows) {
           if (lPrompt && lPrompt->IsActive())
             EXPECT_FALSE(lCovers(HitTest::ScreenRect(*lPrompt), HitTest::ScreenRect(*Scenes::Find("Settings Button"))));
         }
-        // The level's panel, its goals with it, stays in view at every size; only a row lit across the whole board
-        // leaves her no room beside it.
-        if (lSlide->left != TutorialCharacterType::NONE && lSlide->slide != MATCH3_PRIVATEJETBOOSTER_PLACE) {
+        // The level's panel, its goals with it, stays in view at every size, even beside a row lit across the whole
+        // board; and cells lit with nothing else to show stay in view too.
+        if (lSlide->left != TutorialCharacterType::NONE) {
           const Rect lPanel = HitTest::ScreenRect(*Scenes::Find("Left Panel"));
           EXPECT_FALSE(lCovers(lBubble, lPanel));
           EXPECT_FALSE(lCovers(FigureOnScreen("Tutorial Left"), lPanel));
+          const std::optional<TutorialTarget>& lLit = lSlide->keyhole;
+          if (lLit && lLit->object.empty() && !lSlide->rim && !lSlide->hand) {
+            EXPECT_FALSE(lCovers(lBubble, CellsOnScreen(lLit->from, lLit->to)));
+            EXPECT_FALSE(lCovers(FigureOnScreen("Tutorial Left"), CellsOnScreen(lLit->from, lLit->to)));
+          }
         }
         PlaySlide(*lSlide, 0);
       }
@@ -806,6 +811,32 @@ TEST_F(TutorialJourney, ALevelSpeakerFindsHerPlaceAgainWhenTheWindowIsResized) {
       EXPECT_NEAR(lOnScreen.size.y, lBubble.size.y, 0.5F);
       if (lSize.x == 2560) EXPECT_FALSE(lCovers(lBubble, HitTest::ScreenRect(*Scenes::Find("Left Panel"))));
     }
+  }
+}
+
+// A row lit across the whole board leaves a narrow screen no room beside the level's panel: she stands below the row,
+// shrunk, and stands tall again where a wide screen gives her room.
+TEST_F(TutorialJourney, ALevelSpeakerShrinksBelowARowLitAcrossTheBoard) {
+  const auto lCovers = [](const Rect& aOne, const Rect& aOther) { return !aOne.Intersection(aOther).IsEmpty(); };
+  options.size = {2560, 1080};
+  Boot("{}");
+  EnterLevel(9);
+  FollowTutorialSlide(*game);
+  const TutorialSlideData* lSlide = AwaitTutorialSlide(*game);
+  ASSERT_TRUE(lSlide && lSlide->slide == MATCH3_PRIVATEJETBOOSTER_PLACE);
+  game->Seconds(1);
+  const float lTall = FigureOnScreen("Tutorial Left").size.y;
+  for (const Vec2Int lSize : {Vec2Int{1280, 720}, Vec2Int{1024, 768}, Vec2Int{2560, 1080}}) {
+    SCOPED_TRACE(fmt::format("at {}x{}", lSize.x, lSize.y));
+    Screen::SetSize(lSize);
+    const Rect lBubble = Bubble();
+    const Rect lFigure = FigureOnScreen("Tutorial Left");
+    const Rect lRow = CellsOnScreen(lSlide->keyhole->from, lSlide->keyhole->to);
+    for (const Rect& lShown : {lRow, HitTest::ScreenRect(*Scenes::Find("Left Panel"))}) {
+      EXPECT_FALSE(lCovers(lBubble, lShown));
+      EXPECT_FALSE(lCovers(lFigure, lShown));
+    }
+    if (lSize.x == 2560) EXPECT_NEAR(lFigure.size.y, lTall, 1);
   }
 }
 
