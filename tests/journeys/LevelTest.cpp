@@ -69,6 +69,13 @@ class LevelJourney : public testing::Test, public Owner {
     game->Settle();
   }
 
+  // A reward meter whose needle stops at once and whose ad is short, so that a claim can be timed.
+  static void QuickMeter() {
+    ABTestContoller::Instance()->Apply(
+        "ZazudedazudeOverride",
+        R"({"payload": [{"numNeedleJumps": 3, "adDelayMS": 900, "standardClaimDelayMS": 0, "needleSpeedMultiplier": 0}]})");
+  }
+
   void Deal(int aMoves, int aHearts) {
     const std::string lText = fmt::format("moves {}\ngoals heart {}{}", aMoves, aHearts, kBoard);
     Level().InitializeExternalLevel(Match3LevelData::Parse(lText), 0, true);
@@ -210,9 +217,7 @@ TEST_F(LevelJourney, ClosingTheWindowOnAnUnclaimedWinStillPaysAndScoresIt) {
 
 TEST_F(LevelJourney, TheMultipliedClaimCostsAWholeAdAndOnlyTheFirstClaimCounts) {
   Enter();
-  ABTestContoller::Instance()->Apply(
-      "ZazudedazudeOverride",
-      R"({"payload": [{"numNeedleJumps": 3, "adDelayMS": 900, "standardClaimDelayMS": 0, "needleSpeedMultiplier": 0}]})");
+  QuickMeter();
   WinWithSevenToSpare();
   ASSERT_TRUE(game->WaitUntil([&] { return game->Shows("CLAIM x5"); }));
   Press("Claim Button");
@@ -236,9 +241,7 @@ TEST_F(LevelJourney, TheMultipliedClaimCostsAWholeAdAndOnlyTheFirstClaimCounts) 
 TEST_F(LevelJourney, AWatchedAdsClaimIsPaidEvenIfTheMeterIsLeftWhileItWaits) {
   const auto lWatchThen = [&](const std::function<void()>& aInterrupt) {
     Enter();
-    ABTestContoller::Instance()->Apply(
-        "ZazudedazudeOverride",
-        R"({"payload": [{"numNeedleJumps": 3, "adDelayMS": 900, "standardClaimDelayMS": 0, "needleSpeedMultiplier": 0}]})");
+    QuickMeter();
     WinWithSevenToSpare();
     ASSERT_TRUE(game->WaitUntil([&] { return game->Shows("CLAIM x5"); }));
     game->Tap("Claim Button");

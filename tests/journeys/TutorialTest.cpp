@@ -1,5 +1,6 @@
 // The tutorials, played by doing only what the hand and the texts say.
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "engine/animation/Animator.h"
@@ -97,6 +98,23 @@ class TutorialJourney : public Journey {
   }
 
   // By the allowed move of that number, counted round. Returns how many moves the slide allows.
+  // Plays every teaching level's tutorial at each size by its first allowed moves, checking each slide as it shows.
+  void ForEveryLevelSlide(std::initializer_list<Vec2Int> aSizes,
+                          const std::function<void(const TutorialSlideData&, Vec2Int)>& aCheck) {
+    for (const Vec2Int lSize : aSizes) {
+      options.size = lSize;
+      Boot("{}");
+      for (int lIndex = 0; lIndex < kTeachingLevels; ++lIndex) {
+        EnterLevel(lIndex);
+        while (const TutorialSlideData* lSlide = AwaitTutorialSlide(*game)) {
+          SCOPED_TRACE(fmt::format("{} at {}x{}", lSlide->slide, lSize.x, lSize.y));
+          aCheck(*lSlide, lSize);
+          PlaySlide(*lSlide, 0);
+        }
+      }
+    }
+  }
+
   size_t PlaySlide(const TutorialSlideData& aSlide, size_t aChoice) {
     if (aSlide.swipes.empty()) {
       FollowTutorialSlide(*game);
@@ -696,38 +714,29 @@ TEST_F(TutorialJourney, EveryLevelTutorialFinishesByEachAllowedMove) {
 // The shade opens on whole cells, so that none beside the lit window is cut in two: on the cells that the keyhole
 // names, or else on those inside the rim.
 TEST_F(TutorialJourney, TheLitWindowOfALevelTutorialEndsOnTheEdgesOfItsCells) {
-  for (const Vec2Int lSize : {Vec2Int{1024, 768}, Vec2Int{1280, 720}}) {
-    options.size = lSize;
-    Boot("{}");
-    for (int lIndex = 0; lIndex < kTeachingLevels; ++lIndex) {
-      EnterLevel(lIndex);
-      while (const TutorialSlideData* lSlide = AwaitTutorialSlide(*game)) {
-        SCOPED_TRACE(fmt::format("{} at {}x{}", lSlide->slide, lSize.x, lSize.y));
-        const std::optional<TutorialTarget>& lCells = lSlide->keyhole                              ? lSlide->keyhole
-                                                      : lSlide->rim && lSlide->rim->object.empty() ? lSlide->rim
-                                                                                                   : std::nullopt;
-        if (lCells && lCells->object.empty()) {
-          game->Frames(2);
-          const Rect lHole = HitTest::ScreenRect(*Scenes::Find("Show/Gradient/Keyhole"));
-          const Rect lFirst = CellsOnScreen({0, 0}, {0, 0});
-          const Rect lNamed = CellsOnScreen(lCells->from, lCells->to);
-          for (const auto [lEdge, lOrigin] :
-               {std::pair(lHole.min.x, lFirst.min.x), std::pair(lHole.Max().x, lFirst.min.x),
-                std::pair(lHole.min.y, lFirst.min.y), std::pair(lHole.Max().y, lFirst.min.y)}) {
-            const float lInCells = (lEdge - lOrigin) / lFirst.size.x;
-            EXPECT_NEAR(lInCells, std::round(lInCells), 1.5F / lFirst.size.x);
-          }
-          EXPECT_NEAR(lHole.Center().x, lNamed.Center().x, 1);
-          EXPECT_NEAR(lHole.Center().y, lNamed.Center().y, 1);
-          // Nor does it run past the board's frame.
-          const Rect lBoard = CellsOnScreen({0, 0}, Board().GetGrid().GetGridExtents());
-          EXPECT_NEAR(lHole.Intersection(lBoard).size.x, lHole.size.x, 1);
-          EXPECT_NEAR(lHole.Intersection(lBoard).size.y, lHole.size.y, 1);
-        }
-        PlaySlide(*lSlide, 0);
+  ForEveryLevelSlide({Vec2Int{1024, 768}, Vec2Int{1280, 720}}, [&](const TutorialSlideData& aSlide, Vec2Int) {
+    const std::optional<TutorialTarget>& lCells = aSlide.keyhole                             ? aSlide.keyhole
+                                                  : aSlide.rim && aSlide.rim->object.empty() ? aSlide.rim
+                                                                                             : std::nullopt;
+    if (lCells && lCells->object.empty()) {
+      game->Frames(2);
+      const Rect lHole = HitTest::ScreenRect(*Scenes::Find("Show/Gradient/Keyhole"));
+      const Rect lFirst = CellsOnScreen({0, 0}, {0, 0});
+      const Rect lNamed = CellsOnScreen(lCells->from, lCells->to);
+      for (const auto [lEdge, lOrigin] :
+           {std::pair(lHole.min.x, lFirst.min.x), std::pair(lHole.Max().x, lFirst.min.x),
+            std::pair(lHole.min.y, lFirst.min.y), std::pair(lHole.Max().y, lFirst.min.y)}) {
+        const float lInCells = (lEdge - lOrigin) / lFirst.size.x;
+        EXPECT_NEAR(lInCells, std::round(lInCells), 1.5F / lFirst.size.x);
       }
+      EXPECT_NEAR(lHole.Center().x, lNamed.Center().x, 1);
+      EXPECT_NEAR(lHole.Center().y, lNamed.Center().y, 1);
+      // Nor does it run past the board's frame.
+      const Rect lBoard = CellsOnScreen({0, 0}, Board().GetGrid().GetGridExtents());
+      EXPECT_NEAR(lHole.Intersection(lBoard).size.x, lHole.size.x, 1);
+      EXPECT_NEAR(lHole.Intersection(lBoard).size.y, lHole.size.y, 1);
     }
-  }
+  });
 }
 
 // The praise for a cascade would stand over the camera that the next hint points at.
@@ -749,43 +758,35 @@ TEST_F(TutorialJourney, TheBoardsPraiseWaitsWhileATutorialMoveIsPlayed) {
 
 TEST_F(TutorialJourney, ALevelSpeakerKeepsHerSideAndHidesNothingSheShows) {
   const auto lCovers = [](const Rect& aOne, const Rect& aOther) { return !aOne.Intersection(aOther).IsEmpty(); };
-  for (const Vec2Int lSize : {Vec2Int{1024, 768}, Vec2Int{1280, 720}, Vec2Int{2560, 1080}}) {
-    options.size = lSize;
-    Boot("{}");
-    for (int lIndex = 0; lIndex < kTeachingLevels; ++lIndex) {
-      EnterLevel(lIndex);
-      while (const TutorialSlideData* lSlide = AwaitTutorialSlide(*game)) {
-        SCOPED_TRACE(fmt::format("{} at {}x{}", lSlide->slide, lSize.x, lSize.y));
-        const Rect lBubble = Bubble();
-        ASSERT_FALSE(lBubble.IsEmpty());
-        EXPECT_EQ(lBubble.Center().x < lSize.x / 2.0F, lSlide->left != TutorialCharacterType::NONE);
-        const Ref<Object> lRim = Scenes::Find("Show/Rim");
-        if (lRim && lRim->IsActive()) EXPECT_FALSE(lCovers(lBubble, HitTest::ScreenRect(*lRim)));
-        if (lSlide->hand && lSlide->hand->object.empty())
-          EXPECT_FALSE(lCovers(lBubble, CellsOnScreen(lSlide->hand->from, lSlide->hand->to)));
-        // Her tap prompt leaves the level's gear in view.
-        game->Seconds(1);
-        for (const std::string lSide : {"Tutorial Left", "Tutorial Right"}) {
-          const Ref<Object> lPrompt = Scenes::Find(lSide + "/Side/Upright/Stand/Tap To Continue");
-          if (lPrompt && lPrompt->IsActive())
-            EXPECT_FALSE(lCovers(HitTest::ScreenRect(*lPrompt), HitTest::ScreenRect(*Scenes::Find("Settings Button"))));
-        }
-        // The level's panel, its goals with it, stays in view at every size, even beside a row lit across the whole
-        // board; and cells lit with nothing else to show stay in view too.
-        if (lSlide->left != TutorialCharacterType::NONE) {
-          const Rect lPanel = HitTest::ScreenRect(*Scenes::Find("Left Panel"));
-          EXPECT_FALSE(lCovers(lBubble, lPanel));
-          EXPECT_FALSE(lCovers(FigureOnScreen("Tutorial Left"), lPanel));
-          const std::optional<TutorialTarget>& lLit = lSlide->keyhole;
-          if (lLit && lLit->object.empty() && !lSlide->rim && !lSlide->hand) {
-            EXPECT_FALSE(lCovers(lBubble, CellsOnScreen(lLit->from, lLit->to)));
-            EXPECT_FALSE(lCovers(FigureOnScreen("Tutorial Left"), CellsOnScreen(lLit->from, lLit->to)));
-          }
-        }
-        PlaySlide(*lSlide, 0);
+  ForEveryLevelSlide({Vec2Int{1024, 768}, Vec2Int{1280, 720}, Vec2Int{2560, 1080}}, [&](const TutorialSlideData& aSlide,
+                                                                                        Vec2Int aSize) {
+    const Rect lBubble = Bubble();
+    ASSERT_FALSE(lBubble.IsEmpty());
+    EXPECT_EQ(lBubble.Center().x < aSize.x / 2.0F, aSlide.left != TutorialCharacterType::NONE);
+    const Ref<Object> lRim = Scenes::Find("Show/Rim");
+    if (lRim && lRim->IsActive()) EXPECT_FALSE(lCovers(lBubble, HitTest::ScreenRect(*lRim)));
+    if (aSlide.hand && aSlide.hand->object.empty())
+      EXPECT_FALSE(lCovers(lBubble, CellsOnScreen(aSlide.hand->from, aSlide.hand->to)));
+    // Her tap prompt leaves the level's gear in view.
+    game->Seconds(1);
+    for (const std::string lSide : {"Tutorial Left", "Tutorial Right"}) {
+      const Ref<Object> lPrompt = Scenes::Find(lSide + "/Side/Upright/Stand/Tap To Continue");
+      if (lPrompt && lPrompt->IsActive())
+        EXPECT_FALSE(lCovers(HitTest::ScreenRect(*lPrompt), HitTest::ScreenRect(*Scenes::Find("Settings Button"))));
+    }
+    // The level's panel, its goals with it, stays in view at every size, even beside a row lit across the whole
+    // board; and cells lit with nothing else to show stay in view too.
+    if (aSlide.left != TutorialCharacterType::NONE) {
+      const Rect lPanel = HitTest::ScreenRect(*Scenes::Find("Left Panel"));
+      EXPECT_FALSE(lCovers(lBubble, lPanel));
+      EXPECT_FALSE(lCovers(FigureOnScreen("Tutorial Left"), lPanel));
+      const std::optional<TutorialTarget>& lLit = aSlide.keyhole;
+      if (lLit && lLit->object.empty() && !aSlide.rim && !aSlide.hand) {
+        EXPECT_FALSE(lCovers(lBubble, CellsOnScreen(lLit->from, lLit->to)));
+        EXPECT_FALSE(lCovers(FigureOnScreen("Tutorial Left"), CellsOnScreen(lLit->from, lLit->to)));
       }
     }
-  }
+  });
 }
 
 // A window resized while she speaks: she stands where that size would have put her, clear of what she shows and,
