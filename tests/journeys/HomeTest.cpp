@@ -1,4 +1,6 @@
 // The home screen's own menus, the fashion show and the social rank.
+#include <fmt/format.h>
+
 #include "engine/data/JsonFields.h"
 #include "engine/platform/Environment.h"
 #include "engine/render/Text.h"
@@ -211,6 +213,50 @@ TEST_F(HomeJourney, FeedbackGoesByMailAndOnlyTheSwitchEndsThePrompts) {
   Back();
   lAsk();
   EXPECT_FALSE(game->CanTap("Yes Button"));
+}
+
+// However the prompt is closed, the home screen under it takes taps again, and its back key is the screen's again.
+TEST_F(HomeJourney, AClosedRatingPromptLeavesTheScreenBelowWorking) {
+  Arrive("{}");
+  const std::vector<std::vector<std::string_view>> lWays = {{"Question/Close Button"},
+                                                            {"back"},
+                                                            {"No Button", "Feedback/Close Button"},
+                                                            {"No Button", "back"},
+                                                            {"No Button", "Send Button"}};
+  for (const std::vector<std::string_view>& lWay : lWays) {
+    SCOPED_TRACE(fmt::format("{}", fmt::join(lWay, ", ")));
+    Assets::Load<Template>("menus/RatingPrompt")->Instantiate();
+    game->Seconds(0.5F);
+    ASSERT_FALSE(game->CanTap("Settings Button"));
+    for (const std::string_view lStep : lWay) lStep == "back" ? Back() : Press(lStep);
+    EXPECT_TRUE(game->CanTap("Settings Button"));
+  }
+  Back();
+  EXPECT_TRUE(game->CanTap("Stay Button")) << "the back key asks to quit, as on the bare home screen";
+  EXPECT_FALSE(RatingsPrompts::CheckHasAlreadyRated());
+}
+
+// Yes asks for the platform's own review sheet, which this platform has not, then opens the store page; the prompts
+// end there.
+TEST_F(HomeJourney, LovingItOpensTheStorePageAndEndsThePrompts) {
+  Arrive("{}");
+  std::vector<std::string> lLines;
+  Log::OnLine().Add(this, [&](LogLevel, const std::string& aLine) { lLines.push_back(aLine); });
+  Assets::Load<Template>("menus/RatingPrompt")->Instantiate();
+  game->Seconds(0.5F);
+  EXPECT_TRUE(game->Shows("\"Love It!\" takes you to the store to rate us."));
+  Press("Yes Button");
+  Log::OnLine().Remove(this);
+  EXPECT_THAT(lLines, testing::Contains("Native iOS review request wasn't performed due to incompatible platform."));
+  EXPECT_THAT(Environment::Current().openedUrls, testing::ElementsAre("https://example.com/store/zyla-glamora"));
+  EXPECT_TRUE(RatingsPrompts::CheckHasAlreadyRated());
+  EXPECT_EQ(RatingsPrompts::HasRated, 999);
+  EXPECT_TRUE(game->CanTap("Settings Button"));
+
+  Assets::Load<Template>("menus/RatingPrompt")->Instantiate();
+  game->Seconds(0.5F);
+  EXPECT_FALSE(game->CanTap("Yes Button"));
+  EXPECT_TRUE(game->CanTap("Settings Button"));
 }
 
 TEST_F(HomeJourney, ANewRankIsAnnouncedBeforeItsReward) {

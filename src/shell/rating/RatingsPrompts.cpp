@@ -8,6 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "shell/panels/AndroidBackButtonController.h"
+#include "shell/rating/IOSReviewRequest.h"
 #include "shell/settings/WebLinks.h"
 
 namespace zyla {
@@ -16,22 +17,20 @@ namespace {
 constexpr int ALREADY_RATED_VALUE = 999;
 constexpr const char* HAS_RATED_PREF_NAME = "HasRated";
 
-void NeverAskAgain() {
-  Preferences::SetInt(HAS_RATED_PREF_NAME, ALREADY_RATED_VALUE);
-  Preferences::Save();
-}
-
 }  // namespace
+
+int RatingsPrompts::HasRated = 0;
 
 void RatingsPrompts::Describe(Type<RatingsPrompts> aType) {
   aType.Field("Prompt", &RatingsPrompts::Prompt)
       .Field("EmailForm", &RatingsPrompts::EmailForm)
+      .Field("AndroidText", &RatingsPrompts::AndroidText)
       .Field("DontAsk", &RatingsPrompts::DontAsk)
       .Field("EmailBody", &RatingsPrompts::EmailBody)
       .Action("Yes_Enjoying", &RatingsPrompts::Yes_Enjoying)
       .Action("Not_Enjoying", &RatingsPrompts::Not_Enjoying)
       .Action("SendEmail", &RatingsPrompts::SendEmail)
-      .Action("CloseEmailCanvas", &RatingsPrompts::ClosePrompt)
+      .Action("CloseEmailCanvas", &RatingsPrompts::CloseEmailCanvas)
       .Action("ClosePrompt", &RatingsPrompts::ClosePrompt);
 }
 
@@ -51,44 +50,61 @@ std::string RatingsPrompts::MyEscapeURL(std::string_view aText) {
 
 void RatingsPrompts::Start() {
   CloseAllPanels();
-  if (CheckHasAlreadyRated()) return GetObject().Destroy();
+  HasRated = Preferences::GetInt(HAS_RATED_PREF_NAME, 0);
+  if (HasRated == ALREADY_RATED_VALUE) return GetObject().Destroy();
   PromptRating();
-  if (const auto lBackKey = AndroidBackButtonController::Instance())
-    lBackKey->Hold(*this, {this, &RatingsPrompts::ClosePrompt});
 }
 
 void RatingsPrompts::PromptRating() {
   Prompt->SetActive(true);
   EmailForm->SetActive(false);
+  if (AndroidText) AndroidText->SetActive(true);
+  HoldBackKey();
+}
+
+void RatingsPrompts::HoldBackKey() {
+  if (const auto lBackKey = AndroidBackButtonController::Instance())
+    lBackKey->Hold(*this, {this, &RatingsPrompts::ClosePrompt});
 }
 
 void RatingsPrompts::Yes_Enjoying() {
+  // Where the platform has a review sheet of its own, it is asked for first; here it declines, and the store's page
+  // opens.
+  IOSReviewRequest::RequestReview();
   WebLinks::Open(&WebLinks::storePage);
   Log::Info("WORKS");
   NeverAskAgain();
-  ClosePrompt();
+  CloseAllPanels();
 }
 
 void RatingsPrompts::Not_Enjoying() {
   CloseAllPanels();
   EmailForm->SetActive(true);
+  HoldBackKey();
 }
 
 void RatingsPrompts::SendEmail() {
   Device::OpenUrl("mailto:" + WebLinks::Load()->supportMail + "?subject=" + MyEscapeURL("Zyla_Feedback") +
                   "&body=" + MyEscapeURL(EmailBody->GetText()));
-  ClosePrompt();
-}
-
-void RatingsPrompts::ClosePrompt() {
   CloseAllPanels();
-  GetObject().Destroy();
 }
 
+void RatingsPrompts::CloseEmailCanvas() { CloseAllPanels(); }
+
+void RatingsPrompts::ClosePrompt() { CloseAllPanels(); }
+
+// Each panel brings its own shade, so that hidden they leave the screen below free.
 void RatingsPrompts::CloseAllPanels() {
   if (DontAsk->IsOn()) NeverAskAgain();
   Prompt->SetActive(false);
   EmailForm->SetActive(false);
+  if (const auto lBackKey = AndroidBackButtonController::Instance()) lBackKey->Release(*this);
+}
+
+void RatingsPrompts::NeverAskAgain() {
+  HasRated = ALREADY_RATED_VALUE;
+  Preferences::SetInt(HAS_RATED_PREF_NAME, HasRated);
+  Preferences::Save();
 }
 
 }  // namespace zyla

@@ -7,6 +7,7 @@
 #include "shell/IHomeScreen.h"
 #include "shell/audio/PlaySound.h"
 #include "shell/panels/MenuStack.h"
+#include "shell/rating/RatingsPrompts.h"
 #include "state/PersistentGameData.h"
 #include "state/analytics/AnalyticsManager.h"
 #include "story/chapters/UIChapterRoomSelector.h"
@@ -166,8 +167,8 @@ void StoryController::HandleChapterComplete(const ChapterDataSO& aChapter) {
 void StoryController::HandleChapterPopupClosing() {
   stateParams.chapterComingSoonActive = false;
   stateParams.chapterSelectMenuActive->SetValue(true);
-  // The prompt removes itself when the player has rated already.
-  if (screens->ratingPromptTemplate) screens->ratingPromptTemplate->Instantiate();
+  if (screens->ratingPromptTemplate && !RatingsPrompts::CheckHasAlreadyRated())
+    screens->ratingPromptTemplate->Instantiate();
 }
 
 void StoryController::HandleGoalBatchComplete(const GoalBatchDataSO& aBatch) {
