@@ -385,6 +385,24 @@ TEST_F(TutorialJourney, WhileTheHintAtTheFirstGoalWaitsOnlyThatGoalWorks) {
   EXPECT_EQ(TutorialController::Instance()->AdvanceType(), TutorialAdvanceType::WAIT_FOR_BUTTON);
 }
 
+// Pointing at the first goal, her bubble stands above her head at every size, within the screen.
+TEST_F(TutorialJourney, TheHintAtTheFirstGoalLeavesItsSpeakersHeadInView) {
+  Boot(R"({"match3Level": 1, "saveFile_hasTutorialCompleted_HasForcedFirstGoal": false})");
+  Press("Start Button");
+  SkipToIdle();
+  ASSERT_EQ(Slide(), LOCATION_POSTM3_PROMPTFIRSTTASK_SHOWTASK);
+  FollowTutorialSlide(*game);
+  ASSERT_EQ(Slide(), LOCATION_POSTM3_PROMPTFIRSTTASK_PRESSBUTTON);
+  for (const Vec2Int lSize : {Vec2Int{1024, 768}, Vec2Int{1280, 720}}) {
+    Screen::SetSize(lSize);
+    const Rect lBubble = Bubble();
+    const Rect lFigure = FigureOnScreen("Tutorial Right");
+    ASSERT_FALSE(lBubble.IsEmpty() || lFigure.IsEmpty());
+    EXPECT_LE(lBubble.Max().y, lFigure.min.y) << "at " << lSize.x;
+    EXPECT_GE(lBubble.min.y, 0) << "at " << lSize.x;
+  }
+}
+
 // While a slide waits, the speaker of the slide before stays and says its words at once; what it frames comes after.
 TEST_F(TutorialJourney, ASlideThatWaitsKeepsItsSpeakerAndSaysItsWordsAtOnce) {
   Boot(R"({"saveFile_hasTutorialCompleted_LocationMenu": false})");
@@ -737,6 +755,22 @@ TEST_F(TutorialJourney, TheLitWindowOfALevelTutorialEndsOnTheEdgesOfItsCells) {
       EXPECT_NEAR(lHole.Intersection(lBoard).size.y, lHole.size.y, 1);
     }
   });
+}
+
+// Likes climb after every move: the window on them lights the cell above them too, whole.
+TEST_F(TutorialJourney, TheWindowOnTheLikesLightsTheCellTheyClimbInto) {
+  Boot("{}");
+  EnterLevel(16);
+  const TutorialSlideData* lSlide = AwaitTutorialSlide(*game);
+  ASSERT_TRUE(lSlide && lSlide->slide == MATCH3_SHOW_LIKES && lSlide->rim);
+  game->Frames(2);
+  const Rect lHole = HitTest::ScreenRect(*Scenes::Find("Show/Gradient/Keyhole"));
+  const Vec2Int lTop{lSlide->rim->from.x, std::min(lSlide->rim->from.y, lSlide->rim->to.y)};
+  for (const Rect& lLit :
+       {CellsOnScreen(lSlide->rim->from, lSlide->rim->to), CellsOnScreen(lTop - Vec2Int{0, 1}, lTop - Vec2Int{0, 1})}) {
+    EXPECT_NEAR(lHole.Intersection(lLit).size.x, lLit.size.x, 1);
+    EXPECT_NEAR(lHole.Intersection(lLit).size.y, lLit.size.y, 1);
+  }
 }
 
 // The praise for a cascade would stand over the camera that the next hint points at.
