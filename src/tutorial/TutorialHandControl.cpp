@@ -67,11 +67,18 @@ void TutorialHandControl::LateUpdate() {
   if (isGesturingForGameBoardSpaces) MoveAlong();
 }
 
-// Only when the ends or the animated fraction have changed since the last frame.
+// Only when the ends or the animated fraction have changed since the last frame (by the sum of their hashes), or where
+// the hand's parent lies on the screen has: the ends are screen points, and its canvas may have been placed anew
+// meanwhile, as when it comes on again after a level's banner, fitted to the level's camera.
 void TutorialHandControl::MoveAlong() {
   const std::hash<float> lHash;
-  const size_t lNow = lHash(originPosition.x) + lHash(originPosition.y) + lHash(targetPosition.x) +
-                      lHash(targetPosition.y) + lHash(originToTargetLerp);
+  const Matrix lParent = HitTest::WorldToScreen(*handRectTrans) * handRectTrans->Parent()->LocalToWorld();
+  size_t lNow = 0;
+  for (const float lValue :
+       {originPosition.x, originPosition.y, targetPosition.x, targetPosition.y, originToTargetLerp, lParent.xAxis.x,
+        lParent.xAxis.y, lParent.yAxis.x, lParent.yAxis.y, lParent.origin.x, lParent.origin.y}) {
+    lNow += lHash(lValue);
+  }
   if (std::exchange(positionHash, lNow) == lNow) return;
   MoveTo(originPosition + (targetPosition - originPosition) * Clamp01(originToTargetLerp));
 }

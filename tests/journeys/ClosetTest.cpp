@@ -118,6 +118,49 @@ TEST_F(ClosetJourney, LooksNameAndPronounsAreThereAfterARestart) {
   EXPECT_EQ(State().pronounChoice, PronounType::NonBinary);
 }
 
+// A player who types a name and taps Done at once, as most do, still gets to choose: the closet waits until the choice
+// closes, 1.5 s after one is made or 3 s after it opens, and then goes home with the choice saved.
+TEST_F(ClosetJourney, DoneRightAfterTypingANameLeavesOnlyOnceThePronounChoiceCloses) {
+  const struct {
+    const char* choice;
+    PronounType saved;
+    float seconds;
+  } kCases[] = {{"He", PronounType::Male, 1.5F}, {nullptr, PronounType::NonBinary, 3}};
+  for (const auto& lCase : kCases) {
+    SCOPED_TRACE(lCase.choice ? lCase.choice : "no choice");
+    State().pronounChoice = PronounType::NonBinary;
+    State().playerName.clear();
+    Enter();
+    Press("Edit Name Button");
+    game->Type("Robin");
+    game->Tap("Confirm Button");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("She"); }));
+    if (lCase.choice) game->Tap(lCase.choice);
+    game->Seconds(lCase.seconds - 0.2F);
+    EXPECT_TRUE(game->CanTap("She"));
+    EXPECT_FALSE(LoadingController::IsBusy());
+    EXPECT_TRUE(game->WaitUntil([] { return Scenes::ActiveName() == "Location"; }));
+    EXPECT_EQ(State().pronounChoice, lCase.saved);
+    EXPECT_EQ(State().playerName, "Robin");
+  }
+}
+
+// With an item tried on that is not the player's, the choice comes first, and "Keep This Look?" once it has closed.
+TEST_F(ClosetJourney, TheKeepThisLookQuestionWaitsForThePronounChoice) {
+  EnterWithBucks(30);
+  TryOn({"ribbed_tank"});
+  Press("Edit Name Button");
+  game->Type("Robin");
+  game->Tap("Confirm Button");
+  ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("They"); }));
+  EXPECT_FALSE(game->CanTap("Buy All Button"));
+  game->Tap("They");
+  EXPECT_TRUE(game->WaitUntil([&] { return game->CanTap("Buy All Button"); }));
+  EXPECT_FALSE(game->CanTap("They"));
+  EXPECT_EQ(State().pronounChoice, PronounType::NonBinary);
+  EXPECT_EQ(Scenes::ActiveName(), "AvatarCreation");
+}
+
 // What each press on the looks is heard as, and what it leaves in the save.
 TEST_F(ClosetJourney, ALookAlreadyChosenOrTheOpenTabChangesNothingAndIsSilentButTheSkinIsHeard) {
   State().avatarHairColor = HairColorType::BROWN;

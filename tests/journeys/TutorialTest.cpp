@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Text.h"
+#include "foundation/utilities/Utilities.h"
 #include "foundation/widgets/FXRectTransAnimation.h"
 #include "journeys/Journey.h"
 #include "match3/board/Match3GameBoard.h"
@@ -711,6 +712,63 @@ TEST_F(TutorialJourney, TheHandHoldsAndReleasesAlongADragAndTapsAButton) {
   const auto [lTapStates, lTapReached] = lFingerStates();
   EXPECT_THAT(lTapStates, ElementsAre("Tap"));
   EXPECT_TRUE(lTapReached);
+}
+
+// The overlay is off while the level's banner plays, and its hand and rim were placed meanwhile: from the first frame
+// that each shows, the hand is on its way between the cells that it drags between, and the rim on its cells.
+TEST_F(TutorialJourney, TheHandAndTheRimAreOnTheirCellsFromTheFirstFrameThatShowsThem) {
+  const auto lShown = [](const char* aPath) {
+    const Ref<Object> lObject = Scenes::Find(aPath);
+    return lObject && !HitTest::VisibleRect(*lObject).IsEmpty();
+  };
+  for (const Vec2Int lSize : {Vec2Int{1280, 720}, Vec2Int{1024, 768}}) {
+    options.size = lSize;
+    Boot("{}");
+    for (int lIndex = 0; lIndex < kTeachingLevels; ++lIndex) {
+      Load("Nothing");
+      State().match3Level = lIndex;
+      LoadingController::Instance()->StartLoadToScene("Match3");
+      const TutorialSlideData* lSlide = nullptr;
+      int lFramesWaited = 0;
+      int lHandFrames = 0;
+      for (int i = 0; i < 900 && lFramesWaited < 30; ++i) {
+        game->Frames(1);
+        const Match3Controller* lLevel = Scenes::FindOfType<Match3Controller>().Get();
+        if (!lSlide && lLevel && lLevel->GetGameBoard()->CurrentLevel()) {
+          const std::string lName = lLevel->GetGameBoard()->CurrentLevel()->ShortName();
+          const auto& lTutorials = Assets::Load<TutorialScript>("TutorialScript")->tutorials;
+          const auto lTaught = std::ranges::find(lTutorials, lName, &TutorialData::level);
+          if (lTaught == lTutorials.end()) break;
+          lSlide = &lTaught->slides.front();
+        }
+        if (!lSlide) continue;
+        SCOPED_TRACE(fmt::format("{} at {}x{}, frame {}", lSlide->slide, lSize.x, lSize.y, i));
+        if (TutorialController::Instance()->WaitingSlide()) ++lFramesWaited;
+        if (lShown("Tutorial Hand/Pointer/Finger") && lSlide->hand && lSlide->hand->object.empty()) {
+          const Ref<Object> lHand = Scenes::Find("Tutorial Hand");
+          const Vec2 lAt = HitTest::WorldToScreen(*lHand).Apply(lHand->WorldPosition());
+          const Vec2 lFrom = Board().ScreenPositionOf(lSlide->hand->from);
+          const Vec2 lTo = Board().ScreenPositionOf(lSlide->hand->to);
+          const Vec2 lOnPath =
+              lSlide->hand->from == lSlide->hand->to ? lFrom : Utilities::NearestPointOnLineSegment(lFrom, lTo, lAt);
+          EXPECT_LT((lAt - lOnPath).Length(), 1) << lAt.x << ", " << lAt.y;
+          ++lHandFrames;
+        }
+        if (lShown("Show/Rim") && lSlide->rim && lSlide->rim->object.empty()) {
+          const Vec2 lRim = HitTest::ScreenRect(*Scenes::Find("Show/Rim")).Center();
+          const Vec2 lCells = CellsOnScreen(lSlide->rim->from, lSlide->rim->to).Center();
+          EXPECT_LT((lRim - lCells).Length(), 1.5F) << lRim.x << ", " << lRim.y;
+        }
+        const Ref<Object> lKeyhole = Scenes::Find("Show/Gradient/Keyhole");
+        const Rect lHole = lShown("Show/Gradient/Keyhole") ? HitTest::ScreenRect(*lKeyhole) : Rect();
+        if (lHole.size.x > 1 && lSlide->keyhole && lSlide->keyhole->object.empty()) {
+          const Vec2 lCells = CellsOnScreen(lSlide->keyhole->from, lSlide->keyhole->to).Center();
+          EXPECT_LT((lHole.Center() - lCells).Length(), 1.5F) << lHole.Center().x << ", " << lHole.Center().y;
+        }
+      }
+      if (lSlide && lSlide->hand && lSlide->hand->object.empty()) EXPECT_GT(lHandFrames, 0) << EnumName(lSlide->slide);
+    }
+  }
 }
 
 TEST_F(TutorialJourney, EveryLevelTutorialFinishesByEachAllowedMove) {

@@ -23,6 +23,10 @@ void Canvas::OnCreate() {
   Fit();
 }
 
+// Frames fit only the canvases that are on, so one that was off may have another camera or screen by now; what the
+// rest of this frame places on it, it places by the canvas's new place.
+void Canvas::OnEnable() { Fit(); }
+
 Canvas* Canvas::RootOf(const Object& aObject) {
   Canvas* lRoot = nullptr;
   for (const Object* lObject = &aObject; lObject; lObject = lObject->Parent().Get()) {

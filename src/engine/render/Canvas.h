@@ -30,7 +30,7 @@ class Canvas : public Sorted {
   Ref<Camera> ViewCamera() const;
   // Screen pixels to one layout pixel.
   float ScaleFactor() const;
-  // Places the object. This happens by itself at creation and in every frame.
+  // Places the object. This happens by itself at creation, when it comes on and in every frame.
   void Fit();
 
   Mode mode = Mode::Screen;
@@ -41,6 +41,7 @@ class Canvas : public Sorted {
 
  private:
   void OnCreate() override;
+  void OnEnable() override;
   bool IsManager() const override { return true; }
 };
 

@@ -247,9 +247,18 @@ void AvatarCreationSceneController::RefreshUI() {
   for (const Ref<InventoryStarScore>& lScore : starScores) lScore->Refresh();
 }
 
+// The choice of pronouns that the name's edit offers comes first: a tap here is what ends most edits.
 void AvatarCreationSceneController::ReportConfirmButtonPressed() {
+  if (WaitsForPronouns({this, &AvatarCreationSceneController::ReportConfirmButtonPressed})) return;
   if (!KeepTheLook()) return bulkPurchaseMenu->Open();
   GoHome();
+}
+
+bool AvatarCreationSceneController::WaitsForPronouns(Callback<> aThen) const {
+  const auto lName = Scenes::FindOfType<CharacterNameController>();
+  if (!lName || !lName->IsOfferingPronouns()) return false;
+  lName->AfterPronounOffer(std::move(aThen));
+  return true;
 }
 
 void AvatarCreationSceneController::GoHome() { GoToScene(kHomeScene); }
@@ -266,6 +275,7 @@ bool AvatarCreationSceneController::KeepTheLook() {
 }
 
 void AvatarCreationSceneController::GoToScene(const std::string& aScene) {
+  if (WaitsForPronouns({this, [this, aScene] { GoToScene(aScene); }})) return;
   AnalyticsManager::LogEvent("fashion_closet_close");
   LoadingController::Instance()->StartLoadToScene(aScene);
 }

@@ -41,7 +41,8 @@ class AvatarCreationSceneController : public Component {
   void OpenStylesMenu(bool aStarsEnabled = false);
   void OpenFeaturesMenu();
   void RefreshUI();
-  // Saves and leaves, or offers to buy what is worn but not owned.
+  // Saves and leaves, or offers to buy what is worn but not owned. Both, and every way out of the closet, wait while
+  // the choice of pronouns is offered.
   void ReportConfirmButtonPressed();
   // Saves the look, unless something worn is not owned.
   bool KeepTheLook();
@@ -58,6 +59,8 @@ class AvatarCreationSceneController : public Component {
   void OnCreate() override;
   void OnEnable() override;
   void Start() override;
+  // True when that waits for the choice of pronouns to close.
+  bool WaitsForPronouns(Callback<> aThen) const;
   void OnDisable() override;
   void OnQuit() override;
 

@@ -94,7 +94,9 @@ void CharacterNameController::FinishEditPlayerName() {
   const std::string lName = GetFilteredText(inputField->GetText(), lDidChange);
   KeepName(Trim(lName).empty() ? kFallbackName : lName);
   AnalyticsManager::LogEvent("changed_player_name");
-  if (IsActive()) StartRoutine(EndEditing());
+  if (!IsActive()) return;
+  isOfferingPronouns = LocalizationManager::CurrentLanguage() == Language::English;
+  StartRoutine(EndEditing());
 }
 
 void CharacterNameController::NameIfUnnamed() const {
@@ -105,7 +107,7 @@ Routine CharacterNameController::EndEditing() {
   co_await EndOfFrame();
   editButtonRaycastReceiver->SetActive(true);
   inputField->SetInteractable(false);
-  if (LocalizationManager::CurrentLanguage() != Language::English) co_return;
+  if (!isOfferingPronouns) co_return;
   pronounSelectPanel->Open();
   pronounSelectPanel->UpdateDisplay(PersistentGameData::Instance()->pronounChoice);
   ClosePronounsAfter(kPronounOfferSeconds);
@@ -118,7 +120,24 @@ void CharacterNameController::HandlePronounSelected(PronounType aPronounType) {
 
 void CharacterNameController::ClosePronounsAfter(float aSeconds) {
   waitToClosePronounsCoroutine.Stop();
-  waitToClosePronounsCoroutine = After(aSeconds, {this, [this] { pronounSelectPanel->Close(); }});
+  waitToClosePronounsCoroutine = After(aSeconds, {this, &CharacterNameController::ClosePronouns});
+}
+
+void CharacterNameController::ClosePronouns() {
+  pronounSelectPanel->Close();
+  isOfferingPronouns = false;
+  std::exchange(afterPronounOffer, nullptr)();
+}
+
+void CharacterNameController::AfterPronounOffer(Callback<> aAction) {
+  if (!isOfferingPronouns) return aAction();
+  afterPronounOffer = std::move(aAction);
+}
+
+// Its routines stop with it, the close timer too: nothing is then kept waiting for a choice that no longer closes.
+void CharacterNameController::OnDisable() {
+  isOfferingPronouns = false;
+  afterPronounOffer = nullptr;
 }
 
 }  // namespace zyla

@@ -1,5 +1,6 @@
 // Shows and edits the player's name. A name is filtered before it is kept, and becomes the display name at the backend
-// too. In English, finishing an edit also offers the choice of pronouns for a moment.
+// too. In English, finishing an edit also offers the choice of pronouns for a moment, and the closet is not left while
+// it is offered: a tap on Done is what ends most edits.
 #pragma once
 
 #include <string>
@@ -40,16 +41,23 @@ class CharacterNameController : public Component {
   // A player who leaves without ever typing a name gets the name of one who cleared the field.
   void NameIfUnnamed() const;
   void HandlePronounSelected(PronounType aPronounType);
+  // From the end of an edit in English until the choice of pronouns closes.
+  bool IsOfferingPronouns() const { return isOfferingPronouns; }
+  // Runs the action at once, or when the choice of pronouns closes; one asked for later takes the place of one that
+  // waits.
+  void AfterPronounOffer(Callback<> aAction);
   // The text with bad words and web addresses starred out; aDidChange tells whether there were any.
   std::string GetFilteredText(const std::string& aString, bool& aDidChange) const;
 
  private:
   void OnCreate() override;
   void OnEnable() override;
+  void OnDisable() override;
 
   void KeepName(const std::string& aName) const;
   Routine EndEditing();
   void ClosePronounsAfter(float aSeconds);
+  void ClosePronouns();
 
   Asset<BadWordFilter> badWordFilter;
   Ref<UIPronounSelectPanel> pronounSelectPanel;
@@ -57,6 +65,8 @@ class CharacterNameController : public Component {
   Ref<Object> editButtonRaycastReceiver;
   float closePronounsWaitDuration = 1.5F;
   RoutineHandle waitToClosePronounsCoroutine;
+  bool isOfferingPronouns = false;
+  Callback<> afterPronounOffer;
 };
 
 }  // namespace zyla
