@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Text.h"
+#include "engine/ui/Button.h"
 #include "foundation/widgets/SimpleAnimatorVFX.h"
 #include "match3/level/LevelSupport.h"
 #include "shell/ads/AdManager.h"
@@ -37,6 +38,7 @@ void UIZazudedazude::Describe(Type<UIZazudedazude> aType) {
       .Field("textBaseClaimAmount", &Meter::textBaseClaimAmount)
       .Field("textBaseCoinAmount", &Meter::textBaseCoinAmount)
       .Field("claimAdIcon", &Meter::claimAdIcon)
+      .Field("claimButton", &Meter::claimButton)
       .Field("arrowAnchorRotationMax", &Meter::arrowAnchorRotationMax)
       .Field("arrowAnchorRotationMin", &Meter::arrowAnchorRotationMin)
       .Field("arrowMovementLifetime", &Meter::arrowMovementLifetime)
@@ -87,8 +89,10 @@ void UIZazudedazude::FinalizeClose() {
   animator->SetActive(false);
 }
 
+// The claim is taken as the finger lifts, but the player chose the zone as it touched: the needle waits under a
+// finger on the multiplied claim, so that the claim takes the zone that was shown then.
 void UIZazudedazude::Update() {
-  if (!arrowLerper.Lerping()) return;
+  if (!arrowLerper.Lerping() || claimButton->IsPressed()) return;
   arrowLerper.UpdateLerp();
   arrowAnchor->SetRotation(arrowLerper.Current());
   const int lZone = ZoneOf(arrowLerper.Current());

@@ -13,6 +13,7 @@
 
 namespace zyla {
 
+class Button;
 class SimpleAnimatorVFX;
 class Text;
 
@@ -66,6 +67,7 @@ class UIZazudedazude : public OpenCloseComponentBase {
   Ref<Text> textBaseClaimAmount;
   Ref<Text> textBaseCoinAmount;
   Ref<Object> claimAdIcon;  // on the multiplied claim, while it asks for an ad
+  Ref<Button> claimButton;  // the multiplied claim
   float arrowAnchorRotationMax = 45;
   float arrowAnchorRotationMin = -45;
   float arrowMovementLifetime = 4;
