@@ -88,14 +88,13 @@ TEST_F(NewsTest, APictureFarLargerThanAnyIsRefused) {
   };
   Publish({Story("a", "runway"), Story("fine")});
   Tap("News Button");
-  // The transfer takes real time, however many frames that is.
-  std::vector<std::string> lErrors;
+  // The transfer takes real time, however many frames that is. The home screen's first try may end before the tap or
+  // after it, and a try that ended before it is made again as the feed opens: the feed is done when its spinner goes.
   for (const auto lEnd = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-       lErrors.empty() && std::chrono::steady_clock::now() < lEnd;) {
+       home->Descendant("News Popup")->Descendant("Spinner")->IsActive() && std::chrono::steady_clock::now() < lEnd;) {
     Game().Frames(1);
-    lErrors = Game().TakeErrors();
   }
-  EXPECT_THAT(lErrors,
+  EXPECT_THAT(Game().TakeErrors(),
               Contains(HasSubstr("Failed to fetch texture 'runway'. The answer is larger than 16777216 bytes.")));
   Game().Frames(2);
   EXPECT_THAT(Texts("Story"), ElementsAre("fine"));
