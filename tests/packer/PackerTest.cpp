@@ -67,11 +67,14 @@ TEST_F(PackerTest, CutsSheetsIntoSpritesAndRedoesOnlyWhatChanged) {
 TEST_F(PackerTest, ReportsEveryFaultWithItsLineAndWritesNothing) {
   Author("art/icons.svg", Sheet("none"));
   Author("art/torn.svg", "<svg>\n<g></svg>");
+  Author("art/open.svg", "<svg>\n<g>\n<circle r='1'>\n</g>\n</svg>");
   Author("sound/ui.abc",
          "X:1\nT:Fine\nK:C\nC\n\nX:2\nT:Wrong\nK:C\nC ~~ ! ] ^\n\n"
          "X:3\nT:Whisper\nK:C\n%%MIDI control 7 20\nC\n");
   EXPECT_THAT(Pack().errors, testing::IsSupersetOf({HasSubstr("icons.svg:3: \"icons/heart\" comes out empty"),
-                                                    HasSubstr("torn.svg:2: "), HasSubstr("ui.abc:9: "),
+                                                    HasSubstr("torn.svg:2: <g> is never closed"),
+                                                    HasSubstr("open.svg:3: <circle> is never closed (noticed at line 4)"),
+                                                    HasSubstr("ui.abc:9: "),
                                                     HasSubstr("ui.abc:11: the tune is too quiet")}));
   EXPECT_FALSE(std::filesystem::exists(folder / "out"));
 }
