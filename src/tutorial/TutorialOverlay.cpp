@@ -131,6 +131,7 @@ void TutorialOverlay::Show(const TutorialSlideData& aSlide, const Ref<Match3Game
       SetHighlightBoxToObjectName(*lRim);
     }
   }
+  WarnOfMissingTargets(aSlide);
   if (aSlide.leftBubble) SetLeftTextBoxAnchorPos(*aSlide.leftBubble);
   if (aSlide.rightBubble) SetRightTextBoxAnchorPos(*aSlide.rightBubble);
   hand = aSlide.hand;
@@ -144,6 +145,18 @@ void TutorialOverlay::Show(const TutorialSlideData& aSlide, const Ref<Match3Game
   ShowSpeakers();
   PlaceSpeakers();
   aSlide.gradient ? EnableGradient() : DisableGradient();
+}
+
+// A slide whose frame is not on the screen plays without it: the content check refuses what it can tell, and this is
+// for the rest. A rim's "Parent/Child" is told as it is looked for.
+void TutorialOverlay::WarnOfMissingTargets(const TutorialSlideData& aSlide) {
+  for (const auto& [lField, lTarget] : {std::pair{"keyhole", &aSlide.keyhole}, std::pair{"rim", &aSlide.rim},
+                                        std::pair{"hand", &aSlide.hand}, std::pair{"beside", &aSlide.beside}}) {
+    if (!*lTarget || (*lTarget)->object.empty() || Scenes::Find((*lTarget)->object)) continue;
+    if (lTarget == &aSlide.rim && Contains((*lTarget)->object, "/")) continue;
+    Log::Warning("[Tutorial Controller] The slide {} names '{}' for its {}, which is not on the screen.", aSlide.slide,
+                 (*lTarget)->object, lField);
+  }
 }
 
 // Each frame finds these again, so they follow what moves or opens late.
@@ -165,9 +178,9 @@ void TutorialOverlay::SetHighlightBoxToObjectName(const TutorialTarget& aTarget)
 void TutorialOverlay::SetHighlightBoxToNestedObj(const std::string& aParentName, const std::string& aChildName,
                                                  const TutorialTarget& aTarget) {
   const Ref<Object> lParent = Scenes::Find(aParentName);
-  if (!lParent) return Log::Info("[Tutorial Controller] Could not find parent obj: {}", aParentName);
+  if (!lParent) return Log::Warning("[Tutorial Controller] Could not find parent obj: {}", aParentName);
   const Ref<Object> lChild = lParent->Child(aChildName) ? lParent->Child(aChildName) : lParent->Descendant(aChildName);
-  if (!lChild) return Log::Info("[Tutorial Controller] Could not find child obj: {}", aChildName);
+  if (!lChild) return Log::Warning("[Tutorial Controller] Could not find child obj: {}", aChildName);
   rim = aTarget;
   rim->object = lChild->Path();
 }
@@ -192,7 +205,7 @@ namespace {
 Ref<Canvas> FindCanvas(const std::string& aName) {
   const Ref<Object> lFound = Scenes::Find(aName);
   const Ref<Canvas> lCanvas = lFound ? lFound->Get<Canvas>() : nullptr;
-  if (!lCanvas) Log::Info("[Tutorial Controller] Could not find canvas scalar : {}", aName);
+  if (!lCanvas) Log::Warning("[Tutorial Controller] Could not find canvas scalar : {}", aName);
   return lCanvas;
 }
 

@@ -54,6 +54,7 @@ class TutorialOverlay : public Component {
   const TutorialHandControl& Hand() const { return *handControl; }
 
  private:
+  static void WarnOfMissingTargets(const TutorialSlideData& aSlide);
   void OnCreate() override;
   void LateUpdate() override;
   std::string TextOf(const TutorialSlideData& aSlide) const;

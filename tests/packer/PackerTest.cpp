@@ -71,11 +71,11 @@ TEST_F(PackerTest, ReportsEveryFaultWithItsLineAndWritesNothing) {
   Author("sound/ui.abc",
          "X:1\nT:Fine\nK:C\nC\n\nX:2\nT:Wrong\nK:C\nC ~~ ! ] ^\n\n"
          "X:3\nT:Whisper\nK:C\n%%MIDI control 7 20\nC\n");
-  EXPECT_THAT(Pack().errors, testing::IsSupersetOf({HasSubstr("icons.svg:3: \"icons/heart\" comes out empty"),
-                                                    HasSubstr("torn.svg:2: <g> is never closed"),
-                                                    HasSubstr("open.svg:3: <circle> is never closed (noticed at line 4)"),
-                                                    HasSubstr("ui.abc:9: "),
-                                                    HasSubstr("ui.abc:11: the tune is too quiet")}));
+  EXPECT_THAT(Pack().errors,
+              testing::IsSupersetOf({HasSubstr("icons.svg:3: \"icons/heart\" comes out empty"),
+                                     HasSubstr("torn.svg:2: <g> is never closed"),
+                                     HasSubstr("open.svg:3: <circle> is never closed (noticed at line 4)"),
+                                     HasSubstr("ui.abc:9: "), HasSubstr("ui.abc:11: the tune is too quiet")}));
   EXPECT_FALSE(std::filesystem::exists(folder / "out"));
 }
 
@@ -217,7 +217,6 @@ TEST_F(PackerTest, RefusesACurtainWithoutItsPartnerAtItsLine) {
   EXPECT_THAT(Pack().errors, IsEmpty());
 }
 
-
 // Each mistake in a file that the game reads as it stands, with where it must be refused and why.
 TEST_F(PackerTest, RefusesEachMistakeOfTheTitleDataAtItsLine) {
   const struct {
@@ -235,13 +234,16 @@ TEST_F(PackerTest, RefusesEachMistakeOfTheTitleDataAtItsLine) {
        "Rewards.json:2: value -0.5 is below zero"},
       {"title/config/Sale.json", "{\"payload\": [{\"percentOffValue\": 40},\n{\"percentOffValue\": 140}]}",
        "Sale.json:2: percentOffValue 140 is more than 100 percent"},
-      {"title/data/activeEvents.json", "[{\"id\": \"a\", \"startTime\": \"${7}\", \"endTime\": \"${7+7}\"},\n"
+      {"title/data/activeEvents.json",
+       "[{\"id\": \"a\", \"startTime\": \"${7}\", \"endTime\": \"${7+7}\"},\n"
        " {\"id\": \"b\", \"startTime\": \"${7+2}\",\n  \"endTime\": \"${7-3}\"}]",
-       "activeEvents.json:3: endTime \"${7-3}\" is not after startTime \"${7+2}\": it would never run"},
-      {"title/config/Sale.json", "{\"payload\": [{\"offerStartDate\": \"2024-05-02T00:00:00Z\",\n"
+       "activeEvents.json:3: endTime \"${7-3}\" is before startTime \"${7+2}\": it would never run"},
+      {"title/config/Sale.json",
+       "{\"payload\": [{\"offerStartDate\": \"2024-05-02T00:00:00Z\",\n"
        "\"offerEndDate\": \"2024-05-01T00:00:00Z\"}]}",
-       "Sale.json:2: offerEndDate \"2024-05-01T00:00:00Z\" is not after offerStartDate"},
-      {"levels/sequence.txt", "Tiny\n// the same again\nTiny\n", "sequence.txt:3: \"Tiny\" is listed already at line 1"},
+       "Sale.json:2: offerEndDate \"2024-05-01T00:00:00Z\" is before offerStartDate"},
+      {"levels/sequence.txt", "Tiny\n// the same again\nTiny\n",
+       "sequence.txt:3: \"Tiny\" is listed already at line 1"},
   };
   Author("levels/Tiny.level", "moves 5\ngoals heart 3\ncolors heart, star\n\ntiles\n. .\n. .\n");
   Author("levels/sequence.txt", "Tiny\n");

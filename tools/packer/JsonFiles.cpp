@@ -72,9 +72,9 @@ class Outline {
       const int lLine = Line();
       const std::string lKey = String();
       if (const auto [lFirst, lNew] = lKeys.try_emplace(lKey, lLine); !lNew) {
-        throw ContentError(file, lLine,
-                           fmt::format("the key \"{}\" is given twice in one object, first at line {}", lKey,
-                                       lFirst->second));
+        throw ContentError(
+            file, lLine,
+            fmt::format("the key \"{}\" is given twice in one object, first at line {}", lKey, lFirst->second));
       }
       Skip();
       ++at;  // the colon
@@ -149,10 +149,10 @@ void CheckTitleValue(const JsonSource& aFile, const json& aValue, const std::str
     if (lEndKey && aValue.contains(*lEndKey)) {
       const std::optional<Moment> lStart = Moment::Read(lMember);
       const std::optional<Moment> lEnd = Moment::Read(aValue[*lEndKey]);
-      if (lStart && lEnd && lStart->cycle == lEnd->cycle && lEnd->days <= lStart->days) {
+      if (lStart && lEnd && lStart->cycle == lEnd->cycle && lEnd->days < lStart->days) {
         throw aFile.Error(aPointer + "/" + Escaped(*lEndKey),
-                          fmt::format("{} {} is not after {} {}: it would never run", *lEndKey,
-                                      aValue[*lEndKey].dump(), lKey, lMember.dump()));
+                          fmt::format("{} {} is before {} {}: it would never run", *lEndKey, aValue[*lEndKey].dump(),
+                                      lKey, lMember.dump()));
       }
     }
     CheckTitleValue(aFile, lMember, lPointer);
