@@ -18,9 +18,9 @@ class XmlSource {
     const auto lResult = document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata);
     if (lResult.status == pugi::status_end_element_mismatch) {
       if (const std::optional<XmlOpenTag> lOpen = FindUnclosedElement(text)) {
-        throw ContentError(file, LineAt(text, lOpen->offset),
-                           fmt::format("<{}> is never closed (noticed at line {})", lOpen->name,
-                                       LineAt(text, lResult.offset)));
+        throw ContentError(
+            file, LineAt(text, lOpen->offset),
+            fmt::format("<{}> is never closed (noticed at line {})", lOpen->name, LineAt(text, lResult.offset)));
       }
     }
     if (!lResult) throw ContentError(file, LineAt(text, lResult.offset), lResult.description());

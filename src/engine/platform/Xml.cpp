@@ -115,12 +115,15 @@ std::optional<XmlOpenTag> FindUnclosedElement(std::string_view aText) {
     // The tag ends at the first '>' outside a quoted value.
     size_t lEnd = lNameEnd;
     for (char lQuote = 0; lEnd < aText.size() && (lQuote || aText[lEnd] != '>'); ++lEnd) {
-      if (lQuote && aText[lEnd] == lQuote) lQuote = 0;
-      else if (!lQuote && (aText[lEnd] == '"' || aText[lEnd] == '\'')) lQuote = aText[lEnd];
+      if (lQuote && aText[lEnd] == lQuote)
+        lQuote = 0;
+      else if (!lQuote && (aText[lEnd] == '"' || aText[lEnd] == '\''))
+        lQuote = aText[lEnd];
     }
     if (lEnd == aText.size()) break;
     if (lCloses) {
-      if (lOpen.empty() || lOpen.back().name != lName) return lOpen.empty() ? std::nullopt : std::optional(lOpen.back());
+      if (lOpen.empty() || lOpen.back().name != lName)
+        return lOpen.empty() ? std::nullopt : std::optional(lOpen.back());
       lOpen.pop_back();
     } else if (aText[lEnd - 1] != '/') {
       lOpen.push_back({std::move(lName), static_cast<std::ptrdiff_t>(i)});
