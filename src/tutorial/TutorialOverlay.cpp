@@ -131,7 +131,7 @@ void TutorialOverlay::Show(const TutorialSlideData& aSlide, const Ref<Match3Game
       SetHighlightBoxToObjectName(*lRim);
     }
   }
-  WarnOfMissingTargets(aSlide);
+  WatchForTargets(aSlide);
   if (aSlide.leftBubble) SetLeftTextBoxAnchorPos(*aSlide.leftBubble);
   if (aSlide.rightBubble) SetRightTextBoxAnchorPos(*aSlide.rightBubble);
   hand = aSlide.hand;
@@ -148,14 +148,28 @@ void TutorialOverlay::Show(const TutorialSlideData& aSlide, const Ref<Match3Game
 }
 
 // A slide whose frame is not on the screen plays without it: the content check refuses what it can tell, and this is
-// for the rest. A rim's "Parent/Child" is told as it is looked for.
-void TutorialOverlay::WarnOfMissingTargets(const TutorialSlideData& aSlide) {
+// for the rest. What opens late, such as a popup, has a moment to come. A rim's "Parent/Child" is told as it is looked
+// for.
+void TutorialOverlay::WatchForTargets(const TutorialSlideData& aSlide) {
+  slideShown = aSlide.slide;
+  missing.clear();
+  missingFor = 0;
   for (const auto& [lField, lTarget] : {std::pair{"keyhole", &aSlide.keyhole}, std::pair{"rim", &aSlide.rim},
                                         std::pair{"hand", &aSlide.hand}, std::pair{"beside", &aSlide.beside}}) {
-    if (!*lTarget || (*lTarget)->object.empty() || Scenes::Find((*lTarget)->object)) continue;
+    if (!*lTarget || (*lTarget)->object.empty()) continue;
     if (lTarget == &aSlide.rim && Contains((*lTarget)->object, "/")) continue;
-    Log::Warning("[Tutorial Controller] The slide {} names '{}' for its {}, which is not on the screen.", aSlide.slide,
-                 (*lTarget)->object, lField);
+    missing.emplace_back(lField, (*lTarget)->object);
+  }
+}
+
+void TutorialOverlay::WarnOfMissingTargets() {
+  if (missing.empty()) return;
+  std::erase_if(missing, [](const auto& aTarget) { return static_cast<bool>(Scenes::Find(aTarget.second)); });
+  missingFor += Time::Delta();
+  if (missingFor < kTargetPatience) return;
+  for (const auto& [lField, lObject] : std::exchange(missing, {})) {
+    Log::Warning("[Tutorial Controller] The slide {} names '{}' for its {}, which is not on the screen.", slideShown,
+                 lObject, lField);
   }
 }
 
@@ -347,6 +361,7 @@ void TutorialOverlay::ShowTapToContinue(bool aShown) const {
 
 void TutorialOverlay::LateUpdate() {
   UpdateCanvasPixelToWorldConversion();
+  WarnOfMissingTargets();
   const std::optional<Rect> lRim = PlaceRim();
   // While the shade fades out, its hole stays where it was.
   if (gradientAnimator->GetBool("show")) PlaceKeyhole(lRim);
