@@ -255,7 +255,11 @@ void TutorialController::AttachAdvanceTrigger(const Ref<Button>& aButton) {
 void TutorialController::SetAdvanceButton(const std::string& aName) {
   ForgetAdvanceButton();
   const Ref<Button> lButton = TutorialButtonLocks::FindAdvanceButton(aName);
-  if (!lButton) return FallBackToTap();
+  if (!lButton) {
+    Log::Warning("[Tutorial] - The slide {} waits for the button '{}', which is not on the screen.", Slide().slide,
+                 aName);
+    return FallBackToTap();
+  }
   Log::Info("[Tutorial] - Attached trigger to : {}", lButton->Name());
   const int lOwnListeners = lButton->onClick.ListenerCount();
   AttachAdvanceTrigger(lButton);

@@ -131,6 +131,7 @@ void TutorialOverlay::Show(const TutorialSlideData& aSlide, const Ref<Match3Game
       SetHighlightBoxToObjectName(*lRim);
     }
   }
+  WatchForTargets(aSlide);
   if (aSlide.leftBubble) SetLeftTextBoxAnchorPos(*aSlide.leftBubble);
   if (aSlide.rightBubble) SetRightTextBoxAnchorPos(*aSlide.rightBubble);
   hand = aSlide.hand;
@@ -144,6 +145,32 @@ void TutorialOverlay::Show(const TutorialSlideData& aSlide, const Ref<Match3Game
   ShowSpeakers();
   PlaceSpeakers();
   aSlide.gradient ? EnableGradient() : DisableGradient();
+}
+
+// A slide whose frame is not on the screen plays without it: the content check refuses what it can tell, and this is
+// for the rest. What opens late, such as a popup, has a moment to come. A rim's "Parent/Child" is told as it is looked
+// for.
+void TutorialOverlay::WatchForTargets(const TutorialSlideData& aSlide) {
+  slideShown = aSlide.slide;
+  missing.clear();
+  missingFor = 0;
+  for (const auto& [lField, lTarget] : {std::pair{"keyhole", &aSlide.keyhole}, std::pair{"rim", &aSlide.rim},
+                                        std::pair{"hand", &aSlide.hand}, std::pair{"beside", &aSlide.beside}}) {
+    if (!*lTarget || (*lTarget)->object.empty()) continue;
+    if (lTarget == &aSlide.rim && Contains((*lTarget)->object, "/")) continue;
+    missing.emplace_back(lField, (*lTarget)->object);
+  }
+}
+
+void TutorialOverlay::WarnOfMissingTargets() {
+  if (missing.empty()) return;
+  std::erase_if(missing, [](const auto& aTarget) { return static_cast<bool>(Scenes::Find(aTarget.second)); });
+  missingFor += Time::Delta();
+  if (missingFor < kTargetPatience) return;
+  for (const auto& [lField, lObject] : std::exchange(missing, {})) {
+    Log::Warning("[Tutorial Controller] The slide {} names '{}' for its {}, which is not on the screen.", slideShown,
+                 lObject, lField);
+  }
 }
 
 // Each frame finds these again, so they follow what moves or opens late.
@@ -165,9 +192,9 @@ void TutorialOverlay::SetHighlightBoxToObjectName(const TutorialTarget& aTarget)
 void TutorialOverlay::SetHighlightBoxToNestedObj(const std::string& aParentName, const std::string& aChildName,
                                                  const TutorialTarget& aTarget) {
   const Ref<Object> lParent = Scenes::Find(aParentName);
-  if (!lParent) return Log::Info("[Tutorial Controller] Could not find parent obj: {}", aParentName);
+  if (!lParent) return Log::Warning("[Tutorial Controller] Could not find parent obj: {}", aParentName);
   const Ref<Object> lChild = lParent->Child(aChildName) ? lParent->Child(aChildName) : lParent->Descendant(aChildName);
-  if (!lChild) return Log::Info("[Tutorial Controller] Could not find child obj: {}", aChildName);
+  if (!lChild) return Log::Warning("[Tutorial Controller] Could not find child obj: {}", aChildName);
   rim = aTarget;
   rim->object = lChild->Path();
 }
@@ -192,7 +219,7 @@ namespace {
 Ref<Canvas> FindCanvas(const std::string& aName) {
   const Ref<Object> lFound = Scenes::Find(aName);
   const Ref<Canvas> lCanvas = lFound ? lFound->Get<Canvas>() : nullptr;
-  if (!lCanvas) Log::Info("[Tutorial Controller] Could not find canvas scalar : {}", aName);
+  if (!lCanvas) Log::Warning("[Tutorial Controller] Could not find canvas scalar : {}", aName);
   return lCanvas;
 }
 
@@ -334,6 +361,7 @@ void TutorialOverlay::ShowTapToContinue(bool aShown) const {
 
 void TutorialOverlay::LateUpdate() {
   UpdateCanvasPixelToWorldConversion();
+  WarnOfMissingTargets();
   const std::optional<Rect> lRim = PlaceRim();
   // While the shade fades out, its hole stays where it was.
   if (gradientAnimator->GetBool("show")) PlaceKeyhole(lRim);

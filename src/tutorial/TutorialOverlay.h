@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/render/Canvas.h"
 #include "tutorial/TutorialScript.h"
@@ -54,6 +55,8 @@ class TutorialOverlay : public Component {
   const TutorialHandControl& Hand() const { return *handControl; }
 
  private:
+  void WatchForTargets(const TutorialSlideData& aSlide);
+  void WarnOfMissingTargets();
   void OnCreate() override;
   void LateUpdate() override;
   std::string TextOf(const TutorialSlideData& aSlide) const;
@@ -161,6 +164,11 @@ class TutorialOverlay : public Component {
   std::optional<TutorialTarget> rim;
   std::optional<TutorialTarget> hand;
   std::optional<TutorialTarget> beside;
+  // The slide's targets that were not on the screen yet, by field, and for how long.
+  static constexpr float kTargetPatience = 2;
+  TutorialSlide slideShown = TutorialSlide::NONE;
+  std::vector<std::pair<std::string, std::string>> missing;
+  float missingFor = 0;
   // The slide's speakers, left and right, before either crosses over, and what they say.
   std::pair<TutorialCharacterType, TutorialCharacterType> speakers;
   Vec2 panelOffset;

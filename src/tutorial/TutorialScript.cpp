@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/ScreenObjects.h"
 
 namespace zyla {
 namespace {
@@ -91,7 +93,63 @@ void TutorialData::Describe(Type<TutorialData> aType) {
 
 void TutorialScript::Describe(Type<TutorialScript> aType) { aType.Field("tutorials", &TutorialScript::tutorials); }
 
+namespace {
+
+// The level's scene, where every tutorial that a level starts runs.
+constexpr const char* kLevelScene = "Match3";
+
+// What the tutorial can frame or press: the objects of its level's scene, of the scenes that hold its screen, or of
+// every scene when it names neither.
+std::optional<ScreenObjects> ObjectsWhereItRuns(const TutorialData& aTutorial) {
+  if (!aTutorial.level.empty()) return ScreenObjects::OfScene(kLevelScene);
+  ScreenObjects lObjects;
+  bool lFound = false;
+  for (const std::string& lScene : Assets::Base()->Names("scenes")) {
+    const ScreenObjects lOfScene = ScreenObjects::OfScene(lScene);
+    if (!aTutorial.screen.empty() && !lOfScene.Has(aTutorial.screen)) continue;
+    lObjects.Add(lOfScene);
+    lFound = true;
+  }
+  return lFound ? std::optional(lObjects) : std::nullopt;
+}
+
+// Each object that a slide names, by its field: a slide that names none of the screen would play without its rim or
+// wait for a button that never comes.
+void CheckTargets(const TutorialData& aTutorial, size_t aIndex, const ScreenObjects& aObjects) {
+  for (size_t i = 0; i < aTutorial.slides.size(); ++i) {
+    const TutorialSlideData& lSlide = aTutorial.slides[i];
+    const auto lCheck = [&](const char* aField, const std::string& aName) {
+      if (aName.empty() || aObjects.Has(aName)) return;
+      const std::string lWhere = aTutorial.level.empty()
+                                     ? (aTutorial.screen.empty() ? "any screen" : "the screen of " + aTutorial.screen)
+                                     : std::string("a level's screen");
+      throw FieldError({{"tutorials", aIndex}, {"slides", i}, {aField}},
+                       fmt::format("{} names \"{}\", which is no object on {}", lSlide.slide, aName, lWhere));
+    };
+    for (const auto& [lField, lTarget] : {std::pair{"keyhole", &lSlide.keyhole}, std::pair{"rim", &lSlide.rim},
+                                          std::pair{"hand", &lSlide.hand}, std::pair{"beside", &lSlide.beside}}) {
+      if (*lTarget) lCheck(lField, (*lTarget)->object);
+    }
+    lCheck("button", lSlide.button);
+    lCheck("lossAversionButton", lSlide.lossAversionButton);
+    lCheck("buttonParent", lSlide.buttonParent);
+    lCheck("canvas", lSlide.canvas);
+    lCheck("canvasMode", lSlide.canvasMode);
+  }
+}
+
+}  // namespace
+
 void TutorialScript::Validate() const {
+  for (size_t i = 0; i < tutorials.size(); ++i) {
+    const std::optional<ScreenObjects> lObjects = ObjectsWhereItRuns(tutorials[i]);
+    if (!lObjects) {
+      throw FieldError(
+          {{"tutorials", i}, {"screen"}},
+          fmt::format("{} waits for \"{}\", which is no object of any scene", tutorials[i].id, tutorials[i].screen));
+    }
+    CheckTargets(tutorials[i], i, *lObjects);
+  }
   for (const TutorialData& lTutorial : tutorials) {
     if (lTutorial.slides.empty()) throw Error(fmt::format("{} has no slides", lTutorial.id));
     for (const TutorialSlideData& lSlide : lTutorial.slides) {

@@ -539,6 +539,8 @@ TEST_F(TutorialJourney, ARimWithoutItsParentIsLoggedAndLeftOff) {
   EXPECT_FALSE(Scenes::Find("Show/Rim"));
   Log::OnLine().Remove(this);
   EXPECT_THAT(lLines, ElementsAre("[Tutorial Controller] Could not find parent obj: Left Panel"));
+  // A warning, which the driver's answers carry.
+  EXPECT_THAT(game->TakeWarnings(), testing::Contains("[Tutorial Controller] Could not find parent obj: Left Panel"));
 }
 
 // On an object the rim goes where it is; SCREEN_SPACE moves it on by the target's offset, and OTHER leaves it where the

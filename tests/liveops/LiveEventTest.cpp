@@ -52,6 +52,9 @@ TEST_F(LiveEventTest, RunsOnlyInsideAReadableWindowAndFromItsLevel) {
   LoadHomeWithTrigger("01/04/2027", "soon");
   EXPECT_FALSE(IsRunning());
   EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("can't be read")));
+  LoadHomeWithTrigger("01/11/2027", "01/04/2027");
+  EXPECT_FALSE(IsRunning());
+  EXPECT_EQ(CountLogged("Trigger 'picture_perfect' ends at '01/04/2027', before it starts at '01/11/2027'"), 1);
   LoadHomeWithTrigger("01/04/2027", "01/11/2027", 7);
   EXPECT_FALSE(IsRunning());
   // Below its level an event is built but neither introduced nor given a record.

@@ -67,12 +67,15 @@ TEST_F(PackerTest, CutsSheetsIntoSpritesAndRedoesOnlyWhatChanged) {
 TEST_F(PackerTest, ReportsEveryFaultWithItsLineAndWritesNothing) {
   Author("art/icons.svg", Sheet("none"));
   Author("art/torn.svg", "<svg>\n<g></svg>");
+  Author("art/open.svg", "<svg>\n<g>\n<circle r='1'>\n</g>\n</svg>");
   Author("sound/ui.abc",
          "X:1\nT:Fine\nK:C\nC\n\nX:2\nT:Wrong\nK:C\nC ~~ ! ] ^\n\n"
          "X:3\nT:Whisper\nK:C\n%%MIDI control 7 20\nC\n");
-  EXPECT_THAT(Pack().errors, testing::IsSupersetOf({HasSubstr("icons.svg:3: \"icons/heart\" comes out empty"),
-                                                    HasSubstr("torn.svg:2: "), HasSubstr("ui.abc:9: "),
-                                                    HasSubstr("ui.abc:11: the tune is too quiet")}));
+  EXPECT_THAT(Pack().errors,
+              testing::IsSupersetOf({HasSubstr("icons.svg:3: \"icons/heart\" comes out empty"),
+                                     HasSubstr("torn.svg:2: <g> is never closed"),
+                                     HasSubstr("open.svg:3: <circle> is never closed (noticed at line 4)"),
+                                     HasSubstr("ui.abc:9: "), HasSubstr("ui.abc:11: the tune is too quiet")}));
   EXPECT_FALSE(std::filesystem::exists(folder / "out"));
 }
 
@@ -165,6 +168,11 @@ TEST_F(PackerTest, RefusesEachMistakeOfTheItemCatalogueAtItsLine) {
       {R"("myContentType": 5)", R"(:9: myContentType 5 is none of 0 to 4)"},
       {R"("myRarity": -1)", R"(:10: myRarity -1 is none of 0 to 5)"},
       {R"("contentName": "tees")", R"(:7: the item has no name)"},
+      {R"("myRarity": 1, "purchaseValue": -30)", R"(:10: purchaseValue -30 is below zero)"},
+      {R"("myRarity": 1, "refundValue": "2")", R"(:10: refundValue "2" is not a number)"},
+      {"\"myRarity\": 1, \"styles\": [{\"myStyle\": 1, \"stars\": 2},\n{\"myStyle\": 2, \"stars\": -1}]",
+       R"(:11: stars -1 is below zero)"},
+      {"\"myRarity\": 1, \"styles\": [{\"myStyle\": 1},\n{\"myStyle\": 12}]", R"(:11: myStyle 12 is none of 0 to 9)"},
   };
   for (const auto& [lChange, lMessage] : kMistakes) {
     EXPECT_THAT(lCatalogue(lChange), ElementsAre(HasSubstr("MasterInventory.json" + lMessage))) << lChange;
@@ -207,6 +215,45 @@ TEST_F(PackerTest, RefusesACurtainWithoutItsPartnerAtItsLine) {
                                                    "receiver \"r\"")));
   Author("levels/Lonely.level", "moves 5\ngoals heart 3\ncolors heart, star\n\ntiles\n. .\n. .\n\nlayers\nr .\nR .\n");
   EXPECT_THAT(Pack().errors, IsEmpty());
+}
+
+// Each mistake in a file that the game reads as it stands, with where it must be refused and why.
+TEST_F(PackerTest, RefusesEachMistakeOfTheTitleDataAtItsLine) {
+  const struct {
+    const char* file;
+    const char* text;
+    const char* message;
+  } kMistakes[] = {
+      {"title/products.json", "{\n\"a\": {\"cents\": 199,\n  \"cents\": 1}\n}",
+       "title/products.json:3: the key \"cents\" is given twice in one object, first at line 2"},
+      {"bundles/shop/files/prices.json", "{\"price\": 2,\n\"price\": 3}",
+       "prices.json:2: the key \"price\" is given twice in one object, first at line 1"},
+      {"title/products.json", "{\"a\": {\"cents\": 199},\n \"b\": {\"cents\": -5}}",
+       "title/products.json:2: cents -5 is below zero"},
+      {"title/config/Rewards.json", "{\"payload\": [{\"rewards\": [{\"value\": 2},\n {\"value\": -0.5}]}]}",
+       "Rewards.json:2: value -0.5 is below zero"},
+      {"title/config/Sale.json", "{\"payload\": [{\"percentOffValue\": 40},\n{\"percentOffValue\": 140}]}",
+       "Sale.json:2: percentOffValue 140 is more than 100 percent"},
+      {"title/data/activeEvents.json",
+       "[{\"id\": \"a\", \"startTime\": \"${7}\", \"endTime\": \"${7+7}\"},\n"
+       " {\"id\": \"b\", \"startTime\": \"${7+2}\",\n  \"endTime\": \"${7-3}\"}]",
+       "activeEvents.json:3: endTime \"${7-3}\" is before startTime \"${7+2}\": it would never run"},
+      {"title/config/Sale.json",
+       "{\"payload\": [{\"offerStartDate\": \"2024-05-02T00:00:00Z\",\n"
+       "\"offerEndDate\": \"2024-05-01T00:00:00Z\"}]}",
+       "Sale.json:2: offerEndDate \"2024-05-01T00:00:00Z\" is before offerStartDate"},
+      {"levels/sequence.txt", "Tiny\n// the same again\nTiny\n",
+       "sequence.txt:3: \"Tiny\" is listed already at line 1"},
+  };
+  Author("levels/Tiny.level", "moves 5\ngoals heart 3\ncolors heart, star\n\ntiles\n. .\n. .\n");
+  Author("levels/sequence.txt", "Tiny\n");
+  ASSERT_THAT(Pack().errors, IsEmpty());
+  for (const auto& [lFile, lText, lMessage] : kMistakes) {
+    Author(lFile, lText);
+    EXPECT_THAT(Pack().errors, ElementsAre(HasSubstr(lMessage))) << lFile;
+    std::filesystem::remove(folder / ("content/" + std::string(lFile)));
+    Author("levels/sequence.txt", "Tiny\n");
+  }
 }
 
 }  // namespace

@@ -41,6 +41,19 @@ TEST_F(LocalizationTest, ReportsBrokenFiles) {
   EXPECT_THAT(Game().TakeErrors(), ElementsAre(testing::StartsWith("Failed to load: "), "Failed to load: Absent"));
 }
 
+// A repeated key is told in the translation file as it was written, so that it can be found.
+TEST_F(LocalizationTest, ARepeatedKeyNamesTheFileByItsPath) {
+  TextAsset lFile = *Assets::Load<TextAsset>("Localization/Text/Bank");
+  ASSERT_EQ(lFile.source, "content/files/Localization/Text/Bank.xml");
+  lFile.text = "<strings>\n<string><Id>a</Id><en>A</en></string>\n<string><Id>a</Id><en>B</en></string></strings>";
+  try {
+    TranslationContainer(lFile, "en");
+    ADD_FAILURE();
+  } catch (const Error& lError) {
+    EXPECT_STREQ(lError.what(), "content/files/Localization/Text/Bank.xml:3: the key \"a\" occurs twice");
+  }
+}
+
 TEST_F(LocalizationTest, ATranslatorFillsItsOwnWidgetsAndServesItsExtraTexts) {
   const auto lMenu = Make(R"(
       <MenuTranslator name="Menu" fileName="Game" allExtraText="FreeLower">

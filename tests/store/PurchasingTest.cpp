@@ -1,6 +1,7 @@
 #include <map>
 
 #include "engine/data/JsonFields.h"
+#include "engine/data/XmlFields.h"
 #include "match3/board/BoardTypes.h"
 #include "match3/board/data/BoosterRewards.h"
 #include "match3/level/LevelTypes.h"
@@ -15,6 +16,7 @@
 #include "store/offers/OfferRules.h"
 #include "store/purchasing/MasterInventory.h"
 #include "store/shop/IAPProductCard.h"
+#include "store/shop/StoreBuilder.h"
 #include "story/StoryScreenTypes.h"
 
 namespace zyla {
@@ -468,11 +470,92 @@ TEST_F(PurchasingTest, FlashSalesThatCannotRunAreLeftOut) {
            lSale(
                "too_new",
                R"("developmentOnly": false, "offerEndDate": "02/01/2027 12:00:00 AM", "minBundleDirectoryTerminator": 99)"),
-           lSale("undated", R"("developmentOnly": false, "offerEndDate": "soon")")},
+           lSale("undated", R"("developmentOnly": false, "offerEndDate": "soon")"),
+           lSale("backwards", R"("developmentOnly": false, "offerEndDate": "12/31/2026 12:00:00 AM")"),
+           lSale("paying", R"("developmentOnly": false, "offerEndDate": "02/01/2027 12:00:00 AM",
+                              "productsDefinitions": [{"itemGuid": "a", "percentOffValue": 140}])")},
           ","));
   OpenForBusiness();
   EXPECT_TRUE(Store().FindOffer("good"));
-  for (const char* lId : {"for_testers", "too_new", "undated"}) EXPECT_FALSE(Store().FindOffer(lId)) << lId;
+  for (const char* lId : {"for_testers", "too_new", "undated", "backwards", "paying"}) {
+    EXPECT_FALSE(Store().FindOffer(lId)) << lId;
+  }
+  EXPECT_EQ(
+      CountLogged(R"(The server flash sale "backwards" is left out: it ends at '12/31/2026 12:00:00 AM', before)"), 1);
+  EXPECT_EQ(CountLogged(R"(The server flash sale "paying" is left out: 'a' is 140 percent off)"), 1);
+}
+
+// The catalogue is authored once and read by every purchase: each mistake is told at the item of the list where it was
+// written, not at the manager.
+TEST_F(PurchasingTest, TheContentCheckRefusesEachMistakeOfTheCatalogueAtItsLine) {
+  const auto lMistakes = [](const std::string& aListing, const std::string& aReward) {
+    return Template::Parse(fmt::format(R"(<Object name="Purchasing">
+  <IAPManager>
+    <purchaseIds>
+      <item productName="a"><productId clientProductId="a"/></item>
+      {}
+    </purchaseIds>
+    <specialOffers><item specialOfferId="s" offerType="Trifold" trifoldProductNames="a"/></specialOffers>
+  </IAPManager>
+  <InAppPurchaseData name="a" purchaseIds="a, b">
+    <rewardSegments><item><purchaseRewards>
+      {}
+    </purchaseRewards></item></rewardSegments>
+  </InAppPurchaseData>
+</Object>)",
+                                       aListing, aReward))
+        ->Mistakes();
+  };
+  const std::string lGood = R"(<item productName="b"><productId clientProductId="b"/></item>)";
+  const std::string lPays = R"(<item rewardType="ZYLA_BUCKS" value="5"/>)";
+  ASSERT_THAT(lMistakes(lGood, lPays), IsEmpty());
+  const std::pair<std::string, std::string> kCases[] = {
+      {R"(<item productName="c"><productId clientProductId="c"/></item>)",
+       R"(:5: purchaseIds: the listing "c" has no definition)"},
+      {R"(<item productName="b"><productId clientProductId="a"/></item>)",
+       R"(:5: purchaseIds: the listing "b" sells the product id "a", which the listing "a" sells already)"},
+      {R"(<item productName="b"><productId clientProductId="b"/><saleProductId clientProductId="a"/></item>)",
+       R"(:5: purchaseIds: the listing "b" sells the product id "a")"},
+      {R"(<item productName="a"><productId clientProductId="b"/></item>)",
+       R"(:5: purchaseIds: the listing "a" is there already)"},
+      {R"(<item productName="b" valueBadgePercentage="-10"><productId clientProductId="b"/></item>)",
+       R"(:5: purchaseIds: the listing "b" has a value badge of -10 percent)"},
+  };
+  for (const auto& [lListing, lMessage] : kCases) {
+    EXPECT_THAT(lMistakes(lListing, lPays), ElementsAre(HasSubstr(lMessage))) << lListing;
+  }
+  EXPECT_THAT(lMistakes(lGood, R"(<item rewardType="ZYLA_BUCKS" value="-30"/>)"),
+              ElementsAre(HasSubstr(":11: value: ZYLA_BUCKS -30 is below zero")));
+}
+
+// A shelf that names what the store does not sell would drop its card without a word.
+TEST_F(PurchasingTest, EveryShelfNamesAListingOfTheCatalogueOnce) {
+  const auto lRefusal = [](const std::string& aShelves) -> std::string {
+    const XmlElement lLayout =
+        ParseContent("<StoreLayout><productListings>\n" + aShelves + "</productListings></StoreLayout>");
+    try {
+      std::dynamic_pointer_cast<StoreLayout>(ReadDataAsset(lLayout, {}))->Validate();
+    } catch (const FieldError& lError) {
+      return Locate(lLayout, lError);
+    }
+    return "";
+  };
+  const std::string lFirst = "<item productName=\"bucks_pack_1\"/>\n";
+  EXPECT_EQ(lRefusal(lFirst), "");
+  EXPECT_EQ(lRefusal(lFirst + "<item productName=\"bucks_pack_9\"/>\n"),
+            "text:3: productListings: the shelf names \"bucks_pack_9\", which is no listing of store/Catalogue");
+  EXPECT_EQ(lRefusal(lFirst + lFirst), "text:3: productListings: \"bucks_pack_1\" is on a shelf already");
+}
+
+// A remote product that would pay the buyer is left out, and the listing keeps the catalogue's own.
+TEST_F(PurchasingTest, ARemoteProductThatPaysLessThanNothingIsLeftOut) {
+  Tune("ProductOverride",
+       R"({"productName": "bucks_pack_1", "rewardSegments": [{"segment": 0,
+           "productIds": {"clientProductId": "bucks_pack_1_regular"},
+           "rewards": [{"rewardID": "ZYLA_BUCKS", "value": -800}]}]})");
+  OpenForBusiness();
+  EXPECT_EQ(CountLogged(R"(The remote product "bucks_pack_1" is left out: it pays -800 ZYLA_BUCKS)"), 1);
+  EXPECT_EQ(Store().FindListing("bucks_pack_1")->ServerProductId(0), "bucks_pack_1");
 }
 
 TEST_F(PurchasingTest, AnOfferRunsOutByDaysOrLevelsAndOnlyARepeatableOneMayReturn) {

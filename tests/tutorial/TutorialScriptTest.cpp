@@ -33,5 +33,52 @@ TEST_F(TutorialScriptTest, AKeyholeOnCellsLightsWholeCells) {
   }
 }
 
+// A slide may frame or wait for only what the screen where its tutorial runs can show: a level's scene, or the scenes
+// that hold the object its tutorial waits for, with the templates that they name. The refusal is at the slide's line.
+TEST_F(TutorialScriptTest, ASlideNamesOnlyObjectsOfTheScreenWhereItRuns) {
+  const auto lRefusal = [](const std::string& aStarts, const std::string& aSlide) -> std::string {
+    const XmlElement lScript = ParseContent(fmt::format(
+        "<TutorialScript><tutorials>\n<item id=\"SHOW_EVENTS\" {}><slides>\n<item slide=\"LOCATION_SHOW_EVENTS\"/>\n"
+        "{}\n</slides></item></tutorials></TutorialScript>",
+        aStarts, aSlide));
+    try {
+      std::dynamic_pointer_cast<TutorialScript>(ReadDataAsset(lScript, {}))->Validate();
+    } catch (const FieldError& lError) {
+      return Locate(lScript, lError);
+    }
+    return "";
+  };
+  const std::string lLevel = R"(level="QV_Crunchy")";
+  const std::string lHome = R"(screen="Home Controls")";
+  const struct {
+    const std::string& starts;
+    std::string slide;
+    std::string refusal;
+  } kCases[] = {
+      {lLevel, R"(<item slide="MATCH3_BASICS_INTRO"><rim object="Left Panel/Objectives Group"/></item>)", ""},
+      {lHome, R"(<item slide="LOCATION_SHOW_MATCH3" button="Level Holder"><rim object="Level Holder"/></item>)", ""},
+      {lHome, R"x(<item slide="LOCATION_SHOW_MATCH3" buttonParent="Goal Holder(Clone)" button="Btn"/>)x", ""},
+      {lLevel, R"(<item slide="MATCH3_BASICS_INTRO"><rim object="Left Panel/Objectives Grop"/></item>)",
+       "text:4: rim: MATCH3_BASICS_INTRO names \"Left Panel/Objectives Grop\", which is no object on a level's screen"},
+      {lHome, R"(<item slide="LOCATION_SHOW_MATCH3"><keyhole object="Level Holdr"/></item>)",
+       "text:4: keyhole: LOCATION_SHOW_MATCH3 names \"Level Holdr\", which is no object on the screen of Home "
+       "Controls"},
+      {lHome, R"(<item slide="LOCATION_SHOW_MATCH3"><hand object="Level Holdr"/></item>)", "text:4: hand: "},
+      {lHome, R"(<item slide="LOCATION_SHOW_MATCH3"><beside object="Level Holdr"/></item>)", "text:4: beside: "},
+      {lHome, R"(<item slide="LOCATION_SHOW_MATCH3" button="Play Buton"/>)", "text:4: button: "},
+      // The level's own buttons are not on the home screen.
+      {lHome, R"(<item slide="LOCATION_SHOW_MATCH3"><rim object="Objectives Group"/></item>)", "text:4: rim: "},
+      {R"(screen="Home Contrls")", "", "text:2: screen: SHOW_EVENTS waits for \"Home Contrls\", which is no object"},
+  };
+  for (const auto& [lStarts, lSlide, lRefusalWanted] : kCases) {
+    const std::string lGot = lRefusal(lStarts, lSlide);
+    if (lRefusalWanted.empty()) {
+      EXPECT_EQ(lGot, "") << lSlide;
+    } else {
+      EXPECT_THAT(lGot, testing::StartsWith(lRefusalWanted)) << lSlide;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zyla

@@ -4,6 +4,7 @@
 // loads those first and nothing else is sure to be there.
 #include <fmt/core.h>
 
+#include <regex>
 #include <set>
 
 #include "app/Game.h"
@@ -41,6 +42,8 @@ void CheckAnimator(Pack& aPack, const std::string& aName) { aPack.Find<AnimatorC
 void CheckData(Pack& aPack, const std::string& aName) {
   try {
     if (const auto lAsset = aPack.Find<DataAsset>(aName)) lAsset->Validate();
+  } catch (const FieldError& lError) {
+    throw Error(Locate(aPack.Xml(DataAsset::kFolder, aName), lError));
   } catch (const Error& lError) {
     throw ContentError(aPack.Xml(DataAsset::kFolder, aName), lError.what());
   }
@@ -102,6 +105,17 @@ void CheckBundle(const Json& aManifest, const std::string& aName) {
   for (const std::shared_ptr<Pack>& lPack : lMounted) Assets::Unmount(lPack);
 }
 
+// "a.xml:4: b.xml:7: what" was written at b.xml:7, and however many places use it, it is told once, there.
+std::string WhereWritten(const std::string& aLine) {
+  static const std::regex kPlace(R"([^\s:"]+\.[a-z]+:[0-9]+: )");
+  std::string lInnermost = aLine;
+  for (auto lMatch = std::sregex_iterator(aLine.begin(), aLine.end(), kPlace); lMatch != std::sregex_iterator();
+       ++lMatch) {
+    lInnermost = aLine.substr(lMatch->position());
+  }
+  return lInnermost;
+}
+
 int CheckContent() {
   Environment lEnvironment;
   lEnvironment.dataFolder = lEnvironment.contentFolder;
@@ -114,7 +128,10 @@ int CheckContent() {
   Log::SetPrintedLevel(LogLevel::Warning, false);
   Log::OnLine().Add(Owner::Run(), [&](LogLevel aLevel, const std::string& aLine) {
     if (aLevel == LogLevel::Warning) fmt::print(stderr, "warning: {}\n", aLine);
-    if (aLevel == LogLevel::Error && lMistakes.insert(aLine).second) fmt::print(stderr, "error: {}\n", aLine);
+    if (aLevel != LogLevel::Error) return;
+    if (const std::string lMistake = WhereWritten(aLine); lMistakes.insert(lMistake).second) {
+      fmt::print(stderr, "error: {}\n", lMistake);
+    }
   });
   for (const std::string& lMistake : Types::DescribeMistakes()) Log::Error("{}", lMistake);
   Logged([] { CheckPack(*Assets::Base()); });

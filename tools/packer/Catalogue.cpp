@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 #include <set>
 
+#include "packer/JsonFiles.h"
 #include "packer/XmlSource.h"
 #include "state/catalogue/UnlockableContent.h"
 
@@ -16,54 +17,25 @@ using nlohmann::json;
 
 constexpr const char* kNames = "files/Localization/Text/InventoryLocalizationData.xml";
 
-// Where each object of the list "content" starts in the text, in order: the JSON reader keeps no positions.
-std::vector<std::ptrdiff_t> ItemOffsets(std::string_view aText) {
-  std::vector<std::ptrdiff_t> lOffsets;
-  std::string lOpen;  // The brackets around the current position.
-  bool lInString = false;
-  for (std::ptrdiff_t i = 0; i < std::ssize(aText); ++i) {
-    const char c = aText[i];
-    if (lInString) {
-      if (c == '\\')
-        ++i;
-      else if (c == '"')
-        lInString = false;
-    } else if (c == '"') {
-      lInString = true;
-    } else if (c == '{' || c == '[') {
-      if (c == '{' && lOpen == "{[") lOffsets.push_back(i);
-      lOpen += c;
-    } else if ((c == '}' || c == ']') && !lOpen.empty()) {
-      lOpen.pop_back();
-    }
-  }
-  return lOffsets;
-}
-
 // What the catalogue's entries are checked against.
 class Catalogue {
  public:
-  Catalogue(Build& aBuild, const Pack::Entry& aFile) : build(aBuild), file(aFile), text(aFile.bytes) { ReadNames(); }
+  Catalogue(Build& aBuild, const JsonSource& aFile) : build(aBuild), file(aFile) { ReadNames(); }
 
   void Check() {
-    const json lRoot = json::parse(text, nullptr, false);
-    if (lRoot.is_discarded()) return;  // Copying it reported where it breaks.
+    const json& lRoot = file.Root();
     if (!lRoot.is_object() || !lRoot.contains("content") || !lRoot["content"].is_array()) {
-      throw ContentError(file.source, 0, "the item catalogue has no list \"content\"");
+      throw ContentError(file.File(), 0, "the item catalogue has no list \"content\"");
     }
-    const std::vector<std::ptrdiff_t> lOffsets = ItemOffsets(text);
     for (size_t i = 0; i < lRoot["content"].size(); ++i) {
-      const std::ptrdiff_t lStart = i < lOffsets.size() ? lOffsets[i] : 0;
-      const std::ptrdiff_t lEnd = i + 1 < lOffsets.size() ? lOffsets[i + 1] : std::ssize(text);
-      build.Attempt([&] { CheckItem(lRoot["content"][i], lStart, lEnd); });
+      build.Attempt([&] { CheckItem({lRoot["content"][i], fmt::format("/content/{}", i)}); });
     }
   }
 
  private:
   struct Item {
     const json& value;
-    std::ptrdiff_t start;
-    std::ptrdiff_t end;
+    std::string pointer;
   };
 
   void ReadNames() {
@@ -76,15 +48,13 @@ class Catalogue {
     }
   }
 
-  // The line of a field of the item, or of the item itself when the field is not written.
+  // The line of a field of the item, such as "styles/1/stars", or of the item itself when the field is not written.
   int LineOf(const Item& aItem, std::string_view aField) const {
-    const std::string_view lItem = std::string_view(text).substr(aItem.start, aItem.end - aItem.start);
-    const size_t lAt = lItem.find(fmt::format("\"{}\"", aField));
-    return LineAt(text, aItem.start + (lAt == std::string_view::npos ? 0 : static_cast<std::ptrdiff_t>(lAt)));
+    return file.LineOf(fmt::format("{}/{}", aItem.pointer, aField));
   }
 
   [[noreturn]] void Refuse(const Item& aItem, std::string_view aField, const std::string& aWhat) const {
-    throw ContentError(file.source, LineOf(aItem, aField), aWhat);
+    throw ContentError(file.File(), LineOf(aItem, aField), aWhat);
   }
 
   std::string Text(const Item& aItem, const char* aField) const {
@@ -94,16 +64,26 @@ class Catalogue {
     return lValue.get<std::string>();
   }
 
-  void Range(const Item& aItem, const json& aOwner, const char* aField, int aLast, std::string_view aMeaning) const {
+  void Range(const Item& aItem, const json& aOwner, const char* aField, int aLast, std::string_view aMeaning,
+             std::string_view aAt = {}) const {
     const json& lValue = aOwner.value(aField, json(0));
     if (!lValue.is_number_integer() || lValue.get<int>() < 0 || lValue.get<int>() > aLast) {
-      Refuse(aItem, aField, fmt::format("{} {} is none of 0 to {} ({})", aField, lValue.dump(), aLast, aMeaning));
+      Refuse(aItem, aAt.empty() ? aField : aAt,
+             fmt::format("{} {} is none of 0 to {} ({})", aField, lValue.dump(), aLast, aMeaning));
     }
   }
 
-  void CheckItem(const json& aValue, std::ptrdiff_t aStart, std::ptrdiff_t aEnd) {
-    if (!aValue.is_object()) throw ContentError(file.source, LineAt(text, aStart), "an item is an object");
-    const Item lItem{aValue, aStart, aEnd};
+  // A price, a refund or a count: a negative price would pay the buyer.
+  void NotBelowZero(const Item& aItem, const json& aOwner, const std::string& aField, std::string_view aAt) const {
+    const json& lValue = aOwner.value(aField, json(0));
+    if (!lValue.is_number()) Refuse(aItem, aAt, fmt::format("{} {} is not a number", aField, lValue.dump()));
+    if (lValue.get<double>() < 0) Refuse(aItem, aAt, fmt::format("{} {} is below zero", aField, lValue.dump()));
+  }
+
+  void CheckItem(const Item& aItem) {
+    const json& aValue = aItem.value;
+    if (!aValue.is_object()) throw ContentError(file.File(), file.LineOf(aItem.pointer), "an item is an object");
+    const Item& lItem = aItem;
     const std::string lGuid = Text(lItem, "myGuid");
     const std::string lName = Text(lItem, "contentName");
     if (const auto [lFirst, lNew] = guids.try_emplace(lGuid, LineOf(lItem, "myGuid")); !lNew) {
@@ -111,8 +91,13 @@ class Catalogue {
     }
     Range(lItem, aValue, "myContentType", 4, "top, bottoms, shoes, accessory, dress");
     Range(lItem, aValue, "myRarity", 5, "common to legendary, exclusive");
-    for (const json& lStyle : aValue.value("styles", json::array())) {
-      if (lStyle.is_object()) Range(lItem, lStyle, "myStyle", 9, "simple to urban");
+    NotBelowZero(lItem, aValue, "purchaseValue", "purchaseValue");
+    NotBelowZero(lItem, aValue, "refundValue", "refundValue");
+    const json lStyles = aValue.value("styles", json::array());
+    for (size_t i = 0; i < lStyles.size(); ++i) {
+      if (!lStyles[i].is_object()) continue;
+      Range(lItem, lStyles[i], "myStyle", 9, "simple to urban", fmt::format("styles/{}/myStyle", i));
+      NotBelowZero(lItem, lStyles[i], "stars", fmt::format("styles/{}/stars", i));
     }
     if (!names.contains(lGuid + "_" + lName)) {
       Refuse(lItem, "contentName", fmt::format("the item has no name: {} has no key \"{}_{}\"", kNames, lGuid, lName));
@@ -194,8 +179,7 @@ class Catalogue {
   }
 
   Build& build;
-  const Pack::Entry& file;
-  const std::string& text;
+  const JsonSource& file;
   std::set<std::string> names;
   std::map<std::string, int> guids;
   std::map<Path, XmlSource> drawings;
@@ -212,7 +196,15 @@ void CheckCatalogues(Build& aBuild) {
     for (const Pack* lPack : aBuild.Bundles()) {
       const auto lFound = lPack->Entries().find(fmt::format("files/{}.json", lAsset));
       if (lPack->Name() != lBundle || lFound == lPack->Entries().end()) continue;
-      aBuild.Attempt([&] { Catalogue(aBuild, lFound->second).Check(); });
+      aBuild.Attempt([&] {
+        std::optional<JsonSource> lFile;
+        try {
+          lFile.emplace(lFound->second.source, lFound->second.bytes);
+        } catch (const ContentError&) {
+          return;  // Copying it reported where it breaks.
+        }
+        Catalogue(aBuild, *lFile).Check();
+      });
     }
   }
 }

@@ -11,10 +11,13 @@
 namespace zyla::packer {
 namespace {
 
-void CopyFolder(Build& aBuild, Pack& aPack, const Path& aFolder, const Path& aPrefix) {
+void CopyFolder(Build& aBuild, Pack& aPack, const Path& aFolder, const Path& aPrefix, bool aIsTitleData = false) {
   aBuild.ForEachFile(aFolder, {}, [&](const Path& aFile) {
     std::string lBytes = ReadFile(aFile);
-    if (aFile.extension() == ".json") CheckJson(aFile, lBytes);
+    if (aFile.extension() == ".json") {
+      const JsonSource lJson(aFile, lBytes);
+      if (aIsTitleData) CheckTitleData(lJson);
+    }
     aPack.Add((aPrefix / aFile.lexically_relative(aFolder)).generic_string(), std::move(lBytes), aFile);
   });
 }
@@ -25,7 +28,7 @@ void CopyText(Build& aBuild) {
       CopyFolder(aBuild, *lPack, lPack->Folder() / lKind, lKind);
     }
   }
-  CopyFolder(aBuild, aBuild.Base(), aBuild.Content() / "title", "files/title");
+  CopyFolder(aBuild, aBuild.Base(), aBuild.Content() / "title", "files/title", true);
 }
 
 void CopyFonts(Build& aBuild) {

@@ -3,13 +3,38 @@
 
 #pragma once
 
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
 #include <string_view>
 
 #include "packer/Support.h"
 
 namespace zyla::packer {
 
-// Throws ContentError at the line where the text stops being JSON, with the parser's reason.
-void CheckJson(const Path& aFile, std::string_view aText);
+// A JSON file of the content, parsed, that can say where each of its values was written. It throws ContentError at the
+// line where the text stops being JSON, with the parser's reason, and at a key given twice in one object, which the
+// reader would otherwise let the second one win.
+class JsonSource {
+ public:
+  JsonSource(Path aFile, std::string_view aText);
+
+  const Path& File() const { return file; }
+  const nlohmann::json& Root() const { return root; }
+  // The line of the value at that pointer, such as "/payload/0/offerEndDate"; 0 when there is none.
+  int LineOf(const std::string& aPointer) const;
+  ContentError Error(const std::string& aPointer, std::string_view aMessage) const {
+    return {file, LineOf(aPointer), aMessage};
+  }
+
+ private:
+  Path file;
+  nlohmann::json root;
+  std::map<std::string, int> lines;
+};
+
+// The title data, under content/title/: no number in it is below zero, no share in percent is above 100, and nothing
+// ends before it starts. Throws ContentError at the first such value.
+void CheckTitleData(const JsonSource& aFile);
 
 }  // namespace zyla::packer

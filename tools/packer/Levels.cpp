@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
 
 #include "engine/base/Strings.h"
 #include "match3/board/levelfile/LevelFile.h"
@@ -58,6 +59,7 @@ void ConvertLevel(Build& aBuild, const Path& aFile) {
 
 std::vector<std::string> ReadSequence(const Path& aFile) {
   std::vector<std::string> lNames;
+  std::map<std::string, int> lLines;
   int lLine = 0;
   for (const std::string& lText : Split(ReadFile(aFile), '\n')) {
     ++lLine;
@@ -65,6 +67,9 @@ std::vector<std::string> ReadSequence(const Path& aFile) {
     if (lName.empty()) continue;
     if (!exists(aFile.parent_path() / (lName + kExtension))) {
       throw ContentError(aFile, lLine, fmt::format("there is no level \"{}\"", lName));
+    }
+    if (const auto [lFirst, lNew] = lLines.try_emplace(lName, lLine); !lNew) {
+      throw ContentError(aFile, lLine, fmt::format("\"{}\" is listed already at line {}", lName, lFirst->second));
     }
     lNames.push_back(lName);
   }

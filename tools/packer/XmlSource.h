@@ -2,8 +2,11 @@
 
 #pragma once
 
+#include <fmt/format.h>
+
 #include <pugixml.hpp>
 
+#include "engine/platform/Xml.h"
 #include "packer/Support.h"
 
 namespace zyla::packer {
@@ -13,6 +16,13 @@ class XmlSource {
   // Throws ContentError when the file is malformed.
   explicit XmlSource(Path aFile) : file(std::move(aFile)), text(ReadFile(file)) {
     const auto lResult = document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata);
+    if (lResult.status == pugi::status_end_element_mismatch) {
+      if (const std::optional<XmlOpenTag> lOpen = FindUnclosedElement(text)) {
+        throw ContentError(
+            file, LineAt(text, lOpen->offset),
+            fmt::format("<{}> is never closed (noticed at line {})", lOpen->name, LineAt(text, lResult.offset)));
+      }
+    }
     if (!lResult) throw ContentError(file, LineAt(text, lResult.offset), lResult.description());
   }
 

@@ -50,6 +50,10 @@ Driver::Driver(Environment aEnvironment) {
   if (!aEnvironment.simulatedNow) aEnvironment.simulatedNow = StartingTime(aEnvironment);
   Log::OnLine().Add(this, [this](LogLevel aLevel, const std::string& aLine) {
     if (aLevel == LogLevel::Error) errors.push_back(aLine);
+    constexpr size_t kKeptWarnings = 400;
+    if (aLevel != LogLevel::Warning) return;
+    if (warnings.size() >= kKeptWarnings) warnings.erase(warnings.begin());
+    warnings.push_back(aLine);
   });
   AudioSource::OnSounded().Add(this, [this](const AudioSource& aSource) {
     constexpr size_t kKept = 400;

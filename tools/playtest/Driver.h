@@ -71,6 +71,8 @@ class Driver : public Owner {
 
   // The error lines logged since the last call, or the last answer.
   std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
+  // Likewise the warning lines: what the game went on without, such as a tutorial's missing target.
+  std::vector<std::string> TakeWarnings() { return std::exchange(warnings, {}); }
   // The clips that began to sound since the last call, oldest first: {clip, volume, loop, frame}. The oldest go past a
   // few hundred.
   Json TakeSounds();
@@ -107,6 +109,7 @@ class Driver : public Owner {
   std::vector<UiItem> TappableNamed(std::string_view aName) const;
 
   std::vector<std::string> errors;
+  std::vector<std::string> warnings;
   std::vector<Json> sounds;
   std::unique_ptr<Runtime> runtime;
   std::map<std::string, Command, std::less<>> commands;

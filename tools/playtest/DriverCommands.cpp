@@ -125,6 +125,8 @@ Json Driver::Execute(std::string_view aLine) {
   const std::vector<std::string> lErrors = TakeErrors();
   lAnswer.Set("scene", Scenes::ActiveName());
   lAnswer.Set("errors", Json::Array({lErrors.begin(), lErrors.end()}));
+  const std::vector<std::string> lWarnings = TakeWarnings();
+  lAnswer.Set("warnings", Json::Array({lWarnings.begin(), lWarnings.end()}));
   if (hasQuit) lAnswer.Set("quit", true);
   return lAnswer;
 }

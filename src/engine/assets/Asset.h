@@ -65,6 +65,7 @@ class TextAsset : public AssetBase {
   static std::shared_ptr<AssetBase> LoadFrom(const AssetSource& aSource);
 
   std::string text;
+  std::string source;  // the authored file, for messages; may be empty
 };
 
 }  // namespace zyla

@@ -129,6 +129,13 @@ const Json& Pack::Info(std::string_view aSection, std::string_view aName) const 
   return lInfo == contents->infos.end() ? kNone : lInfo->second;
 }
 
+std::string Pack::SourceOf(std::string_view aFolder, std::string_view aName) const {
+  const auto lEntry = contents->entries.find(KeyOf(aFolder, aName));
+  if (lEntry == contents->entries.end()) return {};
+  const Json& lSource = Info("sources", lEntry->second);
+  return lSource.IsString() ? lSource.AsString() : std::string();
+}
+
 const XmlElement* Pack::FindXml(const std::string& aKey) {
   if (contents->entries.contains(aKey)) return &Document(aKey);
   const size_t lSlash = aKey.rfind('/');
@@ -160,6 +167,7 @@ std::shared_ptr<AssetBase> DataAsset::LoadFrom(const AssetSource& aSource) {
 std::shared_ptr<AssetBase> TextAsset::LoadFrom(const AssetSource& aSource) {
   auto lAsset = std::make_shared<TextAsset>();
   lAsset->text = aSource.pack->Bytes(kFolder, aSource.name);
+  lAsset->source = aSource.pack->SourceOf(kFolder, aSource.name);
   return lAsset;
 }
 

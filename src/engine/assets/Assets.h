@@ -53,6 +53,9 @@ class Pack : public std::enable_shared_from_this<Pack> {
   std::string Bytes(std::string_view aFolder, std::string_view aName) const;
   const XmlElement& Xml(std::string_view aFolder, std::string_view aName);
   const Json& Info(std::string_view aSection, std::string_view aName) const;
+  // The authored file that the asset was made from, as the packer noted it, such as "content/files/a.xml"; empty when
+  // there is no such asset or note.
+  std::string SourceOf(std::string_view aFolder, std::string_view aName) const;
 
  private:
   struct Contents;

@@ -236,6 +236,27 @@ const TypeInfo& TypeNamedBy(const XmlElement& aElement) {
                                            aElement.name));
 }
 
+std::string Locate(const XmlElement& aElement, const FieldError& aError) {
+  const XmlElement* lAt = &aElement;
+  std::string lField = aError.field;
+  for (const FieldError::Step& lStep : aError.path) {
+    lField = lStep.field;
+    if (const XmlAttribute* lAttribute = [&]() -> const XmlAttribute* {
+          const auto lFound = std::ranges::find(lAt->attributes, lStep.field, &XmlAttribute::name);
+          return lFound == lAt->attributes.end() ? nullptr : &*lFound;
+        }()) {
+      return ContentError(*lAt, *lAttribute, lField + ": " + aError.what()).what();
+    }
+    const XmlElement* lChild = lAt->Child(lStep.field);
+    if (!lChild) break;
+    lAt = lChild;
+    if (!lStep.item) continue;
+    if (*lStep.item >= lAt->children.size()) break;
+    lAt = &lAt->children[*lStep.item];
+  }
+  return ContentError(*lAt, lField + ": " + aError.what()).what();
+}
+
 std::shared_ptr<AssetBase> ReadDataAsset(const XmlElement& aElement, const ReadContext& aContext,
                                          const std::string& aName) {
   const std::shared_ptr<DataAsset> lAsset = CreateNamedBy<DataAsset>(aElement);

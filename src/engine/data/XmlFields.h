@@ -20,6 +20,10 @@ class ContentError : public Error {
       : Error((aAttribute.origin ? *aAttribute.origin : aElement.Where()) + ": " + aWhat) {}
 };
 
+// "source:line: what", at the place in aElement where the error's field was written: the attribute's value, the element
+// of a list's item, or else the nearest element that holds it. The message names the last field of its path.
+std::string Locate(const XmlElement& aElement, const FieldError& aError);
+
 // Reads aElement's attributes and child elements into the fields they name, and runs the AfterRead hooks.
 void ReadFields(const TypeInfo& aType, void* aInstance, const XmlElement& aElement, const ReadContext& aContext,
                 std::initializer_list<std::string_view> aIgnoredAttributes = {});

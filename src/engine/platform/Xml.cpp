@@ -18,6 +18,14 @@ class XmlReader {
     pugi::xml_document lDocument;
     const auto lResult = lDocument.load_buffer(text.data(), text.size(),
                                                pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
+    if (lResult.status == pugi::status_end_element_mismatch) {
+      if (const std::optional<XmlOpenTag> lOpen = FindUnclosedElement(text)) {
+        const int lOpened = LineAt(lOpen->offset);
+        error = fmt::format("{}:{}: <{}> is never closed (noticed at line {})", *source, lOpened, lOpen->name,
+                            LineAt(lResult.offset));
+        return false;
+      }
+    }
     if (!lResult) return Fail(lResult.offset, lResult.description());
     const pugi::xml_node lRoot = lDocument.document_element();
     if (!Copy(lRoot, aRoot, 0, {})) return false;
@@ -87,6 +95,43 @@ class XmlReader {
 };
 
 }  // namespace
+
+std::optional<XmlOpenTag> FindUnclosedElement(std::string_view aText) {
+  std::vector<XmlOpenTag> lOpen;
+  for (size_t i = aText.find('<'); i != std::string_view::npos; i = aText.find('<', i + 1)) {
+    const std::string_view lRest = aText.substr(i);
+    if (lRest.starts_with("<!--") || lRest.starts_with("<![CDATA[") || lRest.starts_with("<?") ||
+        lRest.starts_with("<!")) {
+      const char* lEnd = lRest.starts_with("<!--") ? "-->" : lRest.starts_with("<![CDATA[") ? "]]>" : ">";
+      i = aText.find(lEnd, i);
+      if (i == std::string_view::npos) return std::nullopt;
+      continue;
+    }
+    const bool lCloses = lRest.starts_with("</");
+    const size_t lNameStart = i + (lCloses ? 2 : 1);
+    const size_t lNameEnd = aText.find_first_of(" \t\r\n/>", lNameStart);
+    if (lNameEnd == std::string_view::npos) break;
+    std::string lName(aText.substr(lNameStart, lNameEnd - lNameStart));
+    // The tag ends at the first '>' outside a quoted value.
+    size_t lEnd = lNameEnd;
+    for (char lQuote = 0; lEnd < aText.size() && (lQuote || aText[lEnd] != '>'); ++lEnd) {
+      if (lQuote && aText[lEnd] == lQuote)
+        lQuote = 0;
+      else if (!lQuote && (aText[lEnd] == '"' || aText[lEnd] == '\''))
+        lQuote = aText[lEnd];
+    }
+    if (lEnd == aText.size()) break;
+    if (lCloses) {
+      if (lOpen.empty() || lOpen.back().name != lName)
+        return lOpen.empty() ? std::nullopt : std::optional(lOpen.back());
+      lOpen.pop_back();
+    } else if (aText[lEnd - 1] != '/') {
+      lOpen.push_back({std::move(lName), static_cast<std::ptrdiff_t>(i)});
+    }
+    i = lEnd;
+  }
+  return lOpen.empty() ? std::nullopt : std::optional(lOpen.back());
+}
 
 std::optional<XmlElement> XmlElement::Parse(std::string_view aText, const std::string& aSource, std::string* aError) {
   XmlReader lReader(aText, aSource);

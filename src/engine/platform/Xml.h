@@ -1,6 +1,7 @@
 // An XML element with everything below it, as a plain value that remembers where it was written.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,5 +46,15 @@ struct XmlElement {
   int line = 0;
   size_t textBefore = 0;  // how much of its parent's text precedes it
 };
+
+// An element's start tag: its name and the offset of its '<'.
+struct XmlOpenTag {
+  std::string name;
+  std::ptrdiff_t offset = 0;
+};
+
+// In text that a parser found torn, the element that is left open: the one that an end tag of another, or the end of
+// the text, finds still open. So that a mistake is told where it was written, not only where the parser noticed it.
+std::optional<XmlOpenTag> FindUnclosedElement(std::string_view aText);
 
 }  // namespace zyla

@@ -61,12 +61,9 @@ class TreeBuilder {
     return ContentError(aElement, aWhat).what();
   }
 
-  // At the attribute's value, which may have been passed in to a template; else at the element.
+  // At the attribute's value, which may have been passed in to a template, or the list's item; else at the element.
   static std::string Locate(const XmlElement& aElement, const FieldError& aError) {
-    const auto lField = std::ranges::find(aElement.attributes, aError.field, &XmlAttribute::name);
-    const std::string lWhat = aError.field + ": " + aError.what();
-    return lField == aElement.attributes.end() ? Locate(aElement, lWhat)
-                                               : ContentError(aElement, *lField, lWhat).what();
+    return zyla::Locate(aElement, aError);
   }
 
   std::unique_ptr<Object> MakeObject(const Blueprint& aBlueprint) {

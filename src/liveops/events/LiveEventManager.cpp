@@ -44,6 +44,10 @@ void LiveEventManager::BuildIfRunning(const Asset<MultiplayerLiveEventData>& aDe
     return Log::Error("Trigger '{}' has a time that can't be read: '{}' to '{}'. Skipping it.", aTrigger.id,
                       aTrigger.startTime, aTrigger.endTime);
   }
+  if (*lEnd < *lStart) {
+    return Log::Warning("Trigger '{}' ends at '{}', before it starts at '{}'. Skipping it.", aTrigger.id,
+                        aTrigger.endTime, aTrigger.startTime);
+  }
   if (const DateTime lNow = PlayFabManager::ServerTime(); lNow <= *lStart || lNow >= *lEnd) {
     return Log::Info("Invalid Trigger ID. Server time outside the bounds of the start and expire times.");
   }

@@ -7,6 +7,7 @@
 #include "engine/Runtime.h"
 #include "engine/base/RunState.h"
 #include "engine/base/Strings.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "services/ServiceOptions.h"
 #include "services/TitleContent.h"
@@ -55,6 +56,10 @@ void Purchasing::Connect(const Declarations& aDeclared) {
   for (const auto& [lId, lType] : aDeclared) {
     const Json& lEntry = (*lPrices)[lId];
     if (!lEntry.IsObject()) continue;
+    if (lEntry["cents"].AsInt() < 0) {
+      Log::Warning("[Purchasing] - '{}' costs {} cents, below zero: it is not sold.", lId, lEntry["cents"].AsInt());
+      continue;
+    }
     products.Add(
         lId,
         {lId, lType, lEntry["title"].AsString(), lEntry["description"].AsString(), "USD", lEntry["cents"].AsInt(), {}});

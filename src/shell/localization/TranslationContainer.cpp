@@ -45,7 +45,7 @@ std::string TranslationContainer::operator[](const std::string& aId) const {
 
 void TranslationContainer::Read(const TextAsset& aFile, const std::string& aLanguageCode) {
   std::string lError;
-  if (const auto lRoot = XmlElement::Parse(aFile.text, aFile.Name(), &lError)) {
+  if (const auto lRoot = XmlElement::Parse(aFile.text, aFile.source.empty() ? aFile.Name() : aFile.source, &lError)) {
     ReadEntriesIn(*lRoot, aLanguageCode);
   } else {
     Log::Error("Failed to load: {}", lError);

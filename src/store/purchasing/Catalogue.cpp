@@ -54,6 +54,18 @@ void InAppPurchaseData::Describe(Type<InAppPurchaseData> aType) {
       .Field("onPurchaseComplete", &InAppPurchaseData::onPurchaseComplete);
 }
 
+// A negative reward would take from the buyer what she paid for.
+void InAppPurchaseData::Validate() const {
+  for (size_t i = 0; i < rewardSegments.size(); ++i) {
+    const std::vector<InAppPurchaseReward>& lRewards = rewardSegments[i].purchaseRewards;
+    for (size_t j = 0; j < lRewards.size(); ++j) {
+      if (lRewards[j].value >= 0) continue;
+      throw FieldError({{"rewardSegments", i}, {"purchaseRewards", j}, {"value"}},
+                       fmt::format("{} {} is below zero", lRewards[j].rewardType, lRewards[j].value));
+    }
+  }
+}
+
 std::vector<InAppPurchaseReward> InAppPurchaseData::GetUserSegmentRewards() const {
   return GetRewardsBySegment(IAPManager::Instance()->GetPriceSegment());
 }

@@ -53,6 +53,7 @@ struct PurchaseInfo {
 class InAppPurchaseData : public Component, public ProductContents {
  public:
   static void Describe(Type<InAppPurchaseData> aType);
+  void Validate() const override;
 
   // Those of the player's price segment.
   std::vector<InAppPurchaseReward> GetUserSegmentRewards() const;

@@ -1,6 +1,8 @@
 #include "store/purchasing/IAPManager.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "engine/Engine.h"
 #include "shell/bundles/AssetBundleManager.h"
@@ -41,6 +43,32 @@ bool IsOnOffer(const FlashSaleOfferServerData& aSale, int aContentVersion) {
   return false;
 }
 
+// What makes an offer from the server unfit to sell: it would never run, or it would pay the buyer.
+std::optional<std::string> FaultOf(const FlashSaleOfferServerData& aSale) {
+  const std::optional<DateTime> lStart = DateTime::Parse(aSale.offerStartDate);
+  const std::optional<DateTime> lEnd = DateTime::Parse(aSale.offerEndDate);
+  if (lStart && lEnd && *lEnd < *lStart) {
+    return fmt::format("it ends at '{}', before it starts at '{}'", aSale.offerEndDate, aSale.offerStartDate);
+  }
+  if (aSale.offerLengthInDays < 0 || aSale.upsellIntervalInMinutes < 0) return std::string("a length is below zero");
+  for (const FashionOffer& lItem : aSale.productsDefinitions) {
+    if (lItem.percentOffValue < 0 || lItem.percentOffValue > 100) {
+      return fmt::format("'{}' is {} percent off", lItem.itemGuid, lItem.percentOffValue);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> FaultOf(const ABPurchaseData& aProduct) {
+  if (aProduct.valueBadgePercentage < 0) return fmt::format("its badge says {} percent", aProduct.valueBadgePercentage);
+  for (const ABPurchaseData::RewardSegment& lSegment : aProduct.rewardSegments) {
+    for (const RewardDefinition& lReward : lSegment.rewards) {
+      if (lReward.value < 0) return fmt::format("it pays {} {}", lReward.value, lReward.rewardID);
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void IAPManager::Describe(Type<IAPManager> aType) {
@@ -54,18 +82,70 @@ std::vector<Ref<InAppPurchaseData>> IAPManager::AuthoredDefinitions() const {
   return GetObject().GetAllInChildren<InAppPurchaseData>(Search::IncludeInactive);
 }
 
+// Each mistake is told at the item of the list where it was written. A product id that two listings share would sell
+// one pack under the other's card, and a name or an id given twice leaves one of them out of reach.
 void IAPManager::Validate() const {
-  for (const PurchaseInfo& lListing : purchaseIds) {
+  const auto lRefuse = [](const char* aList, size_t aItem, const std::string& aWhat) {
+    throw FieldError({{aList, aItem}}, aWhat);
+  };
+  std::map<std::string, std::string> lSellers;  // by product id, the listing that sells it
+  for (size_t i = 0; i < purchaseIds.size(); ++i) {
+    const PurchaseInfo& lListing = purchaseIds[i];
     const auto lSells = [&](const Ref<InAppPurchaseData>& aData) {
       return std::ranges::count(aData->purchaseIds, lListing.ServerProductId(0)) > 0;
     };
     if (std::ranges::none_of(AuthoredDefinitions(), lSells))
-      throw Error(fmt::format("the listing \"{}\" has no definition", lListing.productName));
+      lRefuse("purchaseIds", i, fmt::format("the listing \"{}\" has no definition", lListing.productName));
+    if (FindListing(lListing.productName) != &lListing)
+      lRefuse("purchaseIds", i, fmt::format("the listing \"{}\" is there already", lListing.productName));
+    for (const ProductIdGroup* lGroup : {&lListing.productId, &lListing.saleProductId}) {
+      if (lGroup->clientProductId.empty()) continue;
+      const auto [lFirst, lNew] = lSellers.try_emplace(lGroup->clientProductId, lListing.productName);
+      if (!lNew) {
+        lRefuse("purchaseIds", i,
+                fmt::format(R"(the listing "{}" sells the product id "{}", which the listing "{}" sells already)",
+                            lListing.productName, lGroup->clientProductId, lFirst->second));
+      }
+    }
+    if (lListing.valueBadgePercentage < 0 || lListing.valueBadgePercentage > 100) {
+      lRefuse("purchaseIds", i,
+              fmt::format("the listing \"{}\" has a value badge of {} percent, none of 0 to 100", lListing.productName,
+                          lListing.valueBadgePercentage));
+    }
   }
-  for (const SpecialOffer& lOffer : specialOffers) {
+  std::set<std::string> lOffers;
+  for (size_t i = 0; i < specialOffers.size(); ++i) {
+    const SpecialOffer& lOffer = specialOffers[i];
+    if (!lOffers.insert(lOffer.specialOfferId).second)
+      lRefuse("specialOffers", i, fmt::format("the offer \"{}\" is there already", lOffer.specialOfferId));
     for (const std::string& lName : lOffer.trifoldProductNames) {
-      if (!FindListing(lName))
-        throw Error(fmt::format(R"(the offer "{}" sells "{}", which is no listing)", lOffer.specialOfferId, lName));
+      if (!FindListing(lName)) {
+        lRefuse("specialOffers", i,
+                fmt::format(R"(the offer "{}" sells "{}", which is no listing)", lOffer.specialOfferId, lName));
+      }
+    }
+    for (const int lCount :
+         {lOffer.offerLengthInDays, lOffer.offerLengthInLevels, lOffer.defualtUpsellIntervalInMinutes}) {
+      if (lCount < 0)
+        lRefuse("specialOffers", i, fmt::format("the offer \"{}\" lasts {}", lOffer.specialOfferId, lCount));
+    }
+  }
+  std::set<std::string> lPictures;
+  for (size_t i = 0; i < productSprites.size(); ++i) {
+    if (!lPictures.insert(productSprites[i].contentName).second) {
+      lRefuse("productSprites", i, fmt::format("\"{}\" has a picture already", productSprites[i].contentName));
+    }
+  }
+  // What one product id pays must be told by one definition.
+  std::map<std::string, const InAppPurchaseData*> lDefinitions;
+  for (const Ref<InAppPurchaseData>& lDefinition : AuthoredDefinitions()) {
+    for (const std::string& lId : lDefinition->purchaseIds) {
+      const auto [lFirst, lNew] = lDefinitions.try_emplace(lId, lDefinition.Get());
+      if (!lNew) {
+        throw ForeignFieldError(
+            *lDefinition, "purchaseIds",
+            fmt::format(R"("{}" is defined already by "{}")", lId, lFirst->second->GetObject().Name()));
+      }
     }
   }
 }
@@ -80,9 +160,10 @@ void IAPManager::OnCreate() {
   });
 }
 
+// A faulty one keeps the authored ids, as it is left out of the catalogue too, with its warning, in Initialize.
 bool IAPManager::AttachABData(const ABPurchaseData& aProduct) {
   PurchaseInfo* lListing = FindIn(purchaseIds, aProduct.productName, &PurchaseInfo::productName);
-  if (lListing) lListing->abData = aProduct;
+  if (lListing && !FaultOf(aProduct)) lListing->abData = aProduct;
   return lListing != nullptr;
 }
 
@@ -95,7 +176,13 @@ void IAPManager::Initialize() {
   }
   if (const auto lTuning = ABTestContoller::Instance()) {
     for (const std::vector<ABPurchaseData>& lPayload : lTuning->ABPurchasePayload()) {
-      for (const ABPurchaseData& lProduct : lPayload) AddRemoteProduct(lProduct);
+      for (const ABPurchaseData& lProduct : lPayload) {
+        if (const std::optional<std::string> lFault = FaultOf(lProduct)) {
+          Log::Warning(R"([IAPManager] - The remote product "{}" is left out: {}.)", lProduct.productName, *lFault);
+        } else {
+          AddRemoteProduct(lProduct);
+        }
+      }
     }
     AddServerFlashSales();
   }
@@ -120,6 +207,10 @@ void IAPManager::AddServerFlashSales() {
   const std::optional<int> lContentVersion = ParseInt(AssetBundleManager::Instance()->ContentVersion());
   if (!lContentVersion) return;
   for (const FlashSaleOfferServerData& lSale : ABTestContoller::Instance()->FlashSaleServerData()) {
+    if (const std::optional<std::string> lFault = FaultOf(lSale)) {
+      Log::Warning(R"([IAPManager] - The server flash sale "{}" is left out: {}.)", lSale.offerId, *lFault);
+      continue;
+    }
     if (!IsOnOffer(lSale, *lContentVersion)) continue;
     specialOffers.push_back(lSale.GetOffer());
     const auto [lContentName, lSpriteName] = lSale.GetSpriteData();

@@ -18,6 +18,8 @@ using InAppPurchaseEvent = Event<const Purchase&>;
 
 class IAPManager : public Singleton<IAPManager>, public IPurchaseList {
  public:
+  static constexpr const char* kCatalogue = "store/Catalogue";
+
   static void Describe(Type<IAPManager> aType);
   // False without a manager, too. Until then an unknown offer may just not have arrived yet.
   static bool IsCatalogueBuilt() { return Instance() && Instance()->isBuilt; }

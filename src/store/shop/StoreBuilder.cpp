@@ -1,5 +1,7 @@
 #include "store/shop/StoreBuilder.h"
 
+#include <set>
+
 #include "engine/Engine.h"
 #include "shell/agegate/AgeGateMenuController.h"
 #include "state/tuning/ABTestContoller.h"
@@ -9,6 +11,24 @@
 namespace zyla {
 
 void StoreLayout::Describe(Type<StoreLayout> aType) { StoreLayoutData::Describe(aType); }
+
+void StoreLayout::Validate() const {
+  const Asset<Template> lCatalogue = Assets::Find<Template>(IAPManager::kCatalogue);
+  const std::unique_ptr<Object> lBuilt = lCatalogue ? lCatalogue->Build() : nullptr;
+  const Ref<IAPManager> lStore = lBuilt ? lBuilt->Get<IAPManager>() : nullptr;
+  if (!lStore) return;
+  std::set<std::string> lShown;
+  for (size_t i = 0; i < productListings.size(); ++i) {
+    const std::string& lName = productListings[i].productName;
+    if (!lStore->FindListing(lName)) {
+      throw FieldError({{"productListings", i}},
+                       fmt::format("the shelf names \"{}\", which is no listing of {}", lName, IAPManager::kCatalogue));
+    }
+    if (!lShown.insert(lName).second) {
+      throw FieldError({{"productListings", i}}, fmt::format("\"{}\" is on a shelf already", lName));
+    }
+  }
+}
 
 void StoreBuilder::CardKind::Describe(Type<CardKind> aType) {
   aType.Field("card", &CardKind::card).Field("row", &CardKind::row).Field("cardsInARow", &CardKind::cardsInARow);
@@ -38,7 +58,12 @@ void StoreBuilder::Build() {
   Clear();
   if (!rewardPopup) rewardPopup = Scenes::FindOfType<UIChatterboxRewardsPopup>(Search::IncludeInactive);
   for (const ProductListing& lListing : Products()) {
-    if (const CardKind* lKind = KindOf(lListing.productName)) AddCard(lListing.productName, *lKind);
+    if (const CardKind* lKind = KindOf(lListing.productName)) {
+      AddCard(lListing.productName, *lKind);
+    } else {
+      Log::Warning("[Store Builder] - The shelf names '{}', which the store does not sell: its card is left out.",
+                   lListing.productName);
+    }
   }
 }
 

@@ -16,6 +16,8 @@ class UIChatterboxRewardsPopup;
 class StoreLayout : public DataAsset, public StoreLayoutData {
  public:
   static void Describe(Type<StoreLayout> aType);
+  // Each shelf names a listing of the store's catalogue, once.
+  void Validate() const override;
 };
 
 class StoreBuilder : public Component {

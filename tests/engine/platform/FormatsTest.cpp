@@ -67,6 +67,20 @@ TEST(Xml, SaysWhereItIsMalformed) {
   }
 }
 
+// An element left open is told where it was opened, which may be far above where the parser noticed.
+TEST(Xml, NamesTheElementLeftOpenWhereItWasOpened) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"<A>\n<B>\n<C x='>'>\n</B></A>", "a.xml:3: <C> is never closed (noticed at line 4)"},
+      {"<A>\n<!-- <D> -->\n<B><![CDATA[</A>]]>\n<E/>\n</A>", "a.xml:3: <B> is never closed (noticed at line 5)"},
+      {"<A>\n<B/>\n<C>\n", "a.xml:3: <C> is never closed"},
+  };
+  for (const auto& [lText, lMessage] : kCases) {
+    std::string lError;
+    EXPECT_FALSE(XmlElement::Parse(lText, "a.xml", &lError));
+    EXPECT_THAT(lError, StartsWith(lMessage)) << lText;
+  }
+}
+
 TEST(DateTime, ReadsAndWritesItsTextForms) {
   const std::pair<const char*, const char*> lCases[] = {
       {"01/01/0001 12:00:00 AM", "01/01/0001 12:00:00 AM"}, {"12/31/9999 11:59:59 PM", "12/31/9999 11:59:59 PM"},

@@ -68,6 +68,14 @@ TEST(LevelFileTest, RefusesAMalformedLevelWithLineAndReason) {
       {"colors heart\ntiles\n. .\n. .\nlayers\nr .\n. B\n", 6, "\"r\" at (0, 0) has no sender \"R\""},
       {"colors heart\ntiles\n. .\n. .\nlayers\n. .\nW .\n", 7, "\"W\" at (0, 1) has no receiver \"w\""},
       {"colors heart\ntiles\n. .\n. .\nlayers\nk k\nK .\n", 6, "second curtain \"k\" at (1, 0)"},
+      // Every number has its bounds, so that a slip of the keyboard is not a level that pays a fortune.
+      {"colors heart\nmoves 100000", 2, "moves 100000 is none of 1 to 99"},
+      {"moves 0", 1, "moves 0 is none of 1 to 99"},
+      {"colors heart\ngoals heart 1000\ntiles\n.", 2, "a goal's count 1000 is none of 1 to 999"},
+      {"colors heart -2", 1, "a colour's weight -2 is none of 1 to 10"},
+      {"seeds 5, 1000000", 1, "a seed 1000000 is none of -999999 to 999999"},
+      {"walls 1 12 0", 1, "a wall's row 12 is none of 0 to 11"},
+      {"walls 1 1 -1", 1, "a wall's type -1 is none of 0 to 9"},
   };
   for (const auto& [lText, lLine, lReason] : kCases) {
     try {

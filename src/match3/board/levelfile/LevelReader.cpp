@@ -13,6 +13,18 @@ namespace {
 
 using Words = std::vector<std::string>;
 
+// What a level may hold, well past what any level needs: a number beyond them is a slip of the keyboard, and a level
+// with 100000 moves would pay for every one that is left at its win. docs/levels.md lists them.
+struct Bounds {
+  int least;
+  int most;
+};
+constexpr Bounds kMoves{1, 99};
+constexpr Bounds kGoalCount{1, 999};
+constexpr Bounds kWeight{1, 10};
+constexpr Bounds kSeed{-999999, 999999};
+constexpr Bounds kWallType{0, 9};
+
 Words WordsOf(std::string_view aText) { return SplitTrimmed(ReplaceAll(std::string(aText), "\t", " "), ' '); }
 
 class LevelReader {
@@ -55,9 +67,9 @@ class LevelReader {
     if (aName == "boosters") return ReadBooster(aItem[0], level.allowedBoostersInGame);
     if (aName == "carry") return ReadBooster(aItem[0], level.allowedBoostersCarryIn);
     if (aName == "elite") return ReadEliteBooster(aItem[0]);
-    if (aName == "seeds") return level.seeds.push_back(Number(aItem[0]));
+    if (aName == "seeds") return level.seeds.push_back(Number(aItem[0], kSeed, "a seed"));
     if (aName != "moves") Refuse("there is no setting \"{}\"", aName);
-    level.swaps = Count(aItem[0]);
+    level.swaps = Number(aItem[0], kMoves, "moves");
   }
 
   int Number(const std::string& aWord) const {
@@ -66,9 +78,12 @@ class LevelReader {
     return *lNumber;
   }
 
-  int Count(const std::string& aWord) const {
-    if (Number(aWord) < 1) Refuse("{} is less than 1", aWord);
-    return Number(aWord);
+  int Number(const std::string& aWord, Bounds aBounds, std::string_view aWhat) const {
+    const int lNumber = Number(aWord);
+    if (lNumber < aBounds.least || lNumber > aBounds.most) {
+      Refuse("{} {} is none of {} to {}", aWhat, aWord, aBounds.least, aBounds.most);
+    }
+    return lNumber;
   }
 
   void ReadGoal(const Words& aItem) {
@@ -81,20 +96,21 @@ class LevelReader {
     }
     if (aItem.size() != 2) Refuse("a goal is an id and a count");
     level.goalIds.push_back(aItem[0]);
-    level.goalRequirements.push_back(Count(aItem[1]));
+    level.goalRequirements.push_back(Number(aItem[1], kGoalCount, "a goal's count"));
   }
 
   void ReadColor(const Words& aItem) {
     if (!Legend::FindId(Legend::Colors(), aItem[0])) Refuse("there is no colour \"{}\"", aItem[0]);
     if (aItem.size() > 2) Refuse("a comma is missing after \"{}\"", aItem[0]);
     level.availableTileIds.push_back(aItem[0]);
-    level.availableTileWeight.push_back(aItem.size() == 2 ? Number(aItem[1]) : 1);
+    level.availableTileWeight.push_back(aItem.size() == 2 ? Number(aItem[1], kWeight, "a colour's weight") : 1);
   }
 
   void ReadWall(const Words& aItem) {
     if (aItem.size() != 3) Refuse("a wall is x, y and a type");
-    level.wallCoords.push_back({Number(aItem[0]), Number(aItem[1])});
-    level.wallTypes.push_back(Number(aItem[2]));
+    const Bounds lCell{0, LevelDefinition::kMaxSide - 1};
+    level.wallCoords.push_back({Number(aItem[0], lCell, "a wall's column"), Number(aItem[1], lCell, "a wall's row")});
+    level.wallTypes.push_back(Number(aItem[2], kWallType, "a wall's type"));
   }
 
   void ReadBooster(const std::string& aWord, Words& aIds) const {
