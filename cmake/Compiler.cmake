@@ -19,9 +19,20 @@ set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcsT <TARGET> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qsT <TARGET> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_FINISH "")
 
-# No object holds the checkout's path, so checkouts in different folders share the compiler cache.
+# No object holds the checkout's path, so checkouts in different folders share the compiler cache, and an object
+# that was built in another checkout names no file of that one: objects name the checkout's files from its root
+# ("tests/store/PurchasingTest.cpp"), in their debug information (so in AddressSanitizer's stacks) and in __FILE__
+# (so in a test's failures). UBSan's reports take the path as the compiler was given it, whatever the map says, so
+# they drop as many leading parts as the checkout's own path has, and checkouts as deep as one another share them. The
+# prefix map does not keep a second checkout from finding the first one's objects.
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 ${CCACHE})
-  add_compile_options(-fdebug-compilation-dir=.)
+  add_compile_options(-fdebug-compilation-dir=. -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+  if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*undefined")
+    string(REGEX MATCHALL "[^/]+" checkout_parts "${PROJECT_SOURCE_DIR}")
+    list(LENGTH checkout_parts checkout_depth)
+    math(EXPR checkout_depth "${checkout_depth} + 1") # the root is the first part
+    add_compile_options(-fsanitize-undefined-strip-path-components=${checkout_depth})
+  endif()
 endif()

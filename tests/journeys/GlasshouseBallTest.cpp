@@ -8,22 +8,32 @@ namespace {
 
 class GlasshouseBallJourney : public Journey {
  protected:
+  // With coins for every goal of the chapter and a hundred more.
   void ArriveBefore(const std::string& aModuleId) {
-    Boot(R"({"coins": 1500, "followers": 400})");
+    Boot(R"({"followers": 400})");
+    coins = TotalsOf(*Chapter()).cost + 100;
+    State().Coins().SetValue(coins);
     CompleteUpTo(aModuleId);
+    before = State().StoryData().CompletedModules();
     State().StoryData().SetCurrentChapter(Chapter()->id);
     EnterHome();
   }
 
   static Asset<ChapterDataSO> Chapter() { return StoryDataSO::Load()->chapters.at(1); }
+
+  int coins = 0;
+  CompletedIds before;
 };
 
 TEST_F(GlasshouseBallJourney, TheChapterIsPlayedToItsEndAndItsRoomsAreKept) {
   ArriveBefore("chapter2.up-the-hill");
   StoryPlayer(*game).PlayChapter();
-  EXPECT_EQ(State().Coins().Value(), 50);
+  // Each goal played was paid for once, at its price, and posted its photos.
+  const GoalTotals lPlayed = TotalsOfGoalsCompletedSince(before);
+  EXPECT_GT(lPlayed.cost, 0);
+  EXPECT_EQ(State().Coins().Value(), coins - lPlayed.cost);
   EXPECT_TRUE(Chapter()->IsIn(State().StoryData().CompletedModules()));
-  EXPECT_EQ(State().StoryData().SocialMediaPosts().size(), 1U);
+  EXPECT_EQ(State().StoryData().SocialMediaPosts().size(), lPlayed.photos);
   Press("Continue Button");
   EXPECT_EQ(StoryPlayer::State(), "ChapterSelect");
 

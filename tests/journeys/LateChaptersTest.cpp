@@ -8,30 +8,45 @@ namespace {
 
 class LateChaptersJourney : public Journey {
  protected:
+  // With coins for every goal of the chapter and a hundred more.
   void ArriveBefore(int aChapterNumber, const std::string& aModuleId) {
-    Boot(R"({"coins": 2000, "followers": 1000})");
+    Boot(R"({"followers": 1000})");
+    const auto lChapter = StoryDataSO::Load()->chapters.at(aChapterNumber - 1);
+    coins = TotalsOf(*lChapter).cost + 100;
+    State().Coins().SetValue(coins);
     CompleteUpTo(aModuleId);
-    State().StoryData().SetCurrentChapter(StoryDataSO::Load()->chapters.at(aChapterNumber - 1)->id);
+    before = State().StoryData().CompletedModules();
+    State().StoryData().SetCurrentChapter(lChapter->id);
     EnterHome();
+  }
+
+  // Each goal played since the arrival was paid for once, at its price, and posted its photos.
+  void ExpectThePlayedGoalsPaidFor() {
+    const GoalTotals lPlayed = TotalsOfGoalsCompletedSince(before);
+    EXPECT_GT(lPlayed.cost, 0);
+    EXPECT_EQ(State().Coins().Value(), coins - lPlayed.cost);
+    EXPECT_EQ(State().StoryData().SocialMediaPosts().size(), lPlayed.photos);
   }
 
   bool Shows(std::string_view aText) {
     return std::ranges::any_of(game->Ui(), [&](const UiItem& aItem) { return aItem.text == aText; });
   }
+
+  int coins = 0;
+  CompletedIds before;
 };
 
 TEST_F(LateChaptersJourney, TheThirdChapterIsPlayedThroughItsThreeRooms) {
   ArriveBefore(3, "chapter3.a-voice-in-a-cupboard");
   StoryPlayer(*game).PlayChapter();
-  EXPECT_EQ(State().Coins().Value(), 400);
+  ExpectThePlayedGoalsPaidFor();
   EXPECT_TRUE(Shows("Chapter Complete!"));
 }
 
 TEST_F(LateChaptersJourney, TheFourthChapterEndsTheStory) {
   ArriveBefore(4, "chapter4.the-eve-of-the-show");
   StoryPlayer(*game).PlayChapter();
-  EXPECT_EQ(State().Coins().Value(), 300);
-  EXPECT_EQ(State().StoryData().SocialMediaPosts().size(), 2U);
+  ExpectThePlayedGoalsPaidFor();
   EXPECT_TRUE(Shows("More Chapters Coming Soon!"));
 }
 

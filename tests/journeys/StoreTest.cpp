@@ -16,6 +16,7 @@
 #include "store/daily/DailyLoginMenuController.h"
 #include "store/offers/OfferPopupButton.h"
 #include "store/purchasing/IAPManager.h"
+#include "store/shop/StoreBuilder.h"
 #include "story/flow/StoryController.h"
 #include "story/support/StoryPlayer.h"
 #include "support/TempFolder.h"
@@ -97,6 +98,37 @@ class StoreJourney : public testing::Test {
     game->Settle();
   }
 
+  // The names of the cards on each shelf, from the top.
+  static std::vector<std::vector<std::string>> Shelves() {
+    std::vector<std::vector<std::string>> lShelves;
+    for (const Ref<Object>& lRow : Scenes::FindAll("Shelf(Clone)")) {
+      lShelves.emplace_back();
+      for (const Ref<Object>& lCard : lRow->Children()) lShelves.back().push_back(lCard->Name());
+    }
+    return lShelves;
+  }
+
+  // Those of the shipped layout, in its order: a product that pays only bucks goes three to a shelf, any other two, and
+  // a shelf holds only one of the two kinds.
+  static std::vector<std::vector<std::string>> ShelvesOfTheLayout() {
+    std::vector<std::vector<std::string>> lShelves;
+    bool lWasBucks = false;
+    const Asset<StoreLayout> lLayout = Assets::Load<StoreLayout>("store/Layout");
+    for (const ProductListing& lListing : lLayout->productListings) {
+      const PurchaseInfo* lInfo = IAPManager::Instance()->FindListing(lListing.productName);
+      const InAppPurchaseData* lData = lInfo ? IAPManager::Instance()->FindDefinition(*lInfo) : nullptr;
+      EXPECT_NE(lData, nullptr) << lListing.productName << " is on the shelves but not in the catalogue";
+      if (!lData) continue;
+      const std::vector<InAppPurchaseReward> lRewards = lData->GetRewardsBySegment(0);
+      const bool lIsBucks = lRewards.size() == 1 && lRewards.front().rewardType == Currencies::ZYLA_BUCKS;
+      if (lShelves.empty() || lIsBucks != lWasBucks || lShelves.back().size() == (lIsBucks ? 3U : 2U))
+        lShelves.emplace_back();
+      lShelves.back().push_back(lListing.productName + " Card");
+      lWasBucks = lIsBucks;
+    }
+    return lShelves;
+  }
+
   TempFolder folder;
   std::optional<Playtest> game;
 };
@@ -106,9 +138,7 @@ TEST_F(StoreJourney, APackIsGrantedAndSavedAndACancelledOneChangesNothing) {
   State().IAPs().SetIAPData({"bucks_pack_1", DateTime(), false});
   GoHome();
   Tap("Zyla Bucks Holder");
-  std::vector<int> lRows;
-  for (const Ref<Object>& lRow : Scenes::FindAll("Shelf(Clone)")) lRows.push_back(lRow->ChildCount());
-  EXPECT_THAT(lRows, ElementsAre(3, 1, 2, 1));
+  EXPECT_EQ(Shelves(), ShelvesOfTheLayout());
 
   const int lBefore = Bucks();
   TapIn("bucks_pack_1 Card", "Buy Button");

@@ -38,6 +38,18 @@ constexpr int kTeachingLevels = 22;
 class TutorialJourney : public Journey {
  protected:
   static bool IsRunning() { return TutorialSpawner::Instance()->IsTutorialSpawnedAndActive(); }
+
+  // The slides of those tutorials one after the other, as the script has them.
+  static std::vector<TutorialSlide> SlidesOf(std::initializer_list<TutorialID> aTutorials) {
+    const Asset<TutorialScript> lScript = Assets::Load<TutorialScript>("TutorialScript");
+    std::vector<TutorialSlide> lSlides;
+    for (const TutorialID lId : aTutorials) {
+      const TutorialData* lTutorial = lScript->Find(lId);
+      if (!lTutorial) throw Error(fmt::format("The script has no tutorial {}", lId));
+      for (const TutorialSlideData& lSlide : lTutorial->slides) lSlides.push_back(lSlide.slide);
+    }
+    return lSlides;
+  }
   static bool IsBackKeyOn() { return AndroidBackButtonController::Instance()->backButtonEnabled; }
   static Match3Controller& Level() { return *Scenes::FindOfType<Match3Controller>(); }
   static Match3GameBoard& Board() { return *Level().GetGameBoard(); }
@@ -193,15 +205,14 @@ TEST_F(TutorialJourney, ANewPlayerIsLedFromTheClosetToTheFirstGoal) {
   Choose("Age", 30);
   for (const char* lButton : {"Confirm Age", "Agree Button", "Start Button"}) Press(lButton);
   EXPECT_GT(State().ZylaBucks().Value(), 0);
-  EXPECT_EQ(FollowAll().size(), 7U);
+  EXPECT_EQ(FollowAll(), SlidesOf({TutorialID::AVATAR_CREATION_INTRO}));
   game->Frames(2);
   Press("Confirm Button");
 
   SkipToIdle();
-  EXPECT_THAT(FollowAll(), ElementsAre(LOCATION_DESCRIPTION, LOCATION_SHOW_GOALS, LOCATION_SHOW_MATCH3,
-                                       LOCATION_EXPLAIN_MATCH_OBJECTIVES));
+  EXPECT_EQ(FollowAll(), SlidesOf({TutorialID::LOCATION_SCENE_INTRO}));
   game->Settle();
-  EXPECT_THAT(FollowAll(), ElementsAre(MATCH3_BASICS_INTRO, MATCH3_BASICS_SHOWOBJECTIVES));
+  EXPECT_EQ(FollowAll(), SlidesOf({TutorialID::MATCH3_BASICS}));
 
   ASSERT_TRUE(Bot(*game, 1).Play().won);
   for (const char* lButton : {"Standard Claim Button", "Continue Button"}) {
@@ -213,8 +224,7 @@ TEST_F(TutorialJourney, ANewPlayerIsLedFromTheClosetToTheFirstGoal) {
     if (aLine.starts_with("[Tutorial] - Manual attach trigger") || aLine.starts_with("Advance triggered"))
       lAttached.push_back(aLine);
   });
-  EXPECT_THAT(FollowAll(),
-              ElementsAre(LOCATION_POSTM3_PROMPTFIRSTTASK_SHOWTASK, LOCATION_POSTM3_PROMPTFIRSTTASK_PRESSBUTTON));
+  EXPECT_EQ(FollowAll(), SlidesOf({TutorialID::LOCATION_POST_PROMPTFIRSTTASK}));
   // The buttons are the goals button's own and the first goal's, each the child of its holder.
   EXPECT_THAT(lAttached,
               ElementsAre("[Tutorial] - Manual attach trigger to : Button",
@@ -238,9 +248,9 @@ TEST_F(TutorialJourney, HomeTutorialsWaitForTheCutsceneAndChainButAChildIsNotSho
         State().hasTutorialCompleted_ShowStore = false;
     Press("Start Button");
     SkipToIdle();
-    std::vector lDue{LOCATION_SHOW_BANK, LOCATION_SHOW_LIVES};
-    if (!lIsKid) lDue.push_back(LOCATION_SHOW_STORE);
-    EXPECT_EQ(FollowAll(), lDue);
+    EXPECT_EQ(FollowAll(), lIsKid ? SlidesOf({TutorialID::LOCATION_SHOWBANK, TutorialID::LOCATION_SHOWLIVES})
+                                  : SlidesOf({TutorialID::LOCATION_SHOWBANK, TutorialID::LOCATION_SHOWLIVES,
+                                              TutorialID::LOCATION_SHOWSTORE}));
     EXPECT_TRUE(IsBackKeyOn());
   }
 }
@@ -252,7 +262,7 @@ TEST_F(TutorialJourney, ATutorialThatWaitsForTheHomeScreenDoesNotLockTheCloset) 
   Load("AvatarCreation");
   Press("Confirm Button");
   SkipToIdle();
-  EXPECT_THAT(FollowAll(), ElementsAre(LOCATION_SHOW_LIVES));
+  EXPECT_EQ(FollowAll(), SlidesOf({TutorialID::LOCATION_SHOWLIVES}));
 }
 
 TEST_F(TutorialJourney, StreetGoalsAreExplainedAfterTheFirstChapter) {
@@ -268,7 +278,7 @@ TEST_F(TutorialJourney, StreetGoalsAreExplainedAfterTheFirstChapter) {
     Load("Nothing");
     Load("Location");
     SkipToIdle();
-    EXPECT_EQ(FollowAll().size(), 5U);
+    EXPECT_EQ(FollowAll(), SlidesOf({TutorialID::LOCATION_SHOW_STREETGOALS}));
     game->Frames(2);
     EXPECT_TRUE(game->CanTap("Section L"));
   }

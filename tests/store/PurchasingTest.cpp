@@ -316,7 +316,12 @@ TEST_F(OfferWorthTest, EveryOfferBeatsTheStoreByWhatItsBadgeClaims) {
     if (lListing.productName.starts_with("bucks_pack"))
       lPacks.emplace_back(lCents(lListing.ServerProductId(0)), lWorth(lListing.productName));
   }
-  ASSERT_EQ(lPacks.size(), 4U);
+  // Every pack of bucks is on the shelves.
+  const Asset<StoreLayout> lShelves = Assets::Load<StoreLayout>("store/Layout");
+  const auto lShelvedPacks = std::ranges::count_if(lShelves->productListings, [](const ProductListing& aListing) {
+    return aListing.productName.starts_with("bucks_pack");
+  });
+  ASSERT_EQ(lPacks.size(), static_cast<size_t>(lShelvedPacks));
   std::ranges::sort(lPacks);
   const auto lStoreRate = [&](int aCents) {
     double lRate = lPacks.front().second / lPacks.front().first;

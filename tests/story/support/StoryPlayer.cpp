@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "state/PersistentGameData.h"
+#include "story/data/StoryEvents.h"
 #include "story/flow/StoryController.h"
 #include "story/social/UISocialMediaPopup.h"
 
@@ -25,6 +26,13 @@ bool IsFeedOpen() {
   return lFeed && lFeed->IsOpen();
 }
 
+void Count(const GoalDataSO& aGoal, GoalTotals& aTotals) {
+  aTotals.cost += aGoal.CostValue();
+  aTotals.photos += static_cast<size_t>(std::ranges::count_if(aGoal.eventSequence, [](const auto& aEvent) {
+    return std::dynamic_pointer_cast<const SocialMediaEventDataSO>(aEvent) != nullptr;
+  }));
+}
+
 }  // namespace
 
 // A batch is complete once the walk has left it.
@@ -43,6 +51,23 @@ void CompleteUpTo(const std::string& aModuleId) {
       if (!lReached) lSave.SetModuleCompleted(lSubmodule->id);
     }
   }
+}
+
+GoalTotals TotalsOf(const ChapterDataSO& aChapter) {
+  GoalTotals lTotals;
+  aChapter.IterateGoals([&](const Asset<GoalDataSO>& aGoal) { Count(*aGoal, lTotals); });
+  return lTotals;
+}
+
+GoalTotals TotalsOfGoalsCompletedSince(const CompletedIds& aBefore) {
+  const CompletedIds& lNow = PersistentGameData::Instance()->StoryData().CompletedModules();
+  GoalTotals lTotals;
+  for (const auto& lChapter : StoryDataSO::Load()->chapters) {
+    lChapter->IterateGoals([&](const Asset<GoalDataSO>& aGoal) {
+      if (aGoal->IsIn(lNow) && !aGoal->IsIn(aBefore)) Count(*aGoal, lTotals);
+    });
+  }
+  return lTotals;
 }
 
 std::string StoryPlayer::State() {

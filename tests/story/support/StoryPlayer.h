@@ -6,11 +6,25 @@
 #include <string>
 
 #include "playtest/Driver.h"
+#include "story/data/StoryModule.h"
 
 namespace zyla {
 
+class ChapterDataSO;
+
 // Marks all that comes before that module as played.
 void CompleteUpTo(const std::string& aModuleId);
+
+// What goals cost and the photos that they post, as the story's data has them: a test that counts a chapter's coins
+// or posts by these still holds once a goal is added to it.
+struct GoalTotals {
+  int cost = 0;
+  size_t photos = 0;
+};
+// Of every goal of the chapter, optional ones too.
+GoalTotals TotalsOf(const ChapterDataSO& aChapter);
+// Of the goals of the story that are complete in the save and were not in aBefore.
+GoalTotals TotalsOfGoalsCompletedSince(const CompletedIds& aBefore);
 
 class StoryPlayer {
  public:
