@@ -138,6 +138,16 @@ void CheckTargets(const TutorialData& aTutorial, size_t aIndex, const ScreenObje
   }
 }
 
+// The controller goes on to a slide by its name, so a name given twice would send the tutorial back to its first copy.
+void CheckNamesOnce(const TutorialData& aTutorial, size_t aIndex) {
+  for (size_t i = 0; i < aTutorial.slides.size(); ++i) {
+    const auto lFirst = std::ranges::find(aTutorial.slides, aTutorial.slides[i].slide, &TutorialSlideData::slide);
+    if (lFirst - aTutorial.slides.begin() == static_cast<std::ptrdiff_t>(i)) continue;
+    throw FieldError({{"tutorials", aIndex}, {"slides", i}, {"slide"}},
+                     fmt::format("{} is a slide of {} already", aTutorial.slides[i].slide, aTutorial.id));
+  }
+}
+
 }  // namespace
 
 void TutorialScript::Validate() const {
@@ -149,6 +159,7 @@ void TutorialScript::Validate() const {
           fmt::format("{} waits for \"{}\", which is no object of any scene", tutorials[i].id, tutorials[i].screen));
     }
     CheckTargets(tutorials[i], i, *lObjects);
+    CheckNamesOnce(tutorials[i], i);
   }
   for (const TutorialData& lTutorial : tutorials) {
     if (lTutorial.slides.empty()) throw Error(fmt::format("{} has no slides", lTutorial.id));

@@ -69,6 +69,9 @@ TEST_F(TutorialScriptTest, ASlideNamesOnlyObjectsOfTheScreenWhereItRuns) {
       // The level's own buttons are not on the home screen.
       {lHome, R"(<item slide="LOCATION_SHOW_MATCH3"><rim object="Objectives Group"/></item>)", "text:4: rim: "},
       {R"(screen="Home Contrls")", "", "text:2: screen: SHOW_EVENTS waits for \"Home Contrls\", which is no object"},
+      // The tutorial goes on by name, so a second copy of a slide would send it back to the first.
+      {lHome, R"(<item slide="LOCATION_SHOW_EVENTS"/>)",
+       "text:4: slide: LOCATION_SHOW_EVENTS is a slide of SHOW_EVENTS already"},
   };
   for (const auto& [lStarts, lSlide, lRefusalWanted] : kCases) {
     const std::string lGot = lRefusal(lStarts, lSlide);
