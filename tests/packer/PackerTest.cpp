@@ -242,6 +242,14 @@ TEST_F(PackerTest, RefusesEachMistakeOfTheTitleDataAtItsLine) {
        "{\"payload\": [{\"offerStartDate\": \"2024-05-02T00:00:00Z\",\n"
        "\"offerEndDate\": \"2024-05-01T00:00:00Z\"}]}",
        "Sale.json:2: offerEndDate \"2024-05-01T00:00:00Z\" is before offerStartDate"},
+      {"title/config/ProductOverride.json",
+       "{\"payload\": [{\"productName\": \"a\", \"rewardSegments\": [{\"productIds\": {\"clientProductId\": \"a\"}},\n"
+       "  {\"productIds\": {\"clientProductId\": \"a\"}}]},\n"
+       " {\"productName\": \"b\",\n  \"rewardSegments\": [{\"productIds\": {\"clientProductId\": \"a\"}}]}]}",
+       "ProductOverride.json:4: the product \"b\" sells the product id \"a\", which \"a\" sells already"},
+      {"title/config/ProductOverride.json",
+       "{\"payload\": [{\"productName\": \"a\", \"valueBadgePercentage\": 10},\n {\"productName\": \"a\"}]}",
+       "ProductOverride.json:2: the product \"a\" is given already at line 1"},
       {"levels/sequence.txt", "Tiny\n// the same again\nTiny\n",
        "sequence.txt:3: \"Tiny\" is listed already at line 1"},
   };

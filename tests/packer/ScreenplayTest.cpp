@@ -99,6 +99,7 @@ TEST_F(ScreenplayTest, RefusesWhatCouldNotBePlayedAndSaysWhere) {
       {"DRESS Quenna quick", "story:6: Quenna can't be dressed"},
       {"DRESS Tavi closet", "story:6: Tavi can't be dressed"},
       {"reward item heart-top", "story:6: the item catalogue has no item \"heart-top\""},
+      {"reward -100 ZYLA_BUCKS", "story:6: a reward of -100 ZYLA_BUCKS is below zero"},
       {"CHATTERBOX Chat\nscene Pier\nreward item 42\nTavi: Hi.", "story:8: the item catalogue has no item \"42\""},
       {"STREET Walk\nbackdrop street/park\nrank Q", "story:8: a rank is one of the letters E D C B A S, not \"Q\""},
       {"STREET Walk\nbackdrop street/park\nrank DC", "story:8: a rank is one of the letters"},

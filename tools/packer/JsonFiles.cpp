@@ -159,6 +159,47 @@ void CheckTitleValue(const JsonSource& aFile, const json& aValue, const std::str
   }
 }
 
+// The products of the file, by name, and the product ids that each gives. A name given twice lets one of them silently
+// win, and an id that two products give sells one pack under the other's card.
+class ProductIds {
+ public:
+  static void Check(const JsonSource& aFile) { ProductIds(aFile).Look(aFile.Root(), "", ""); }
+
+ private:
+  explicit ProductIds(const JsonSource& aFile) : file(aFile) {}
+
+  void Look(const json& aValue, const std::string& aPointer, const std::string& aProduct) {
+    if (aValue.is_array()) {
+      for (size_t i = 0; i < aValue.size(); ++i) Look(aValue[i], fmt::format("{}/{}", aPointer, i), aProduct);
+    }
+    if (!aValue.is_object()) return;
+    std::string lProduct = aProduct;
+    if (const auto lName = aValue.find("productName"); lName != aValue.end() && lName->is_string()) {
+      lProduct = lName->get<std::string>();
+      if (const auto [lFirst, lNew] = products.try_emplace(lProduct, file.LineOf(aPointer + "/productName")); !lNew) {
+        throw file.Error(aPointer + "/productName",
+                         fmt::format("the product \"{}\" is given already at line {}", lProduct, lFirst->second));
+      }
+    }
+    for (const auto& [lKey, lMember] : aValue.items()) {
+      const std::string lPointer = aPointer + "/" + Escaped(lKey);
+      if (lKey == "clientProductId" && lMember.is_string() && !lProduct.empty()) {
+        const auto [lFirst, lNew] = sellers.try_emplace(lMember.get<std::string>(), lProduct);
+        if (!lNew && lFirst->second != lProduct) {
+          throw file.Error(
+              lPointer, fmt::format(R"(the product "{}" sells the product id {}, which "{}" sells already)", lProduct,
+                                    lMember.dump(), lFirst->second));
+        }
+      }
+      Look(lMember, lPointer, lProduct);
+    }
+  }
+
+  const JsonSource& file;
+  std::map<std::string, int> products;         // the line where each is named
+  std::map<std::string, std::string> sellers;  // by product id, the product that sells it
+};
+
 }  // namespace
 
 JsonSource::JsonSource(Path aFile, std::string_view aText) : file(std::move(aFile)), root(Parse(file, aText)) {
@@ -172,6 +213,9 @@ int JsonSource::LineOf(const std::string& aPointer) const {
   }
 }
 
-void CheckTitleData(const JsonSource& aFile) { CheckTitleValue(aFile, aFile.Root(), ""); }
+void CheckTitleData(const JsonSource& aFile) {
+  CheckTitleValue(aFile, aFile.Root(), "");
+  ProductIds::Check(aFile);
+}
 
 }  // namespace zyla::packer

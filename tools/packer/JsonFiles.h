@@ -33,8 +33,9 @@ class JsonSource {
   std::map<std::string, int> lines;
 };
 
-// The title data, under content/title/: no number in it is below zero, no share in percent is above 100, and nothing
-// ends before it starts. Throws ContentError at the first such value.
+// The title data, under content/title/: no number in it is below zero, no share in percent is above 100, nothing ends
+// before it starts, and no product is given twice nor sells a product id that another sells. Throws ContentError at the
+// first such value.
 void CheckTitleData(const JsonSource& aFile);
 
 }  // namespace zyla::packer

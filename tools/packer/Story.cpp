@@ -321,6 +321,10 @@ class StoryWriter {
       if (lWords[0] == "item" && !ItemIds().contains(lWords[1])) {
         throw lLine.Error(fmt::format("the item catalogue has no item \"{}\"", lWords[1]));
       }
+      // A reward below zero would take from the player what she earned.
+      if (lWords[0] != "item" && NumberIn(lLine, lWords[0]) < 0) {
+        throw lLine.Error(fmt::format("a reward of {} {} is below zero", lWords[0], lWords[1]));
+      }
       xml_node lItem = ListIn(lRewards, lWords[0] == "item" ? "items" : "currencies").append_child("item");
       if (lWords[0] != "item") Set(lItem, "currencyType", EnumName(lLine.Member<Currencies>(lWords[1], "currency")));
       Set(lItem, "value", lWords[0] == "item" ? lWords[1] : std::to_string(NumberIn(lLine, lWords[0])));

@@ -124,10 +124,14 @@ void IAPManager::Validate() const {
                 fmt::format(R"(the offer "{}" sells "{}", which is no listing)", lOffer.specialOfferId, lName));
       }
     }
-    for (const int lCount :
-         {lOffer.offerLengthInDays, lOffer.offerLengthInLevels, lOffer.defualtUpsellIntervalInMinutes}) {
-      if (lCount < 0)
-        lRefuse("specialOffers", i, fmt::format("the offer \"{}\" lasts {}", lOffer.specialOfferId, lCount));
+    for (const auto& [lField, lCount] :
+         {std::pair{"offerLengthInDays", lOffer.offerLengthInDays},
+          std::pair{"offerLengthInLevels", lOffer.offerLengthInLevels},
+          std::pair{"defualtUpsellIntervalInMinutes", lOffer.defualtUpsellIntervalInMinutes}}) {
+      if (lCount < 0) {
+        lRefuse("specialOffers", i,
+                fmt::format("the offer \"{}\" has {} {}, below zero", lOffer.specialOfferId, lField, lCount));
+      }
     }
   }
   std::set<std::string> lPictures;

@@ -59,6 +59,8 @@ TEST(LevelFileTest, RefusesAMalformedLevelWithLineAndReason) {
       {"goals heart 1, star 1, bag 1, gem 1\ncolors heart, star, bag, gem\ntiles\n.", 1, "at most 3 goals"},
       {"colors heart\ngoals shoe 2, paper 4\ntiles\n. S", 2, "no \"paper\""},
       {"colors heart\ngoals gem 9\ntiles\n.", 2, "no \"gem\""},
+      {"colors heart, star\ngoals heart 5, star 2, heart 9", 2, "the goal \"heart\" is given twice"},
+      {"colors heart 2, star, heart", 1, "the colour \"heart\" is given twice"},
       {"colors heart\ngoals paper 3\ntiles\n. .\nlayers\n2 1", 2, "asks for 3 paper, but only 2 cells start with it"},
       {"colors heart\ngoals shoebox 2\ntiles\n. .\ncovers\n3 .", 2, "asks for 2 shoebox, but only 1 cells"},
       {"moves many", 1, "not a number"},

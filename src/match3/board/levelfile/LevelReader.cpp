@@ -95,6 +95,8 @@ class LevelReader {
       Refuse("there is no piece \"{}\"", aItem[0]);
     }
     if (aItem.size() != 2) Refuse("a goal is an id and a count");
+    // The level would play only the first, while its start popup shows both.
+    if (std::ranges::count(level.goalIds, aItem[0]) > 0) Refuse("the goal \"{}\" is given twice", aItem[0]);
     level.goalIds.push_back(aItem[0]);
     level.goalRequirements.push_back(Number(aItem[1], kGoalCount, "a goal's count"));
   }
@@ -102,6 +104,8 @@ class LevelReader {
   void ReadColor(const Words& aItem) {
     if (!Legend::FindId(Legend::Colors(), aItem[0])) Refuse("there is no colour \"{}\"", aItem[0]);
     if (aItem.size() > 2) Refuse("a comma is missing after \"{}\"", aItem[0]);
+    // The board keeps one weight for each colour: the second would silently win.
+    if (std::ranges::count(level.availableTileIds, aItem[0]) > 0) Refuse("the colour \"{}\" is given twice", aItem[0]);
     level.availableTileIds.push_back(aItem[0]);
     level.availableTileWeight.push_back(aItem.size() == 2 ? Number(aItem[1], kWeight, "a colour's weight") : 1);
   }
