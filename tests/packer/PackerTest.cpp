@@ -252,9 +252,56 @@ TEST_F(PackerTest, RefusesEachMistakeOfTheTitleDataAtItsLine) {
        "ProductOverride.json:2: the product \"a\" is given already at line 1"},
       {"levels/sequence.txt", "Tiny\n// the same again\nTiny\n",
        "sequence.txt:3: \"Tiny\" is listed already at line 1"},
+      // What a purchase, a sale or a gift hands out must be an item of the catalogue, and a product's picture must be
+      // drawn; the catalogue holds "a1", and the products' bundle the picture "bank".
+      {"templates/store/Catalogue.xml",
+       "<Object>\n<InAppPurchaseData name=\"pack\" bonusItemGuids=\"a1\"/>\n"
+       "<InAppPurchaseData name=\"haul\" bonusItemGuids=\"a1, z9\"/>\n</Object>",
+       "Catalogue.xml:3: bonusItemGuids of \"haul\": \"z9\" is no item of the item catalogue, so the buyer would pay "
+       "for "
+       "it and never get it"},
+      {"templates/store/Catalogue.xml",
+       "<IAPManager><productSprites><item contentName=\"bank\" spriteName=\"bank\"/>\n"
+       "  <item contentName=\"bucks\" spriteName=\"bnak\"/></productSprites></IAPManager>",
+       "Catalogue.xml:2: spriteName \"bnak\" names no picture of bundle \"iap_0\""},
+      {"title/config/ServerFlashSaleData.json",
+       "{\"payload\": [{\"offerSpriteName\": \"bank\", \"productsDefinitions\": [{\"itemGuid\": \"a1\"},\n"
+       "  {\"itemGuid\": \"z9\", \"percentOffValue\": 40}]}]}",
+       "ServerFlashSaleData.json:2: itemGuid \"z9\" is no item of the item catalogue"},
+      {"title/config/ProductOverride.json",
+       "{\"payload\": [{\"productName\": \"a\", \"rewardSegments\": [{\"rewards\": {\"item_a1\": 1, \"lives\": 2,\n"
+       "  \"item_z9\": 1}}]}]}",
+       "ProductOverride.json:2: the reward \"item_z9\" gives \"z9\" is no item of the item catalogue"},
+      {"title/new_player/Inbox.json",
+       "{\"messages\": [{\"messageId\": \"a\", \"rewardTypeId\": \"item\", \"rewardId\": \"a1\"},\n"
+       "  {\"messageId\": \"b\", \"rewardTypeId\": \"currency\", \"rewardId\": \"0\"},\n"
+       "  {\"messageId\": \"c\", \"rewardTypeId\": \"item\", \"rewardId\": \"z9\"}]}",
+       "Inbox.json:3: rewardId \"z9\" is no item of the item catalogue"},
+      {"title/data/Inbox.json",
+       "{\"messages\": [{\"messageId\": \"week_${7#}\"},\n {\"messageId\": \"day\"},\n"
+       " {\"messageId\": \"week_${7#}\"}]}",
+       "Inbox.json:3: the message \"week_${7#}\" is given already at line 1: only one of them would reach the player"},
+      {"title/config/ServerCalendarRewardData.json",
+       "{\"payload\": [{\"rewardId\": \"mon\", \"claimDate\": \"${7+0}\", \"closedSpriteName\": \"bank\"},\n"
+       " {\"rewardId\": \"tue\", \"claimDate\": \"${7+1}\"}, {\"rewardId\": \"next\", \"claimDate\": \"${7+7}\"},\n"
+       " {\"rewardId\": \"wed\", \"claimDate\": \"${7+1}\"}]}",
+       "ServerCalendarRewardData.json:3: claimDate \"${7+1}\" is the day of the gift at line 2: only the first gift of "
+       "a day shows"},
+      {"title/config/ServerCalendarRewardData.json",
+       "{\"payload\": [{\"claimDate\": \"${7+0}\", \"closedSpriteName\": \"bank\",\n \"openedSpriteName\": \"bnak\"}]}",
+       "ServerCalendarRewardData.json:2: openedSpriteName \"bnak\" names no picture of bundle \"iap_0\""},
   };
   Author("levels/Tiny.level", "moves 5\ngoals heart 3\ncolors heart, star\n\ntiles\n. .\n. .\n");
   Author("levels/sequence.txt", "Tiny\n");
+  Author("bundles/shop/art/tee.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg">
+    <symbol id="icon" viewBox="0 0 16 16"><circle r="5"/></symbol></svg>)svg");
+  Author("bundles/shop/data/tee.xml", "<SpriteAssetPayload/>");
+  Author("files/Localization/Text/InventoryLocalizationData.xml",
+         "<strings><string><Id>a1_tee</Id><en>Tee</en></string></strings>");
+  Author("bundles/master_inventory/files/MasterInventory.json",
+         R"({"content": [{"myGuid": "a1", "contentName": "tee", "iconName": "tee/icon", "assetBundleName": "shop"}]})");
+  Author("bundles/iap_0/art/products.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg">
+    <symbol id="bank" viewBox="0 0 16 16"><circle r="5"/></symbol></svg>)svg");
   ASSERT_THAT(Pack().errors, IsEmpty());
   for (const auto& [lFile, lText, lMessage] : kMistakes) {
     Author(lFile, lText);

@@ -209,4 +209,22 @@ void CheckCatalogues(Build& aBuild) {
   }
 }
 
+std::optional<std::set<std::string>> ItemIdsOf(Build& aBuild) {
+  std::set<std::string> lIds;
+  const std::string lEntry = fmt::format("files/{}.json", UnlockableContentInventory::kMasterAsset);
+  for (const Pack* lPack : aBuild.Bundles()) {
+    const auto lFound = lPack->Entries().find(lEntry);
+    if (lPack->Name() != UnlockableContentInventory::kMasterBundle || lFound == lPack->Entries().end()) continue;
+    const json lCatalogue = json::parse(lFound->second.bytes, nullptr, false);
+    if (!lCatalogue.is_object() || !lCatalogue.contains("content") || !lCatalogue["content"].is_array()) {
+      return std::nullopt;
+    }
+    for (const json& lItem : lCatalogue["content"]) {
+      if (lItem.is_object() && lItem.contains("myGuid") && lItem["myGuid"].is_string())
+        lIds.insert(lItem["myGuid"].get<std::string>());
+    }
+  }
+  return lIds;
+}
+
 }  // namespace zyla::packer

@@ -5,6 +5,7 @@
 #include "packer/JsonFiles.h"
 #include "packer/Levels.h"
 #include "packer/Pictures.h"
+#include "packer/References.h"
 #include "packer/Sounds.h"
 #include "packer/Story.h"
 
@@ -39,7 +40,7 @@ void CopyFonts(Build& aBuild) {
 }
 
 constexpr void (*kConverters[])(Build&) = {
-    CopyText, CopyFonts, ConvertPictures, ConvertSounds, ConvertLevels, ConvertStory, CheckCatalogues,
+    CopyText, CopyFonts, ConvertPictures, ConvertSounds, ConvertLevels, ConvertStory, CheckCatalogues, CheckReferences,
 };
 
 }  // namespace

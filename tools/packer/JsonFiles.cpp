@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <optional>
 
 #include "engine/base/Strings.h"
@@ -200,7 +201,45 @@ class ProductIds {
   std::map<std::string, std::string> sellers;  // by product id, the product that sells it
 };
 
+// What the game keys a gift by. An inbox message given twice shows once, and once it is claimed the other counts as
+// claimed too; the calendar shows the first gift of the day and skips any other on it.
+void CheckGiftKeys(const JsonSource& aFile) {
+  std::map<std::string, int> lMessages;         // the line of each message id
+  std::map<std::pair<int, double>, int> lDays;  // the line of each day's gift, by its cycle and day
+  ForEachObject(aFile.Root(), "", [&](const json& aObject, const std::string& aPointer) {
+    if (const auto lId = aObject.find("messageId"); lId != aObject.end() && lId->is_string()) {
+      const std::string lPointer = aPointer + "/messageId";
+      if (const auto [lFirst, lNew] = lMessages.try_emplace(lId->get<std::string>(), aFile.LineOf(lPointer)); !lNew) {
+        throw aFile.Error(lPointer, fmt::format("the message {} is given already at line {}: only one of them "
+                                                "would reach the player",
+                                                lId->dump(), lFirst->second));
+      }
+    }
+    const auto lDate = aObject.find("claimDate");
+    const std::optional<Moment> lDay = lDate == aObject.end() ? std::nullopt : Moment::Read(*lDate);
+    if (!lDay) return;
+    const std::string lPointer = aPointer + "/claimDate";
+    const auto [lFirst, lNew] = lDays.try_emplace({lDay->cycle, std::floor(lDay->days)}, aFile.LineOf(lPointer));
+    if (!lNew) {
+      throw aFile.Error(lPointer, fmt::format("claimDate {} is the day of the gift at line {}: only the first gift of "
+                                              "a day shows",
+                                              lDate->dump(), lFirst->second));
+    }
+  });
+}
+
 }  // namespace
+
+void ForEachObject(const json& aValue, const std::string& aPointer,
+                   const std::function<void(const json& aObject, const std::string& aPointer)>& aStep) {
+  if (aValue.is_object()) aStep(aValue, aPointer);
+  if (aValue.is_array()) {
+    for (size_t i = 0; i < aValue.size(); ++i) ForEachObject(aValue[i], fmt::format("{}/{}", aPointer, i), aStep);
+  }
+  if (aValue.is_object()) {
+    for (const auto& [lKey, lMember] : aValue.items()) ForEachObject(lMember, aPointer + "/" + Escaped(lKey), aStep);
+  }
+}
 
 JsonSource::JsonSource(Path aFile, std::string_view aText) : file(std::move(aFile)), root(Parse(file, aText)) {
   Outline(file, aText, lines);
@@ -216,6 +255,7 @@ int JsonSource::LineOf(const std::string& aPointer) const {
 void CheckTitleData(const JsonSource& aFile) {
   CheckTitleValue(aFile, aFile.Root(), "");
   ProductIds::Check(aFile);
+  CheckGiftKeys(aFile);
 }
 
 }  // namespace zyla::packer

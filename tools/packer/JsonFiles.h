@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -33,9 +34,13 @@ class JsonSource {
   std::map<std::string, int> lines;
 };
 
+// Calls the step for every object in the value and below it, outermost first, with its pointer.
+void ForEachObject(const nlohmann::json& aValue, const std::string& aPointer,
+                   const std::function<void(const nlohmann::json& aObject, const std::string& aPointer)>& aStep);
+
 // The title data, under content/title/: no number in it is below zero, no share in percent is above 100, nothing ends
-// before it starts, and no product is given twice nor sells a product id that another sells. Throws ContentError at the
-// first such value.
+// before it starts, no product is given twice nor sells a product id that another sells, no inbox message is given
+// twice and no two calendar gifts fall on one day. Throws ContentError at the first such value.
 void CheckTitleData(const JsonSource& aFile);
 
 }  // namespace zyla::packer

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -12,8 +11,8 @@
 
 #include "engine/base/Strings.h"
 #include "engine/platform/Xml.h"
+#include "packer/Catalogue.h"
 #include "packer/StoryLines.h"
-#include "state/catalogue/UnlockableContent.h"
 #include "state/currency/Currencies.h"
 #include "state/currency/Followers.h"
 #include "story/data/StoryTerms.h"
@@ -318,7 +317,7 @@ class StoryWriter {
       if (lLine.word != "reward") continue;
       const std::vector<std::string> lWords = lLine.Words();
       if (lWords.size() != 2) throw lLine.Error("a reward is an amount and a currency, or item and an id");
-      if (lWords[0] == "item" && !ItemIds().contains(lWords[1])) {
+      if (lWords[0] == "item" && IsNoItem(lWords[1])) {
         throw lLine.Error(fmt::format("the item catalogue has no item \"{}\"", lWords[1]));
       }
       // A reward below zero would take from the player what she earned.
@@ -331,24 +330,11 @@ class StoryWriter {
     }
   }
 
-  // The ids of the catalogue that the game hands items out from; read when a reward first needs them.
-  const std::set<std::string>& ItemIds() {
-    if (itemIds) return *itemIds;
-    itemIds.emplace();
-    const std::string lEntry = fmt::format("files/{}.json", UnlockableContentInventory::kMasterAsset);
-    for (const Pack* lPack : build.Bundles()) {
-      const auto lFound = lPack->Entries().find(lEntry);
-      if (lPack->Name() != UnlockableContentInventory::kMasterBundle || lFound == lPack->Entries().end()) continue;
-      const nlohmann::json lCatalogue = nlohmann::json::parse(lFound->second.bytes, nullptr, false);
-      if (!lCatalogue.is_object() || !lCatalogue.contains("content") || !lCatalogue["content"].is_array()) {
-        throw ContentError(lFound->second.source, 0, "the item catalogue has no list \"content\"");
-      }
-      for (const nlohmann::json& lItem : lCatalogue["content"]) {
-        if (lItem.is_object() && lItem.contains("myGuid") && lItem["myGuid"].is_string())
-          itemIds->insert(lItem["myGuid"].get<std::string>());
-      }
-    }
-    return *itemIds;
+  // The ids of the catalogue that the game hands items out from; read when a reward first needs them. A catalogue that
+  // can't be read is told by its own check, and leaves the rewards unchecked.
+  bool IsNoItem(const std::string& aId) {
+    if (!itemIds) itemIds = ItemIdsOf(build);
+    return *itemIds && !(*itemIds)->contains(aId);
   }
 
   void AddChatterbox(const Block& aBlock) {
@@ -417,7 +403,7 @@ class StoryWriter {
   std::map<std::string, std::string> fileOfRoom;  // by scene
   std::vector<std::pair<ScriptLine, std::string>> scenesUsed;
   std::vector<ScriptLine> dependencies;
-  std::optional<std::set<std::string>> itemIds;
+  std::optional<std::optional<std::set<std::string>>> itemIds;
 };
 
 }  // namespace
