@@ -142,6 +142,8 @@ void TutorialOverlay::Show(const TutorialSlideData& aSlide, const Ref<Match3Game
   followsLevelGap = board && panelOffset == Vec2{};
   levelGap = pastLevelPanel = std::nullopt;
   leftPanel->ScaleFigure(1);
+  // On her way from the left edge she would cross the level's panel, which stands at that edge.
+  leftPanel->ComeAndGoInPlace(board != nullptr);
   ShowSpeakers();
   PlaceSpeakers();
   aSlide.gradient ? EnableGradient() : DisableGradient();

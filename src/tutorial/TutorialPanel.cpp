@@ -41,6 +41,8 @@ void TutorialPanel::AnimatePanel(TutorialPanelAnim aAnim) const {
   }
 }
 
+void TutorialPanel::ComeAndGoInPlace(bool aInPlace) const { parts.panelAnimator->SetBool("inPlace", aInPlace); }
+
 bool TutorialPanel::IsShown() const { return parts.panelAnimator->GetBool("show"); }
 
 void TutorialPanel::ShowTapToContinue(bool aShown) const { tapToContinueText->SetActive(aShown); }

@@ -35,6 +35,8 @@ class TutorialPanel : public Component {
   void Say(const std::string& aText);
   void Hide() const { AnimatePanel(TutorialPanelAnim::HIDE); }
   void AnimatePanel(TutorialPanelAnim aAnim) const;
+  // Whether she comes and goes where she stands, fading, rather than walking to and from the edge of the screen.
+  void ComeAndGoInPlace(bool aInPlace) const;
   bool IsShown() const;
   // The figure that speaks from this side; none for nobody.
   void SetCharacterSprite(TutorialCharacterType aSpeaker, const Asset<Template>& aFigure);

@@ -1,5 +1,6 @@
 // The tutorials, played by doing only what the hand and the texts say.
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <set>
 
@@ -110,32 +111,61 @@ class TutorialJourney : public Journey {
                Board().ScreenPositionOf(aSwipe.swipeCoord + StepOf(aSwipe.swipeDirection)));
   }
 
-  // By the allowed move of that number, counted round. Returns how many moves the slide allows.
-  // Plays every teaching level's tutorial at each size by its first allowed moves, checking each slide as it shows.
+  // Plays every teaching level's tutorial at each size by its first allowed moves, checking each slide as it shows,
+  // and with aEachFrame every frame on the way: from the level's start, as each slide comes and after each move.
   void ForEveryLevelSlide(std::initializer_list<Vec2Int> aSizes,
-                          const std::function<void(const TutorialSlideData&, Vec2Int)>& aCheck) {
+                          const std::function<void(const TutorialSlideData&, Vec2Int)>& aCheck,
+                          const std::function<void()>& aEachFrame = {}) {
+    const auto lWatching = [&](const std::function<bool()>& aUntil) {
+      return game->WaitUntil([&] {
+        if (aEachFrame) aEachFrame();
+        return aUntil();
+      });
+    };
     for (const Vec2Int lSize : aSizes) {
       options.size = lSize;
       Boot("{}");
       for (int lIndex = 0; lIndex < kTeachingLevels; ++lIndex) {
-        EnterLevel(lIndex);
-        while (const TutorialSlideData* lSlide = AwaitTutorialSlide(*game)) {
+        Load("Nothing");
+        State().match3Level = lIndex;
+        LoadingController::Instance()->StartLoadToScene("Match3");
+        // The level's tutorial, if it has one, starts as the level does.
+        ASSERT_TRUE(lWatching([] {
+          const Ref<Match3Controller> lLevel = Scenes::FindOfType<Match3Controller>();
+          return lLevel && lLevel->GetGameBoard()->CurrentLevel();
+        }));
+        while (IsRunning()) {
+          ASSERT_TRUE(lWatching([] { return !IsRunning() || TutorialController::Instance()->WaitingSlide(); }));
+          const TutorialSlideData* lSlide = AwaitTutorialSlide(*game);
+          if (!lSlide) break;
           SCOPED_TRACE(fmt::format("{} at {}x{}", lSlide->slide, lSize.x, lSize.y));
           aCheck(*lSlide, lSize);
-          PlaySlide(*lSlide, 0);
+          if (const char* lFolder = std::getenv("ZYLA_SHOTS"))
+            game->Shot(fmt::format("{}/{}x{}-{}-{}.png", lFolder, lSize.x, lSize.y, lIndex + 1, lSlide->slide));
+          PlaySlide(*lSlide, 0, aEachFrame);
         }
       }
     }
   }
 
-  size_t PlaySlide(const TutorialSlideData& aSlide, size_t aChoice) {
+  // By the allowed move of that number, counted round. Returns how many moves the slide allows.
+  // aEachFrame is called at each frame of the second after the move.
+  size_t PlaySlide(const TutorialSlideData& aSlide, size_t aChoice, const std::function<void()>& aEachFrame = {}) {
+    const auto lWatch = [&] {
+      for (int i = 0; aEachFrame && i < 60; ++i) {
+        game->Frames(1);
+        aEachFrame();
+      }
+    };
     if (aSlide.swipes.empty()) {
       FollowTutorialSlide(*game);
+      lWatch();
       return 1;
     }
     const SwipeData& lSwipe = aSlide.swipes[aChoice % aSlide.swipes.size()];
     const int lMoves = Level().SwapsRemaining();
     aSlide.placeElite ? game->Tap(Board().ScreenPositionOf(lSwipe.swipeCoord)) : Swipe(lSwipe);
+    lWatch();
     game->Settle();
     if (!Board().tutorialAllowedSwipeList.empty() && TutorialController::Instance()->WaitingSlide() == &aSlide) {
       throw Error(fmt::format("{} refused its move {}", aSlide.slide, aChoice));
@@ -143,6 +173,18 @@ class TutorialJourney : public Journey {
     EXPECT_EQ(Level().SwapsRemaining(), aSlide.placeElite ? lMoves : lMoves - 1)
         << EnumName(aSlide.slide) << ", move " << aChoice;
     return aSlide.swipes.size();
+  }
+
+  // That side's speech bubble at each frame that shows it in the second after the slide starts waiting: while she
+  // comes in, and once she stands, where the last one is.
+  std::vector<Rect> BubbleAtEachFrame(const std::string& aSide) {
+    std::vector<Rect> lFrames;
+    for (int i = 0; i < 60; ++i) {
+      game->Frames(1);
+      const Ref<Object> lBubble = Scenes::Find(aSide + "/Side/Upright/Stand/Bubble");
+      if (lBubble && !HitTest::VisibleRect(*lBubble).IsEmpty()) lFrames.push_back(HitTest::ScreenRect(*lBubble));
+    }
+    return lFrames;
   }
 
   // The speech bubble, once the speaker has walked in.
@@ -862,35 +904,56 @@ TEST_F(TutorialJourney, TheBoardsPraiseWaitsWhileATutorialMoveIsPlayed) {
 
 TEST_F(TutorialJourney, ALevelSpeakerKeepsHerSideAndHidesNothingSheShows) {
   const auto lCovers = [](const Rect& aOne, const Rect& aOther) { return !aOne.Intersection(aOther).IsEmpty(); };
-  ForEveryLevelSlide({Vec2Int{1024, 768}, Vec2Int{1280, 720}, Vec2Int{2560, 1080}}, [&](const TutorialSlideData& aSlide,
-                                                                                        Vec2Int aSize) {
-    const Rect lBubble = Bubble();
-    ASSERT_FALSE(lBubble.IsEmpty());
-    EXPECT_EQ(lBubble.Center().x < aSize.x / 2.0F, aSlide.left != TutorialCharacterType::NONE);
-    const Ref<Object> lRim = Scenes::Find("Show/Rim");
-    if (lRim && lRim->IsActive()) EXPECT_FALSE(lCovers(lBubble, HitTest::ScreenRect(*lRim)));
-    if (aSlide.hand && aSlide.hand->object.empty())
-      EXPECT_FALSE(lCovers(lBubble, CellsOnScreen(aSlide.hand->from, aSlide.hand->to)));
-    // Her tap prompt leaves the level's gear in view.
-    game->Seconds(1);
+  // At no frame does a bubble cover the level's panel, its goals with it, at any size, even beside a row lit across
+  // the whole board: as a speaker comes in, while she stands and as she goes, between the slides as on them.
+  std::set<std::string> lOverThePanel;
+  const auto lOffThePanel = [&] {
+    const Ref<Object> lPanel = Scenes::Find("Left Panel");
     for (const std::string lSide : {"Tutorial Left", "Tutorial Right"}) {
-      const Ref<Object> lPrompt = Scenes::Find(lSide + "/Side/Upright/Stand/Tap To Continue");
-      if (lPrompt && lPrompt->IsActive())
-        EXPECT_FALSE(lCovers(HitTest::ScreenRect(*lPrompt), HitTest::ScreenRect(*Scenes::Find("Settings Button"))));
+      const Ref<Object> lBubble = Scenes::Find(lSide + "/Side/Upright/Stand/Bubble");
+      if (!lPanel || !lBubble || HitTest::VisibleRect(*lBubble).IsEmpty()) continue;
+      if (lCovers(HitTest::ScreenRect(*lBubble), HitTest::ScreenRect(*lPanel)))
+        lOverThePanel.insert(
+            fmt::format("{} in {} at {}", lSide, Board().CurrentLevel()->ShortName(), Screen::Size().x));
     }
-    // The level's panel, its goals with it, stays in view at every size, even beside a row lit across the whole
-    // board; and cells lit with nothing else to show stay in view too.
-    if (aSlide.left != TutorialCharacterType::NONE) {
-      const Rect lPanel = HitTest::ScreenRect(*Scenes::Find("Left Panel"));
-      EXPECT_FALSE(lCovers(lBubble, lPanel));
-      EXPECT_FALSE(lCovers(FigureOnScreen("Tutorial Left"), lPanel));
-      const std::optional<TutorialTarget>& lLit = aSlide.keyhole;
-      if (lLit && lLit->object.empty() && !aSlide.rim && !aSlide.hand) {
-        EXPECT_FALSE(lCovers(lBubble, CellsOnScreen(lLit->from, lLit->to)));
-        EXPECT_FALSE(lCovers(FigureOnScreen("Tutorial Left"), CellsOnScreen(lLit->from, lLit->to)));
-      }
-    }
-  });
+  };
+  ForEveryLevelSlide(
+      {Vec2Int{1024, 768}, Vec2Int{1280, 720}, Vec2Int{2560, 1080}},
+      [&](const TutorialSlideData& aSlide, Vec2Int aSize) {
+        const bool lIsLeft = aSlide.left != TutorialCharacterType::NONE;
+        const std::vector<Rect> lFrames = BubbleAtEachFrame(lIsLeft ? "Tutorial Left" : "Tutorial Right");
+        ASSERT_FALSE(lFrames.empty());
+        const Rect lBubble = lFrames.back();
+        EXPECT_EQ(lBubble.Center().x < aSize.x / 2.0F, lIsLeft);
+        // Her bubble keeps clear of the level's panel and of what she shows from the frame that she comes in.
+        const Ref<Object> lRim = Scenes::Find("Show/Rim");
+        const Rect lPanel = HitTest::ScreenRect(*Scenes::Find("Left Panel"));
+        for (size_t i = 0; i < lFrames.size(); ++i) {
+          SCOPED_TRACE(fmt::format("frame {} of {}", i + 1, lFrames.size()));
+          EXPECT_FALSE(lCovers(lFrames[i], lPanel));
+          if (lRim && lRim->IsActive()) EXPECT_FALSE(lCovers(lFrames[i], HitTest::ScreenRect(*lRim)));
+          if (aSlide.hand && aSlide.hand->object.empty())
+            EXPECT_FALSE(lCovers(lFrames[i], CellsOnScreen(aSlide.hand->from, aSlide.hand->to)));
+        }
+        // Her tap prompt leaves the level's gear in view.
+        game->Seconds(1);
+        for (const std::string lSide : {"Tutorial Left", "Tutorial Right"}) {
+          const Ref<Object> lPrompt = Scenes::Find(lSide + "/Side/Upright/Stand/Tap To Continue");
+          if (lPrompt && lPrompt->IsActive())
+            EXPECT_FALSE(lCovers(HitTest::ScreenRect(*lPrompt), HitTest::ScreenRect(*Scenes::Find("Settings Button"))));
+        }
+        // Her figure keeps off the level's panel too; and cells lit with nothing else to show stay in view.
+        if (lIsLeft) {
+          EXPECT_FALSE(lCovers(FigureOnScreen("Tutorial Left"), lPanel));
+          const std::optional<TutorialTarget>& lLit = aSlide.keyhole;
+          if (lLit && lLit->object.empty() && !aSlide.rim && !aSlide.hand) {
+            EXPECT_FALSE(lCovers(lBubble, CellsOnScreen(lLit->from, lLit->to)));
+            EXPECT_FALSE(lCovers(FigureOnScreen("Tutorial Left"), CellsOnScreen(lLit->from, lLit->to)));
+          }
+        }
+      },
+      lOffThePanel);
+  EXPECT_THAT(lOverThePanel, testing::IsEmpty());
 }
 
 // A window resized while she speaks: she stands where that size would have put her, clear of what she shows and,
