@@ -76,6 +76,13 @@ struct Tally {
     drawn += lDrew ? 1 : 0;
   }
 
+  // For so many seconds, or for the frames that ZYLA_BENCH_FRAMES sets, so that instructions can be counted (as under
+  // callgrind) rather than time.
+  bool IsMeasuring() const {
+    static const int sFrames = std::getenv("ZYLA_BENCH_FRAMES") ? std::atoi(std::getenv("ZYLA_BENCH_FRAMES")) : -1;
+    return sFrames >= 0 ? frames < sFrames : wall < kMeasuredSeconds;
+  }
+
   // What the screen's last Draw drew.
   void AddDrawn() {
     const std::vector<Rect>& lChanges = Screen::LastChanges();
@@ -92,19 +99,23 @@ struct Tally {
   }
 };
 
+[[gnu::noinline]] void MeasuredEmptyFrame(SDL_Renderer* aRenderer) {
+  for (SDL_Event lEvent; SDL_PollEvent(&lEvent);) {
+  }
+  SDL_SetRenderDrawColor(aRenderer, 40, 20, 60, 255);
+  SDL_RenderClear(aRenderer);
+  SDL_RenderPresent(aRenderer);
+}
+
 void EmptyWindow() {
   const Window lWindow("bench", kWindowSize);
   SDL_Renderer* lRenderer = GraphicsDevice::Renderer();
   Tally lTally;
   // On the same steady beat as the game's loop.
   double lDue = WallSeconds();
-  while (lTally.wall < kMeasuredSeconds) {
+  while (lTally.IsMeasuring()) {
     lTally.Count([&] {
-      for (SDL_Event lEvent; SDL_PollEvent(&lEvent);) {
-      }
-      SDL_SetRenderDrawColor(lRenderer, 40, 20, 60, 255);
-      SDL_RenderClear(lRenderer);
-      SDL_RenderPresent(lRenderer);
+      MeasuredEmptyFrame(lRenderer);
       lDue += kFrameSeconds;
       const double lNow = WallSeconds();
       if (lDue < lNow - kFrameSeconds) lDue = lNow;
@@ -139,6 +150,12 @@ int WindowDifferences() {
   }
   lShown->f.destroy_image(lShown);
   return lDifferent;
+}
+
+// Alone in a function of its own, so that callgrind can count it alone (--toggle-collect='*MeasuredFrame*').
+[[gnu::noinline]] bool MeasuredFrame(Window& aWindow, Runtime& aRuntime) {
+  aWindow.RunFrame(aRuntime);
+  return !Screen::LastChanges().empty();
 }
 
 struct Scenario {
@@ -247,12 +264,9 @@ void GameIdle(const char* aWhat, Scenario aScenario) {
   if (lShots) Screen::SavePng(std::string(lShots) + "/" + aWhat + ".png");
 
   Tally lTally;
-  while (lTally.wall < kMeasuredSeconds) {
+  while (lTally.IsMeasuring()) {
     if (aScenario.eachFrame) aScenario.eachFrame(lGame);
-    lTally.Count([&] {
-      lWindow.RunFrame(lRuntime);
-      return !Screen::LastChanges().empty();
-    });
+    lTally.Count([&] { return MeasuredFrame(lWindow, lRuntime); });
     if (!Screen::LastChanges().empty()) lTally.AddDrawn();
   }
   lTally.Report();

@@ -88,7 +88,41 @@ bool IsSameCommand(const DrawFrame& aNow, const DrawCommand& a, const DrawFrame&
          std::equal(lInks, lInks + a.count, aBefore.inks.begin() + b.first);
 }
 
+// Whether a quad is upright, its texture running along its sides.
+bool IsUpright(const Quad& q) {
+  const auto lIsRectangle = [&](auto aPoint) {
+    return aPoint(q[1]).y == aPoint(q[0]).y && aPoint(q[1]).x == aPoint(q[2]).x && aPoint(q[3]).x == aPoint(q[0]).x &&
+           aPoint(q[3]).y == aPoint(q[2]).y;
+  };
+  return lIsRectangle([](const Vertex& v) { return v.position; }) && lIsRectangle([](const Vertex& v) { return v.uv; });
+}
+
 }  // namespace
+
+// A quad that draws alike from a texture since drawn again only in parts, as a list's picture is, changes only where
+// those parts fall, with a texel round them that filtering may reach. False when it can't tell.
+bool DrawChanges::AddRedrawn(const Step& aNow, const Step& aBefore, std::vector<Rect>& aChanges, Vec2Int aSize) {
+  const DrawCommand& a = *aNow.command;
+  const DrawCommand& b = *aBefore.command;
+  if (!aNow.quad || !aBefore.quad || !a.texture || aNow.version == aBefore.version || aNow.depth != aBefore.depth ||
+      a.kind != b.kind || a.blend != b.blend || !(a.area == b.area) || a.texture != b.texture ||
+      !IsSameQuad(*aNow.quad, *aBefore.quad) || !(*aNow.ink == *aBefore.ink) || !IsUpright(*aNow.quad)) {
+    return false;
+  }
+  const std::vector<Rect>* lParts = a.texture->ChangesSince(aBefore.version);
+  const Quad& q = *aNow.quad;
+  const Vec2 lUvSpan = q[2].uv - q[0].uv;
+  if (!lParts || lUvSpan.x == 0 || lUvSpan.y == 0) return false;
+  const Vec2 lPerUv = (q[2].position - q[0].position) / lUvSpan;
+  const Vec2 lTexels = a.texture->Size().ToVec2();
+  const auto lOnTarget = [&](Vec2 aTexel) { return q[0].position + (aTexel / lTexels - q[0].uv) * lPerUv; };
+  for (const Rect& lPart : *lParts) {
+    const Vec2 p = lOnTarget(lPart.min - Vec2{1, 1}), r = lOnTarget(lPart.Max() + Vec2{1, 1});
+    const Rect lOn = Rect{Least(p, r), Most(p, r) - Least(p, r)}.Intersection(aNow.Bounds());
+    if (!lOn.IsEmpty()) AddChange(aChanges, lOn, aSize);
+  }
+  return true;
+}
 
 bool DrawChanges::Step::operator==(const Step& aOther) const {
   const DrawCommand& a = *command;
@@ -151,7 +185,7 @@ void DrawChanges::ListSteps(const DrawFrame& aFrame, bool aIsLive, std::vector<S
 bool DrawChanges::CompareSteps(std::vector<Rect>& aChanges, Vec2Int aSize) const {
   size_t i = 0, j = 0;
   int64_t lBudget = kMostComparisons;
-  while (PassAlike(i, j)) {
+  while (PassAlike(i, j, aChanges, aSize)) {
     const auto [lSkipNow, lSkipBefore] = Meeting(i, j, lBudget);
     if (lBudget < 0) return false;
     AddChanges(aChanges, std::span(now).subspan(i, lSkipNow), aSize);
@@ -164,10 +198,11 @@ bool DrawChanges::CompareSteps(std::vector<Rect>& aChanges, Vec2Int aSize) const
   return true;
 }
 
-// Passes the steps that both lists take alike. False when either list is done.
-bool DrawChanges::PassAlike(size_t& aNow, size_t& aBefore) const {
+// Passes the steps that both lists take alike, adding the parts that a texture drawn again in parts changes. False
+// when either list is done.
+bool DrawChanges::PassAlike(size_t& aNow, size_t& aBefore, std::vector<Rect>& aChanges, Vec2Int aSize) const {
   for (; aNow < now.size() && aBefore < before.size(); ++aNow, ++aBefore) {
-    if (!(now[aNow] == before[aBefore])) return true;
+    if (!(now[aNow] == before[aBefore]) && !AddRedrawn(now[aNow], before[aBefore], aChanges, aSize)) return true;
   }
   return false;
 }

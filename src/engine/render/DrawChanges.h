@@ -1,7 +1,8 @@
 // Finds where one frame draws other pixels than an earlier one, so that a screen draws again only what changed. It
 // compares what the two frames draw, step by step, never their pixels, and what it finds holds every pixel that can
-// differ. Textures are compared by what they hold now against what they held when the earlier frame was copied. Its
-// draw list owns it, for the memory it keeps.
+// differ. Textures are compared by what they hold now against what they held when the earlier frame was copied; one
+// that tells where it has changed since then (Texture::ChangesSince) changes only those parts of what is drawn from it.
+// Its draw list owns it, for the memory it keeps.
 #pragma once
 
 #include <cstddef>
@@ -37,7 +38,8 @@ class DrawChanges {
 
   static void ListSteps(const DrawFrame& aFrame, bool aIsLive, std::vector<Step>& aSteps);
   bool CompareSteps(std::vector<Rect>& aChanges, Vec2Int aSize) const;
-  bool PassAlike(size_t& aNow, size_t& aBefore) const;
+  bool PassAlike(size_t& aNow, size_t& aBefore, std::vector<Rect>& aChanges, Vec2Int aSize) const;
+  static bool AddRedrawn(const Step& aNow, const Step& aBefore, std::vector<Rect>& aChanges, Vec2Int aSize);
   static void AddChanges(std::vector<Rect>& aChanges, std::span<const Step> aSteps, Vec2Int aSize);
   std::pair<size_t, size_t> Meeting(size_t aNow, size_t aBefore, int64_t& aBudget) const;
 

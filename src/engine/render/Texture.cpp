@@ -212,6 +212,12 @@ void Texture::Touch() {
   version = NextVersion();
 }
 
+void Texture::NoteChanges(uint64_t aBefore, const std::vector<Rect>& aParts) {
+  noted.before = aBefore;
+  noted.after = version;
+  noted.parts = aParts;
+}
+
 void Texture::BeginDrawing() {
   isDrawnInto = true;
   isBeingDrawn = true;

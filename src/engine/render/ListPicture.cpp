@@ -1,0 +1,84 @@
+#include "engine/render/ListPicture.h"
+
+#include <cmath>
+
+#include "engine/render/Texture.h"
+
+namespace zyla {
+namespace {
+
+constexpr Color kClear{0, 0, 0, 0};
+
+bool IsSame(const Matrix& a, const Matrix& b) {
+  return a.xAxis == b.xAxis && a.yAxis == b.yAxis && a.origin == b.origin;
+}
+
+Vec2Int Rounded(Vec2 a) { return {static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y))}; }
+
+PixelSpan Within(const PixelSpan& a, const PixelSpan& aBounds) {
+  return {std::max(a.left, aBounds.left), std::max(a.top, aBounds.top), std::min(a.right, aBounds.right),
+          std::min(a.bottom, aBounds.bottom)};
+}
+
+}  // namespace
+
+// The content moves by whole pixels from where the picture was drawn, to within half a pixel of where it lies; a turn
+// or a change of size draws it again where it lies.
+ListPicture::Placing ListPicture::Place(const Matrix& aToWorld, const Matrix& aView, const Rect& aBounds,
+                                        const PixelSpan& aViewport) {
+  const bool lIsAlike = placedToWorld && IsSame(aView, placedView) && aToWorld.xAxis == placedToWorld->xAxis &&
+                        aToWorld.yAxis == placedToWorld->yAxis;
+  const Vec2Int lShift =
+      lIsAlike ? Rounded((aView * aToWorld).origin - (placedView * *placedToWorld).origin) : Vec2Int{};
+  const Vec2Int lCorner = corner + lShift;
+  const PixelSpan lHeld{lCorner.x, lCorner.y, lCorner.x + size.x, lCorner.y + size.y};
+  if (lIsAlike && aViewport.Within(lHeld)) {
+    shift = lShift;
+  } else {
+    // Once the content moves, the picture holds half a viewport more of it on each side where it reaches.
+    PixelSpan lWindow = aViewport;
+    if (lIsAlike) {
+      const int lAcross = (aViewport.right - aViewport.left) / 2, lDown = (aViewport.bottom - aViewport.top) / 2;
+      lWindow =
+          Within({aViewport.left - lAcross, aViewport.top - lDown, aViewport.right + lAcross, aViewport.bottom + lDown},
+                 PixelSpan::Of(aBounds).Join(aViewport));
+    }
+    placedToWorld = aToWorld;
+    placedView = aView;
+    corner = {lWindow.left, lWindow.top};
+    shift = {};
+    size = {lWindow.right - lWindow.left, lWindow.bottom - lWindow.top};
+    isPictureCurrent = false;
+  }
+  return {*placedToWorld, {placedView.xAxis, placedView.yAxis, placedView.origin - corner.ToVec2()}, corner + shift};
+}
+
+DrawList& ListPicture::Begin() {
+  list.Begin(size, kClear);
+  return list;
+}
+
+const Texture& ListPicture::Draw(bool aAfresh) {
+  std::unique_ptr<Texture>& lTarget = aAfresh ? fresh : picture;
+  if (!lTarget || lTarget->Size() != size) {
+    lTarget = std::make_unique<Texture>(size);
+    // It is only ever laid on the target texel for pixel.
+    lTarget->SetCopiedTexelForPixel(true);
+    if (!aAfresh) isPictureCurrent = false;
+  }
+  if (aAfresh || !isPictureCurrent) {
+    list.Submit(lTarget.get());
+  } else {
+    list.ChangesSince(drawn, changes);
+    if (changes.empty()) return *picture;
+    const uint64_t lBefore = picture->Version();
+    list.Submit(picture.get(), changes);
+    picture->NoteChanges(lBefore, changes);
+  }
+  if (aAfresh) return *fresh;
+  drawn.CopyFrom(list);
+  isPictureCurrent = true;
+  return *picture;
+}
+
+}  // namespace zyla
