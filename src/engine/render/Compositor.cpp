@@ -182,7 +182,7 @@ void Compositor::DrawMasked(const Mask& aMask, const Placed& aPlace, Color aTint
   const bool lIsTurned = lPainter.matrix.xAxis.y != 0;
   const bool lNeedsLayer = aMask.shaped || aMask.inverse || lIsTurned;
   if (!lNeedsLayer && KeepsPicture(aMask, aPlace)) {
-    DrawKept(*aMask.moving, aPlace, aTint);
+    DrawKept(*aMask.moving, aPlace, aTint, lOuterClip);
     return list->SetClip(lOuterClip);
   }
   if (lNeedsLayer) list->PushLayer();
@@ -206,12 +206,13 @@ bool Compositor::KeepsPicture(const Mask& aMask, const Placed& aPlace) const {
 
 // The content is drawn into its picture as it lay when the picture was placed, and the picture is laid where the
 // content has moved to since, in whole pixels, under the viewport's clip.
-void Compositor::DrawKept(const Object& aContent, const Placed& aPlace, Color aTint) {
+void Compositor::DrawKept(const Object& aContent, const Placed& aPlace, Color aTint, const Rect& aOuterClip) {
   const Placed lContent = aPlace.Child(aContent);
   ListPicture& lPicture = pictures[aPlace.object->Id()];
   lPicture.used = compositions;
-  const ListPicture::Placing lPlacing = lPicture.Place(
-      lContent.toWorld, view, (view * lContent.toWorld).Bounds(lContent.rect), PixelSpan::Of(list->Clip()));
+  const PixelSpan lViewport = PixelSpan::Of(list->Clip());
+  const ListPicture::Placing lPlacing =
+      lPicture.Place(lContent.toWorld, view, (view * lContent.toWorld).Bounds(lContent.rect), lViewport);
   DrawList* const lTarget = list;
   const Matrix lView = view, lWorldView = worldView;
   list = &lPicture.Begin();
@@ -227,6 +228,18 @@ void Compositor::DrawKept(const Object& aContent, const Placed& aPlace, Color aT
   // While pictures are gathered, the textures are blanks.
   if (isGathering) return;
   const Texture& lPictureTexture = lPicture.Draw(!isTrimmed);
+  // What lies beneath the viewport is laid as one picture too, which hides the rest there. The whole list, to compare
+  // with, draws all of it.
+  if (isTrimmed && list->IsOpaque() && !list->IsInLayer()) {
+    PixelSpan lPixels{0, 0, 0, 0};
+    const Texture& lBeneath = lPicture.Beneath(*list, lViewport, lPixels);
+    const Rect lArea = lPixels.ToRect();
+    const Vec2 lWhole = list->Size().ToVec2();
+    const Rect lMaskClip = list->Clip();
+    list->SetClip(aOuterClip);
+    Painter{.list = list, .view = view}.Draw(&lBeneath, lArea, {lArea.min / lWhole, lArea.size / lWhole}, {});
+    list->SetClip(lMaskClip);
+  }
   Painter{.list = list, .view = view}.Draw(&lPictureTexture, {lPlacing.corner.ToVec2(), lPicture.Size().ToVec2()},
                                            Painter::kWholeTexture, {});
 }

@@ -56,7 +56,7 @@ class Compositor {
   void DrawChildren(const Placed& aPlace, Color aTint);
   void DrawMasked(const Mask& aMask, const Placed& aPlace, Color aTint);
   bool KeepsPicture(const Mask& aMask, const Placed& aPlace) const;
-  void DrawKept(const Object& aContent, const Placed& aPlace, Color aTint);
+  void DrawKept(const Object& aContent, const Placed& aPlace, Color aTint, const Rect& aOuterClip);
   void EndComposition();
   // Draws what lies within aBounds where it was last drawn, while it has moved too little to be seen.
   Painter PainterFor(const Placed& aPlace, const std::optional<Rect>& aBounds, Color aTint, bool aAdditive = false);

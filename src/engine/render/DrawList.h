@@ -66,6 +66,9 @@ class DrawList {
   // Its layers' sheets are not shared.
   void CopyFrom(const DrawList& aOther);
 
+  Vec2Int Size() const { return frame.size; }
+  bool IsOpaque() const { return frame.background.a >= 1; }
+  bool IsInLayer() const { return !openLayers.empty(); }
   int DrawCalls() const { return static_cast<int>(frame.commands.size()); }
   int QuadCount() const { return static_cast<int>(frame.quads.size()); }
   // How many times the last submit called on the device to draw: quads, layers and clears.

@@ -81,4 +81,39 @@ const Texture& ListPicture::Draw(bool aAfresh) {
   return *picture;
 }
 
+// Round the viewport by as much as the changes round a step of the target's list reach beyond it, and the device one
+// pixel beyond them, so that the parts drawn again for the list lie wholly under it.
+const Texture& ListPicture::Beneath(const DrawList& aSoFar, const PixelSpan& aViewport, PixelSpan& aPixels) {
+  constexpr int kRound = 3;
+  const Vec2Int lSize = aSoFar.Size();
+  aPixels =
+      Within({aViewport.left - kRound, aViewport.top - kRound, aViewport.right + kRound, aViewport.bottom + kRound},
+             {0, 0, lSize.x, lSize.y});
+  if (!beneath || beneath->Size() != lSize) {
+    beneath = std::make_unique<Texture>(lSize);
+    beneath->SetCopiedTexelForPixel(true);
+    beneathPixels = {0, 0, 0, 0};
+  }
+  const Rect lArea = aPixels.ToRect();
+  if (!(beneathPixels.left == aPixels.left && beneathPixels.top == aPixels.top &&
+        beneathPixels.right == aPixels.right && beneathPixels.bottom == aPixels.bottom)) {
+    aSoFar.Submit(beneath.get(), std::span(&lArea, 1));
+  } else {
+    aSoFar.ChangesSince(beneathDrawn, changes);
+    std::erase_if(changes, [&](Rect& aChange) { return (aChange = aChange.Intersection(lArea)).IsEmpty(); });
+    if (changes.empty()) {
+      beneath->NoteOpaque({lArea.min + Vec2{1, 1}, lArea.size - Vec2{2, 2}});
+      return *beneath;
+    }
+    const uint64_t lBefore = beneath->Version();
+    aSoFar.Submit(beneath.get(), changes);
+    beneath->NoteChanges(lBefore, changes);
+  }
+  beneathDrawn.CopyFrom(aSoFar);
+  beneathPixels = aPixels;
+  // Less a texel round it, which filtering may reach.
+  beneath->NoteOpaque({lArea.min + Vec2{1, 1}, lArea.size - Vec2{2, 2}});
+  return *beneath;
+}
+
 }  // namespace zyla

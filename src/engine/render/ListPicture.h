@@ -36,6 +36,12 @@ class ListPicture {
   const Texture& Draw(bool aAfresh);
   Vec2Int Size() const { return size; }
 
+  // What aSoFar, the target's list up to the viewport, draws round the viewport: kept too, on a texture of the
+  // target's size, drawn again only where aSoFar draws otherwise there, and wholly opaque there, as aSoFar starts from
+  // an opaque background. Laid over what lies beneath, it hides all of that to the list's picture. Where it lies on the
+  // target is in aPixels.
+  const Texture& Beneath(const DrawList& aSoFar, const PixelSpan& aViewport, PixelSpan& aPixels);
+
   // The composition that last used it.
   uint64_t used = 0;
 
@@ -51,6 +57,9 @@ class ListPicture {
   std::vector<Rect> changes;
   std::unique_ptr<Texture> picture;
   std::unique_ptr<Texture> fresh;
+  DrawList beneathDrawn;  // a copy of the list that the texture beneath was last drawn from
+  PixelSpan beneathPixels{0, 0, 0, 0};
+  std::unique_ptr<Texture> beneath;
 };
 
 }  // namespace zyla

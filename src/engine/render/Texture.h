@@ -80,6 +80,8 @@ class Texture {
   const Rect& Opaque() const { return opaque; }
   // Changes whenever its pixels may have: no two textures, nor two states of one, ever share a version.
   uint64_t Version() const { return version; }
+  // Tells that its pixels inside aPart, in its pixels, are wholly opaque, until it is drawn into again.
+  void NoteOpaque(const Rect& aPart);
   // Tells that, from version aBefore to the one it has now, its pixels changed only inside aParts, in its pixels.
   void NoteChanges(uint64_t aBefore, const std::vector<Rect>& aParts);
   // Where its pixels changed since version aVersion, as the last note told, while it is the version noted then; null

@@ -58,6 +58,7 @@ class Changes : public EngineTest {
     }
     Make(R"(<Canvas name="Canvas" scaling="None">
         <Image name="Back" anchor="fill" sprite="ui/circle" color="#304060"/>
+        <Image name="Sway" sprite="ui/ring" size="24 24" at="100 -90" color="#80FFFF"/>
         <Image name="List" size="170 130" at="-50 10" color="#FFFFFF40"><Mask/><Group/><ScrollView content="Content"/>
           <Object name="Content" size="170 600">)" +
          lCards + R"(</Object>
@@ -242,7 +243,7 @@ TEST_F(Changes, WhatAPartHidesUnderAnOpaqueCardIsLeftOutAndThePictureStaysTheSam
 // A list's viewport keeps what it shows as a picture of its own, which a scroll moves as one: the screen's list holds
 // that one picture in place of the cards, and what the screen shows, frame by frame, is what it would show with the
 // picture drawn afresh where the list now lies, through scrolls by fractions of a pixel, jumps, springs past the ends,
-// cards that change, go or move, a fade, a new scale and a turn.
+// cards that change, go or move, a fade, a new scale and a turn, while something drawn before the list sways.
 TEST_F(Changes, AScrolledListIsOnePictureThatIsTheOneDrawnAfresh) {
   MakeList();
   const auto lCard = [](int i) { return Scenes::Find(fmt::format("Card {}", i)); };
@@ -255,6 +256,7 @@ TEST_F(Changes, AScrolledListIsOnePictureThatIsTheOneDrawnAfresh) {
     if (i == 45) y = 300;   // past the end, whence it springs back by itself
     if (i <= 45 || i >= 56) Move("Content", {0, y});
     Move("Mover", {110, 40 * std::sin(t / 6)});
+    Move("Sway", {100 + 3 * std::sin(t / 4), -90});
     if (i == 20) lCard(9)->Get<Image>()->color = Color::Hex(0x80FF80);
     if (i == 50) Scenes::Find("Name 4")->Get<Text>()->text = "Renamed";
     if (i == 70) lCard(5)->SetActive(false);
@@ -267,8 +269,9 @@ TEST_F(Changes, AScrolledListIsOnePictureThatIsTheOneDrawnAfresh) {
     Frames(1);
     Screen::Draw();
     ASSERT_EQ(DifferencesFromFresh(), 0) << "at frame " << i;
-    // The backdrop, the list's own graphic, the picture and what moves beside it; turned, the list is drawn as it was.
-    if (i < 115 || i >= 125) ASSERT_LE(Screen::LastDrawList().QuadCount(), 4) << "at frame " << i;
+    // The backdrop, what sways, the list's own graphic, a picture of what lies beneath the viewport, the list's picture
+    // and what moves beside it; turned, the list is drawn as it was.
+    if (i < 115 || i >= 125) ASSERT_LE(Screen::LastDrawList().QuadCount(), 6) << "at frame " << i;
   }
 }
 
