@@ -152,9 +152,21 @@ int WindowDifferences() {
   return lDifferent;
 }
 
+// A frame of the game's loop; while frames are counted, a step of a steady sixtieth of a second, however long the
+// frame took, so that a run under callgrind moves as a run in real time would.
+void RunFrame(Window& aWindow, Runtime& aRuntime) {
+  if (!std::getenv("ZYLA_BENCH_FRAMES")) return aWindow.RunFrame(aRuntime);
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  Screen::SetSize(Screen::WindowSizeInPixels());
+  aRuntime.Step(static_cast<float>(kFrameSeconds));
+  Screen::Draw();
+  Screen::Present();
+}
+
 // Alone in a function of its own, so that callgrind can count it alone (--toggle-collect='*MeasuredFrame*').
 [[gnu::noinline]] bool MeasuredFrame(Window& aWindow, Runtime& aRuntime) {
-  aWindow.RunFrame(aRuntime);
+  RunFrame(aWindow, aRuntime);
   return !Screen::LastChanges().empty();
 }
 
@@ -259,7 +271,7 @@ void GameIdle(const char* aWhat, Scenario aScenario) {
   if (!aScenario.prepare(lGame)) return;
   Runtime& lRuntime = lGame.GetRuntime();
   // The first frames draw it all once.
-  for (int i = 0; i < 30; ++i) lWindow.RunFrame(lRuntime);
+  for (int i = 0; i < 30; ++i) RunFrame(lWindow, lRuntime);
   const char* lShots = std::getenv("ZYLA_BENCH_SHOTS");
   if (lShots) Screen::SavePng(std::string(lShots) + "/" + aWhat + ".png");
 

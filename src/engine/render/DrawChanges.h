@@ -19,7 +19,9 @@ class DrawChanges {
  public:
   // As a few rectangles of whole pixels that do not overlap: none when both draw the same picture, the whole target
   // when their sizes or backgrounds differ or when finding out would cost too much.
-  void Find(const DrawFrame& aNow, const DrawFrame& aBefore, std::vector<Rect>& aChanges);
+  // With aWithin, only those inside it count: what is drawn wholly beyond it is passed over.
+  void Find(const DrawFrame& aNow, const DrawFrame& aBefore, std::vector<Rect>& aChanges,
+            const Rect* aWithin = nullptr);
   // How many commands from the start aNow has alike with aBefore, up to where no layer is open.
   static size_t SameStart(const DrawFrame& aNow, const DrawFrame& aBefore);
 
@@ -36,7 +38,7 @@ class DrawChanges {
     Rect Bounds() const;
   };
 
-  static void ListSteps(const DrawFrame& aFrame, bool aIsLive, std::vector<Step>& aSteps);
+  static void ListSteps(const DrawFrame& aFrame, bool aIsLive, const Rect* aWithin, std::vector<Step>& aSteps);
   bool CompareSteps(std::vector<Rect>& aChanges, Vec2Int aSize) const;
   bool PassAlike(size_t& aNow, size_t& aBefore, std::vector<Rect>& aChanges, Vec2Int aSize) const;
   static bool AddRedrawn(const Step& aNow, const Step& aBefore, std::vector<Rect>& aChanges, Vec2Int aSize);
@@ -45,6 +47,9 @@ class DrawChanges {
 
   std::vector<Step> now;
   std::vector<Step> before;
+  // Of the steps ahead while a meeting is sought: the pixels of the first so many of each.
+  mutable std::vector<float> nowAreas;
+  mutable std::vector<float> beforeAreas;
 };
 
 }  // namespace zyla

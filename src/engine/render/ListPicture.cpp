@@ -99,7 +99,7 @@ const Texture& ListPicture::Beneath(const DrawList& aSoFar, const PixelSpan& aVi
         beneathPixels.right == aPixels.right && beneathPixels.bottom == aPixels.bottom)) {
     aSoFar.Submit(beneath.get(), std::span(&lArea, 1));
   } else {
-    aSoFar.ChangesSince(beneathDrawn, changes);
+    aSoFar.ChangesSince(beneathDrawn, changes, lArea);
     std::erase_if(changes, [&](Rect& aChange) { return (aChange = aChange.Intersection(lArea)).IsEmpty(); });
     if (changes.empty()) {
       beneath->NoteOpaque({lArea.min + Vec2{1, 1}, lArea.size - Vec2{2, 2}});
