@@ -1,8 +1,10 @@
 // The screen is drawn again only where it changes, and what it shows is always what drawing it whole would show.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
@@ -304,6 +306,42 @@ TEST_F(Changes, AChangedCardDrawsOnlyItsPartOfAListsPicture) {
     Frames(1);
     Screen::Draw();
     ASSERT_EQ(DifferencesFromFresh(), 0) << "at step " << i;
+  }
+}
+
+// Where two lists part, the pairing that leaves the fewest pixels out is taken: a large picture that is now drawn
+// earlier, before small ones that it does not overlap, as the batcher may order them, is not drawn again for that,
+// while what did change, came or went is.
+TEST_F(Changes, ALargePictureDrawnEarlierAmongOthersIsNotDrawnAgain) {
+  const auto lAdd = [](DrawList& aList, const Rect& aRect, uint8_t aShade) {
+    const std::array<uint8_t, 4> lColor{aShade, aShade, aShade, 255};
+    const Vec2 lMax = aRect.Max();
+    aList.Add(nullptr, {{{aRect.min, lColor, {0, 0}},
+                         {{lMax.x, aRect.min.y}, lColor, {1, 0}},
+                         {lMax, lColor, {1, 1}},
+                         {{aRect.min.x, lMax.y}, lColor, {0, 1}}}});
+  };
+  const Rect lPicture{{150, 20}, {160, 200}}, lArm{{10, 10}, {20, 20}}, lShoe{{10, 200}, {20, 20}},
+      lOtherShoe{{40, 200}, {20, 20}};
+  DrawList lBefore, lNow;
+  lBefore.Begin({320, 240}, {});
+  lAdd(lBefore, lShoe, 10);
+  lAdd(lBefore, lOtherShoe, 20);
+  lAdd(lBefore, lPicture, 30);
+  lNow.Begin({320, 240}, {});
+  lAdd(lNow, lArm, 40);
+  lAdd(lNow, lPicture, 30);
+  lAdd(lNow, lShoe, 10);
+  lAdd(lNow, lOtherShoe, 20);
+  std::vector<Rect> lChanges;
+  lNow.ChangesSince(lBefore, lChanges);
+  float lChanged = 0;
+  for (const Rect& lChange : lChanges) lChanged += AreaOf(lChange);
+  EXPECT_LT(lChanged, AreaOf(lPicture) / 4);
+  for (const Rect& lDrawn : {lArm, lShoe, lOtherShoe}) {
+    EXPECT_TRUE(
+        std::ranges::any_of(lChanges, [&](const Rect& aChange) { return aChange.Intersection(lDrawn) == lDrawn; }))
+        << lDrawn.min.x << " " << lDrawn.min.y;
   }
 }
 
