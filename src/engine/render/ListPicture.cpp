@@ -1,6 +1,7 @@
 #include "engine/render/ListPicture.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/render/Texture.h"
 
@@ -35,13 +36,19 @@ ListPicture::Placing ListPicture::Place(const Matrix& aToWorld, const Matrix& aV
   if (lIsAlike && aViewport.Within(lHeld)) {
     shift = lShift;
   } else {
-    // Once the content moves, the picture holds half a viewport more of it on each side where it reaches.
+    // Once the content moves, the picture holds a viewport more of it where it reaches: ahead of the viewport, in
+    // the way that it has left the picture, or half on each side.
     PixelSpan lWindow = aViewport;
     if (lIsAlike) {
-      const int lAcross = (aViewport.right - aViewport.left) / 2, lDown = (aViewport.bottom - aViewport.top) / 2;
-      lWindow =
-          Within({aViewport.left - lAcross, aViewport.top - lDown, aViewport.right + lAcross, aViewport.bottom + lDown},
-                 PixelSpan::Of(aBounds).Join(aViewport));
+      const auto lAhead = [](int aLow, int aHigh, int aHeldLow, int aHeldHigh) {
+        const int lLength = aHigh - aLow;
+        if (aLow < aHeldLow) return std::pair{aLow - lLength, aHigh};
+        if (aHigh > aHeldHigh) return std::pair{aLow, aHigh + lLength};
+        return std::pair{aLow - lLength / 2, aHigh + lLength / 2};
+      };
+      const auto [lLeft, lRight] = lAhead(aViewport.left, aViewport.right, lHeld.left, lHeld.right);
+      const auto [lTop, lBottom] = lAhead(aViewport.top, aViewport.bottom, lHeld.top, lHeld.bottom);
+      lWindow = Within({lLeft, lTop, lRight, lBottom}, PixelSpan::Of(aBounds).Join(aViewport));
     }
     placedToWorld = aToWorld;
     placedView = aView;

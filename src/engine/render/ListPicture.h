@@ -1,8 +1,8 @@
 // What a list's viewport shows, kept as a picture of its own: drawn again only where what lies inside it changes, and
 // moved as one, by whole pixels, while the list's content moves, so that a scroll draws one picture on the target in
 // place of every panel and card. The picture holds the content round the viewport; once the viewport has moved beyond
-// it, it is placed anew, farther round the viewport in the ways that the content reaches, and drawn whole. Its
-// compositor keeps one for each such viewport.
+// it, it is placed anew, a viewport further ahead where the content reaches, and drawn whole. Its compositor keeps one
+// for each such viewport.
 #pragma once
 
 #include <cstdint>
