@@ -76,6 +76,13 @@ struct Tally {
     drawn += lDrew ? 1 : 0;
   }
 
+  // For so many seconds, or for the frames that ZYLA_BENCH_FRAMES sets, so that instructions can be counted (as under
+  // callgrind) rather than time.
+  bool IsMeasuring() const {
+    static const int sFrames = std::getenv("ZYLA_BENCH_FRAMES") ? std::atoi(std::getenv("ZYLA_BENCH_FRAMES")) : -1;
+    return sFrames >= 0 ? frames < sFrames : wall < kMeasuredSeconds;
+  }
+
   // What the screen's last Draw drew.
   void AddDrawn() {
     const std::vector<Rect>& lChanges = Screen::LastChanges();
@@ -92,19 +99,23 @@ struct Tally {
   }
 };
 
+[[gnu::noinline]] void MeasuredEmptyFrame(SDL_Renderer* aRenderer) {
+  for (SDL_Event lEvent; SDL_PollEvent(&lEvent);) {
+  }
+  SDL_SetRenderDrawColor(aRenderer, 40, 20, 60, 255);
+  SDL_RenderClear(aRenderer);
+  SDL_RenderPresent(aRenderer);
+}
+
 void EmptyWindow() {
   const Window lWindow("bench", kWindowSize);
   SDL_Renderer* lRenderer = GraphicsDevice::Renderer();
   Tally lTally;
   // On the same steady beat as the game's loop.
   double lDue = WallSeconds();
-  while (lTally.wall < kMeasuredSeconds) {
+  while (lTally.IsMeasuring()) {
     lTally.Count([&] {
-      for (SDL_Event lEvent; SDL_PollEvent(&lEvent);) {
-      }
-      SDL_SetRenderDrawColor(lRenderer, 40, 20, 60, 255);
-      SDL_RenderClear(lRenderer);
-      SDL_RenderPresent(lRenderer);
+      MeasuredEmptyFrame(lRenderer);
       lDue += kFrameSeconds;
       const double lNow = WallSeconds();
       if (lDue < lNow - kFrameSeconds) lDue = lNow;
@@ -139,6 +150,24 @@ int WindowDifferences() {
   }
   lShown->f.destroy_image(lShown);
   return lDifferent;
+}
+
+// A frame of the game's loop; while frames are counted, a step of a steady sixtieth of a second, however long the
+// frame took, so that a run under callgrind moves as a run in real time would.
+void RunFrame(Window& aWindow, Runtime& aRuntime) {
+  if (!std::getenv("ZYLA_BENCH_FRAMES")) return aWindow.RunFrame(aRuntime);
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  Screen::SetSize(Screen::WindowSizeInPixels());
+  aRuntime.Step(static_cast<float>(kFrameSeconds));
+  Screen::Draw();
+  Screen::Present();
+}
+
+// Alone in a function of its own, so that callgrind can count it alone (--toggle-collect='*MeasuredFrame*').
+[[gnu::noinline]] bool MeasuredFrame(Window& aWindow, Runtime& aRuntime) {
+  RunFrame(aWindow, aRuntime);
+  return !Screen::LastChanges().empty();
 }
 
 struct Scenario {
@@ -242,17 +271,14 @@ void GameIdle(const char* aWhat, Scenario aScenario) {
   if (!aScenario.prepare(lGame)) return;
   Runtime& lRuntime = lGame.GetRuntime();
   // The first frames draw it all once.
-  for (int i = 0; i < 30; ++i) lWindow.RunFrame(lRuntime);
+  for (int i = 0; i < 30; ++i) RunFrame(lWindow, lRuntime);
   const char* lShots = std::getenv("ZYLA_BENCH_SHOTS");
   if (lShots) Screen::SavePng(std::string(lShots) + "/" + aWhat + ".png");
 
   Tally lTally;
-  while (lTally.wall < kMeasuredSeconds) {
+  while (lTally.IsMeasuring()) {
     if (aScenario.eachFrame) aScenario.eachFrame(lGame);
-    lTally.Count([&] {
-      lWindow.RunFrame(lRuntime);
-      return !Screen::LastChanges().empty();
-    });
+    lTally.Count([&] { return MeasuredFrame(lWindow, lRuntime); });
     if (!Screen::LastChanges().empty()) lTally.AddDrawn();
   }
   lTally.Report();

@@ -25,7 +25,9 @@ const DrawList& Compositor::ComposeScreen() {
   const uint64_t lLoads = Sprite::Loads();
   if (std::exchange(loadsSeen, lLoads) != lLoads) {
     Sprite::BeginGathering();
+    isGathering = true;
     ComposeScreenOnce();
+    isGathering = false;
     Sprite::DecodeGathered();
   }
   return ComposeScreenOnce();
@@ -34,35 +36,44 @@ const DrawList& Compositor::ComposeScreen() {
 const DrawList& Compositor::ComposeScreenOnce() {
   Camera::ListOnScreen(cameras);
   const Color lRear = cameras.empty() ? kBlack : cameras.front()->background;
-  list.Begin(Screen::Size(), Lerp(kBlack, lRear.WithAlpha(1), lRear.a));
+  list->Begin(Screen::Size(), Lerp(kBlack, lRear.WithAlpha(1), lRear.a));
   for (const Camera* lCamera : cameras) {
-    if (lCamera != cameras.front()) Painter{.list = &list}.Fill(list.Clip(), lCamera->background);
+    if (lCamera != cameras.front()) Painter{.list = list}.Fill(list->Clip(), lCamera->background);
     DrawView(lCamera);
     DrawOverlay(*lCamera);
   }
   DrawView(nullptr);
-  if (isTrimmed) list.End();
-  held.EndPicture();
-  return list;
+  if (isTrimmed) list->End();
+  EndComposition();
+  return whole;
 }
 
 const DrawList& Compositor::ComposeTarget(Camera& aCamera) {
-  list.Begin(aCamera.target->Size(), aCamera.background);
+  list->Begin(aCamera.target->Size(), aCamera.background);
   DrawView(&aCamera);
   DrawOverlay(aCamera);
   for (const Ref<Camera>& lStacked : aCamera.stack) {
     if (!lStacked || lStacked.Get() == &aCamera || !lStacked->IsEnabled() || !lStacked->IsActive()) continue;
     DrawView(lStacked.Get(), lStacked->WorldToPixelsIn(aCamera.PixelSize()));
   }
-  if (isTrimmed) list.End();
+  if (isTrimmed) list->End();
+  EndComposition();
+  return whole;
+}
+
+// Now and then forgets the pictures of viewports that it has not drawn for a while.
+void Compositor::EndComposition() {
   held.EndPicture();
-  return list;
+  constexpr uint64_t kMostUnused = 8, kBetweenSweeps = 64;
+  if (++compositions % kBetweenSweeps != 0) return;
+  std::erase_if(pictures, [&](const auto& aEntry) { return aEntry.second.used + kMostUnused < compositions; });
 }
 
 void Compositor::DrawView(const Camera* aCamera) { DrawView(aCamera, aCamera ? aCamera->WorldToPixels() : Matrix{}); }
 
 void Compositor::DrawView(const Camera* aCamera, const Matrix& aView) {
   view = aView;
+  worldView = aView;
   maskRun = {};
   GatherSpriteMasks(aCamera);
   order.DropFrom(0);
@@ -77,7 +88,7 @@ void Compositor::DrawView(const Camera* aCamera, const Matrix& aView) {
 }
 
 void Compositor::DrawOverlay(const Camera& aCamera) {
-  aCamera.onOverlay.Raise({.list = &list, .view = view, .matrix = view});
+  aCamera.onOverlay.Raise({.list = list, .view = view, .matrix = view});
 }
 
 void Compositor::DrawSorted(const DrawItem& aItem, Color aTint) {
@@ -107,7 +118,8 @@ void Compositor::DrawSortingGroup(const SortingGroup& aGroup, const Placed& aPla
 
 Painter Compositor::PainterFor(const Placed& aPlace, const std::optional<Rect>& aBounds, Color aTint, bool aAdditive) {
   const Matrix lMatrix = view * aPlace.toWorld;
-  return {&list, view, aBounds ? held.Hold(*aPlace.object, lMatrix, *aBounds) : lMatrix, aPlace.rect, aTint, aAdditive};
+  return {list,        worldView, aBounds ? held.Hold(*aPlace.object, lMatrix, *aBounds) : lMatrix,
+          aPlace.rect, aTint,     aAdditive};
 }
 
 void Compositor::DrawRenderer(Renderer& aRenderer, const Placed& aPlace, Color aTint) {
@@ -147,35 +159,89 @@ void Compositor::DrawChildren(const Placed& aPlace, Color aTint) {
 template <class DrawShape>
 void Compositor::CloseMaskedLayer(bool aInverse, DrawShape aDrawShape) {
   if (aInverse) {
-    list.SetBlend(Blend::Erase);
+    list->SetBlend(Blend::Erase);
     aDrawShape();
-    list.SetBlend(Blend::Over);
+    list->SetBlend(Blend::Over);
   } else {
-    list.PushLayer();
+    list->PushLayer();
     aDrawShape();
-    list.PopLayer(Blend::Keep);
+    list->PopLayer(Blend::Keep);
   }
-  list.PopLayer(Blend::Over);
+  list->PopLayer(Blend::Over);
 }
 
 void Compositor::DrawMasked(const Mask& aMask, const Placed& aPlace, Color aTint) {
   if (aMask.showGraphic && !aMask.inverse) DrawGraphic(aPlace, aTint);
   const Painter lPainter = PainterFor(aPlace, aPlace.rect, {});
-  const Rect lOuterClip = list.Clip();
+  const Rect lOuterClip = list->Clip();
   if (!aMask.inverse) {
     if (!lPainter.IsVisible(aPlace.rect)) return;
-    list.SetClip(lPainter.matrix.Bounds(aPlace.rect).Intersection(lOuterClip));
+    list->SetClip(lPainter.matrix.Bounds(aPlace.rect).Intersection(lOuterClip));
   }
 
   const bool lIsTurned = lPainter.matrix.xAxis.y != 0;
   const bool lNeedsLayer = aMask.shaped || aMask.inverse || lIsTurned;
-  if (lNeedsLayer) list.PushLayer();
+  if (!lNeedsLayer && KeepsPicture(aMask, aPlace)) {
+    DrawKept(*aMask.moving, aPlace, aTint, lOuterClip);
+    return list->SetClip(lOuterClip);
+  }
+  if (lNeedsLayer) list->PushLayer();
   DrawChildren(aPlace, aTint);
   if (lNeedsLayer) {
     auto* lShape = aMask.shaped ? aPlace.object->WithRole<Graphic>() : nullptr;
     CloseMaskedLayer(aMask.inverse, [&] { lShape ? lShape->Draw(lPainter) : lPainter.Fill(aPlace.rect, {}); });
   }
-  list.SetClip(lOuterClip);
+  list->SetClip(lOuterClip);
+}
+
+// A list's picture is of its content alone, which is all that the viewport draws, and holds no other.
+bool Compositor::KeepsPicture(const Mask& aMask, const Placed& aPlace) const {
+  if (!aMask.moving || isInPicture || !spriteMasks.empty() || aMask.moving->Parent().Get() != aPlace.object)
+    return false;
+  const auto& lChildren = aPlace.object->ChildList();
+  return DrawsInPlace(*aMask.moving) && std::ranges::none_of(lChildren, [&](const auto& aChild) {
+           return aChild.get() != aMask.moving.Get() && DrawsInPlace(*aChild);
+         });
+}
+
+// The content is drawn into its picture as it lay when the picture was placed, and the picture is laid where the
+// content has moved to since, in whole pixels, under the viewport's clip.
+void Compositor::DrawKept(const Object& aContent, const Placed& aPlace, Color aTint, const Rect& aOuterClip) {
+  const Placed lContent = aPlace.Child(aContent);
+  ListPicture& lPicture = pictures[aPlace.object->Id()];
+  lPicture.used = compositions;
+  const PixelSpan lViewport = PixelSpan::Of(list->Clip());
+  const ListPicture::Placing lPlacing =
+      lPicture.Place(lContent.toWorld, view, (view * lContent.toWorld).Bounds(lContent.rect), lViewport);
+  DrawList* const lTarget = list;
+  const Matrix lView = view, lWorldView = worldView;
+  list = &lPicture.Begin();
+  view = lPlacing.view;
+  worldView = {lWorldView.xAxis, lWorldView.yAxis, lWorldView.origin - lPlacing.corner.ToVec2()};
+  isInPicture = true;
+  DrawInterface({&aContent, lPlacing.toWorld, lContent.rect}, aTint);
+  isInPicture = false;
+  if (isTrimmed) list->End();
+  list = lTarget;
+  view = lView;
+  worldView = lWorldView;
+  // While pictures are gathered, the textures are blanks.
+  if (isGathering) return;
+  const Texture& lPictureTexture = lPicture.Draw(!isTrimmed);
+  // What lies beneath the viewport is laid as one picture too, which hides the rest there. The whole list, to compare
+  // with, draws all of it.
+  if (isTrimmed && list->IsOpaque() && !list->IsInLayer()) {
+    PixelSpan lPixels{0, 0, 0, 0};
+    const Texture& lBeneath = lPicture.Beneath(*list, lViewport, lPixels);
+    const Rect lArea = lPixels.ToRect();
+    const Vec2 lWhole = list->Size().ToVec2();
+    const Rect lMaskClip = list->Clip();
+    list->SetClip(aOuterClip);
+    Painter{.list = list, .view = view}.Draw(&lBeneath, lArea, {lArea.min / lWhole, lArea.size / lWhole}, {});
+    list->SetClip(lMaskClip);
+  }
+  Painter{.list = list, .view = view}.Draw(&lPictureTexture, {lPlacing.corner.ToVec2(), lPicture.Size().ToVec2()},
+                                           Painter::kWholeTexture, {});
 }
 
 void Compositor::GatherSpriteMasks(const Camera* aCamera) {
@@ -213,12 +279,12 @@ void Compositor::SetMaskRun(MaskRun aRun) {
   if (maskRun.interaction != MaskInteraction::None) {
     CloseMaskedLayer(maskRun.interaction == MaskInteraction::VisibleOutsideMask, [&] {
       for (const PlacedMask& lMask : spriteMasks) {
-        if (lMask.group == maskRun.group) lMask.mask->Draw({.list = &list, .view = view, .matrix = lMask.matrix});
+        if (lMask.group == maskRun.group) lMask.mask->Draw({.list = list, .view = view, .matrix = lMask.matrix});
       }
     });
   }
   maskRun = aRun;
-  if (maskRun.interaction != MaskInteraction::None) list.PushLayer();
+  if (maskRun.interaction != MaskInteraction::None) list->PushLayer();
 }
 
 }  // namespace zyla

@@ -3,10 +3,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/DrawOrder.h"
 #include "engine/render/HeldPlacements.h"
+#include "engine/render/ListPicture.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 
@@ -14,11 +16,15 @@ namespace zyla {
 
 class Compositor {
  public:
+  Compositor() = default;
+  Compositor(const Compositor&) = delete;
+  Compositor& operator=(const Compositor&) = delete;
+
   // Once sprites have been loaded since it last looked, it first composes once only to gather the pictures that are
   // new on the screen, and decodes them side by side.
   const DrawList& ComposeScreen();
   const DrawList& ComposeTarget(Camera& aCamera);
-  const DrawList& List() const { return list; }
+  const DrawList& List() const { return whole; }
 
   // Whether lists are trimmed of what can't be seen and their draws gathered. Only to compare pictures without it.
   bool isTrimmed = true;
@@ -49,6 +55,9 @@ class Compositor {
   void DrawInterface(const Placed& aPlace, Color aTint);
   void DrawChildren(const Placed& aPlace, Color aTint);
   void DrawMasked(const Mask& aMask, const Placed& aPlace, Color aTint);
+  bool KeepsPicture(const Mask& aMask, const Placed& aPlace) const;
+  void DrawKept(const Object& aContent, const Placed& aPlace, Color aTint, const Rect& aOuterClip);
+  void EndComposition();
   // Draws what lies within aBounds where it was last drawn, while it has moved too little to be seen.
   Painter PainterFor(const Placed& aPlace, const std::optional<Rect>& aBounds, Color aTint, bool aAdditive = false);
 
@@ -58,11 +67,18 @@ class Compositor {
   MaskRun MaskRunFor(const Renderer& aRenderer, const Placed& aPlace) const;
   void SetMaskRun(MaskRun aRun);
 
-  DrawList list;
+  DrawList whole;
+  DrawList* list = &whole;  // or a list picture's, while its content is drawn
   HeldPlacements held;
+  // Of each viewport that keeps a picture, by its object.
+  std::unordered_map<int, ListPicture> pictures;
+  bool isInPicture = false;
+  bool isGathering = false;  // pictures only, which are not drawn yet
+  uint64_t compositions = 0;
   std::optional<uint64_t> loadsSeen;  // the sprites loaded when pictures were last gathered
   DrawOrder order;
   Matrix view;
+  Matrix worldView;  // the same, but inside a list picture: where world space falls on it
   std::vector<Camera*> cameras;
   std::vector<PlacedMask> spriteMasks;
   MaskRun maskRun;

@@ -101,6 +101,10 @@ void DrawList::ChangesSince(const DrawList& aBefore, std::vector<Rect>& aChanges
   changes.Find(frame, aBefore.frame, aChanges);
 }
 
+void DrawList::ChangesSince(const DrawList& aBefore, std::vector<Rect>& aChanges, const Rect& aWithin) const {
+  changes.Find(frame, aBefore.frame, aChanges, &aWithin);
+}
+
 void DrawList::CopyFrom(const DrawList& aOther) {
   frame.size = aOther.frame.size;
   frame.background = aOther.frame.background;

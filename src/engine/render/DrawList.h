@@ -62,10 +62,15 @@ class DrawList {
   // Where this list draws other pixels than aBefore does, as a few rectangles of whole pixels that do not overlap. None
   // when both draw the same picture; the whole target when their sizes or backgrounds differ.
   void ChangesSince(const DrawList& aBefore, std::vector<Rect>& aChanges) const;
+  // Only those inside aWithin.
+  void ChangesSince(const DrawList& aBefore, std::vector<Rect>& aChanges, const Rect& aWithin) const;
   // Becomes a copy of aOther, to compare later lists with, just after aOther was drawn and while its textures live.
   // Its layers' sheets are not shared.
   void CopyFrom(const DrawList& aOther);
 
+  Vec2Int Size() const { return frame.size; }
+  bool IsOpaque() const { return frame.background.a >= 1; }
+  bool IsInLayer() const { return !openLayers.empty(); }
   int DrawCalls() const { return static_cast<int>(frame.commands.size()); }
   int QuadCount() const { return static_cast<int>(frame.quads.size()); }
   // How many times the last submit called on the device to draw: quads, layers and clears.

@@ -50,6 +50,10 @@ class Mask : public Component {
   bool shaped = false;
   bool inverse = false;
   bool showGraphic = true;  // an inverse mask never does
+  // A child that moves as one inside it, as a list's content does: its ScrollView names it. While the mask is plain
+  // and upright, what it shows is then kept as a picture of its own, drawn again only where it changes, and moved by
+  // whole pixels with that child.
+  Ref<Object> moving;
 };
 
 }  // namespace zyla

@@ -212,6 +212,14 @@ void Texture::Touch() {
   version = NextVersion();
 }
 
+void Texture::NoteOpaque(const Rect& aPart) { opaque = {aPart.min / size.ToVec2(), aPart.size / size.ToVec2()}; }
+
+void Texture::NoteChanges(uint64_t aBefore, const std::vector<Rect>& aParts) {
+  noted.before = aBefore;
+  noted.after = version;
+  noted.parts = aParts;
+}
+
 void Texture::BeginDrawing() {
   isDrawnInto = true;
   isBeingDrawn = true;

@@ -80,6 +80,15 @@ class Texture {
   const Rect& Opaque() const { return opaque; }
   // Changes whenever its pixels may have: no two textures, nor two states of one, ever share a version.
   uint64_t Version() const { return version; }
+  // Tells that its pixels inside aPart, in its pixels, are wholly opaque, until it is drawn into again.
+  void NoteOpaque(const Rect& aPart);
+  // Tells that, from version aBefore to the one it has now, its pixels changed only inside aParts, in its pixels.
+  void NoteChanges(uint64_t aBefore, const std::vector<Rect>& aParts);
+  // Where its pixels changed since version aVersion, as the last note told, while it is the version noted then; null
+  // when it can't tell.
+  const std::vector<Rect>* ChangesSince(uint64_t aVersion) const {
+    return aVersion == noted.before && version == noted.after ? &noted.parts : nullptr;
+  }
   // Sends what the device draws from now on into this texture.
   void BeginDrawing();
   // Whether it has been drawn into since the device last finished with it. A software device keeps such a texture
@@ -108,6 +117,11 @@ class Texture {
   mutable bool isDrawnInto = false;
   mutable bool isBeingDrawn = false;
   bool isCopiedTexelForPixel = false;
+  struct {
+    uint64_t before = 0;
+    uint64_t after = UINT64_MAX;  // none noted
+    std::vector<Rect> parts;
+  } noted;
 };
 
 }  // namespace zyla

@@ -4,6 +4,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/data/Type.h"
+#include "engine/render/Graphic.h"
 #include "engine/scene/Roster.h"
 #include "engine/ui/Easing.h"
 #include "engine/ui/Interface.h"
@@ -67,7 +68,12 @@ void ScrollView::Validate() const {
   if (!content || !content->Parent()) throw Error("A ScrollView needs content inside a viewport");
 }
 
-void ScrollView::OnCreate() { Roster<ScrollView>::Join(this); }
+void ScrollView::OnCreate() {
+  Roster<ScrollView>::Join(this);
+  // Its viewport keeps what it shows as a picture, which a scroll only moves.
+  if (Mask* lMask = content && content->Parent() ? content->Parent()->WithRole<Mask>() : nullptr)
+    lMask->moving = content;
+}
 
 void ScrollView::OnDisable() {
   finger.reset();

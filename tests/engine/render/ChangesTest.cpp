@@ -1,14 +1,17 @@
 // The screen is drawn again only where it changes, and what it shows is always what drawing it whole would show.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/ScrollView.h"
 #include "support/EngineTest.h"
 
 namespace zyla {
@@ -32,6 +35,38 @@ class Changes : public EngineTest {
 
   static bool IsWhole(const std::vector<Rect>& aChanges) {
     return aChanges.size() == 1 && aChanges[0].size == Screen::Size().ToVec2();
+  }
+
+  // The pixels in which the screen, drawn as it is drawn, differs from the whole list drawn afresh, with every list's
+  // picture drawn afresh too.
+  static int DifferencesFromFresh() {
+    const Bitmap lDrawn = Screen::Picture().Read();
+    Screen::SetTrimmed(false);
+    const Bitmap lWhole = Screen::Capture()->Read();
+    Screen::SetTrimmed(true);
+    return Differences(lDrawn, lWhole);
+  }
+
+  // A list of cards that overlap and let light through, over a backdrop, beside something that moves.
+  static void MakeList() {
+    std::string lCards;
+    for (int i = 0; i < 12; ++i) {
+      lCards += fmt::format(
+          R"(<Image name="Card {0}" size="150 44" at="{1} {2}" sprite="ui/panel" color="#FFE0F0C0">
+               <Image name="Glow {0}" sprite="ui/circle" size="50 50" at="-50 0" color="#FF80C080"/>
+               <Text name="Name {0}" text="Card {0}" fontSize="16" size="90 24" at="20 0" outline="1"/>
+             </Image>)",
+          i, i % 2 == 0 ? -3.5 : 3.25, -275 + 50 * i);
+    }
+    Make(R"(<Canvas name="Canvas" scaling="None">
+        <Image name="Back" anchor="fill" sprite="ui/circle" color="#304060"/>
+        <Image name="Sway" sprite="ui/ring" size="24 24" at="100 -90" color="#80FFFF"/>
+        <Image name="List" size="170 130" at="-50 10" color="#FFFFFF40"><Mask/><Group/><ScrollView content="Content"/>
+          <Object name="Content" size="170 600">)" +
+         lCards + R"(</Object>
+        </Image>
+        <Image name="Mover" sprite="ui/ring" size="30 30" at="110 0" color="#FFC000"/>
+      </Canvas>)");
   }
 };
 
@@ -205,6 +240,109 @@ TEST_F(Changes, WhatAPartHidesUnderAnOpaqueCardIsLeftOutAndThePictureStaysTheSam
     ASSERT_EQ(Differences(Screen::Picture().Read(), Screen::Capture()->Read()), 0) << "the screen at frame " << i;
   }
   EXPECT_GT(lPartial, 50);
+}
+
+// A list's viewport keeps what it shows as a picture of its own, which a scroll moves as one: the screen's list holds
+// that one picture in place of the cards, and what the screen shows, frame by frame, is what it would show with the
+// picture drawn afresh where the list now lies, through scrolls by fractions of a pixel, jumps, springs past the ends,
+// cards that change, go or move, a fade, a new scale and a turn, while something drawn before the list sways.
+TEST_F(Changes, AScrolledListIsOnePictureThatIsTheOneDrawnAfresh) {
+  MakeList();
+  const auto lCard = [](int i) { return Scenes::Find(fmt::format("Card {}", i)); };
+  float y = 235;
+  for (int i = 0; i < 140; ++i) {
+    const float t = static_cast<float>(i);
+    if (i == 56) y = At("Content").y;
+    y += i < 40 ? -3.3F : (i < 60 ? 5.7F : -1.15F * std::sin(t / 9));
+    if (i == 30) y = -120;  // a jump from one end towards the other
+    if (i == 45) y = 300;   // past the end, whence it springs back by itself
+    if (i <= 45 || i >= 56) Move("Content", {0, y});
+    Move("Mover", {110, 40 * std::sin(t / 6)});
+    Move("Sway", {100 + 3 * std::sin(t / 4), -90});
+    if (i == 20) lCard(9)->Get<Image>()->color = Color::Hex(0x80FF80);
+    if (i == 50) Scenes::Find("Name 4")->Get<Text>()->text = "Renamed";
+    if (i == 70) lCard(5)->SetActive(false);
+    if (i == 80) Move("Card 6", {12.5F, -5});
+    if (i >= 90 && i < 100) Scenes::Find("List")->Get<Group>()->alpha = 0.5F + 0.05F * (t - 90);
+    if (i == 100) Scenes::Find("List")->SetScale({0.9F, 0.9F});
+    if (i == 115) Scenes::Find("List")->SetRotation(10);
+    if (i == 125) Scenes::Find("List")->SetRotation(0);
+
+    Frames(1);
+    Screen::Draw();
+    ASSERT_EQ(DifferencesFromFresh(), 0) << "at frame " << i;
+    // The backdrop, what sways, the list's own graphic, a picture of what lies beneath the viewport, the list's picture
+    // and what moves beside it; turned, the list is drawn as it was.
+    if (i < 115 || i >= 125) ASSERT_LE(Screen::LastDrawList().QuadCount(), 6) << "at frame " << i;
+  }
+}
+
+// A change to a card draws again its part of the picture, and of the screen no more than where it shows: none where
+// the picture holds it beyond the viewport, which shows the change once it is scrolled into view.
+TEST_F(Changes, AChangedCardDrawsOnlyItsPartOfAListsPicture) {
+  MakeList();
+  Move("Content", {0, 230});
+  Frames(1);
+  Screen::Draw();
+  // Once it moves, the picture holds more of the content round the viewport.
+  Move("Content", {0, 229});
+  Frames(1);
+  Screen::Draw();
+
+  Scenes::Find("Card 1")->Get<Image>()->color = Color::Hex(0x8080FF);
+  Frames(1);
+  ASSERT_TRUE(Screen::Draw());
+  float lDrawn = 0;
+  for (const Rect& lChange : Screen::LastChanges()) lDrawn += AreaOf(lChange);
+  EXPECT_LE(lDrawn, 160 * 56);
+  EXPECT_EQ(DifferencesFromFresh(), 0);
+
+  // Card 3 lies below the viewport, inside the picture.
+  Scenes::Find("Card 3")->Get<Image>()->color = Color::Hex(0xFF4040);
+  Frames(1);
+  EXPECT_FALSE(Screen::Draw());
+  for (int i = 0; i < 6; ++i) {
+    Move("Content", {0, 229 - 12.5F * static_cast<float>(i)});
+    Frames(1);
+    Screen::Draw();
+    ASSERT_EQ(DifferencesFromFresh(), 0) << "at step " << i;
+  }
+}
+
+// Where two lists part, the pairing that leaves the fewest pixels out is taken: a large picture that is now drawn
+// earlier, before small ones that it does not overlap, as the batcher may order them, is not drawn again for that,
+// while what did change, came or went is.
+TEST_F(Changes, ALargePictureDrawnEarlierAmongOthersIsNotDrawnAgain) {
+  const auto lAdd = [](DrawList& aList, const Rect& aRect, uint8_t aShade) {
+    const std::array<uint8_t, 4> lColor{aShade, aShade, aShade, 255};
+    const Vec2 lMax = aRect.Max();
+    aList.Add(nullptr, {{{aRect.min, lColor, {0, 0}},
+                         {{lMax.x, aRect.min.y}, lColor, {1, 0}},
+                         {lMax, lColor, {1, 1}},
+                         {{aRect.min.x, lMax.y}, lColor, {0, 1}}}});
+  };
+  const Rect lPicture{{150, 20}, {160, 200}}, lArm{{10, 10}, {20, 20}}, lShoe{{10, 200}, {20, 20}},
+      lOtherShoe{{40, 200}, {20, 20}};
+  DrawList lBefore, lNow;
+  lBefore.Begin({320, 240}, {});
+  lAdd(lBefore, lShoe, 10);
+  lAdd(lBefore, lOtherShoe, 20);
+  lAdd(lBefore, lPicture, 30);
+  lNow.Begin({320, 240}, {});
+  lAdd(lNow, lArm, 40);
+  lAdd(lNow, lPicture, 30);
+  lAdd(lNow, lShoe, 10);
+  lAdd(lNow, lOtherShoe, 20);
+  std::vector<Rect> lChanges;
+  lNow.ChangesSince(lBefore, lChanges);
+  float lChanged = 0;
+  for (const Rect& lChange : lChanges) lChanged += AreaOf(lChange);
+  EXPECT_LT(lChanged, AreaOf(lPicture) / 4);
+  for (const Rect& lDrawn : {lArm, lShoe, lOtherShoe}) {
+    EXPECT_TRUE(
+        std::ranges::any_of(lChanges, [&](const Rect& aChange) { return aChange.Intersection(lDrawn) == lDrawn; }))
+        << lDrawn.min.x << " " << lDrawn.min.y;
+  }
 }
 
 TEST_F(Changes, AStillPictureIsNotDrawnAgainAndAChangeDrawsLittle) {
