@@ -145,6 +145,24 @@ TEST_F(ClosetJourney, DoneRightAfterTypingANameLeavesOnlyOnceThePronounChoiceClo
   }
 }
 
+// Editing again while Done waits for the choice takes the leaving back: the player is not sent home mid-edit.
+TEST_F(ClosetJourney, EditingAgainWhileDoneWaitsForThePronounChoiceStaysInTheCloset) {
+  State().playerName.clear();
+  Enter();
+  Press("Edit Name Button");
+  game->Type("Robin");
+  game->Tap("Confirm Button");
+  ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("She"); }));
+  Press("Edit Name Button");
+  game->Type("Kai");
+  game->Seconds(4);
+  EXPECT_EQ(Scenes::ActiveName(), "AvatarCreation");
+  EXPECT_FALSE(LoadingController::IsBusy());
+  game->Tap("Confirm Button");
+  EXPECT_TRUE(game->WaitUntil([] { return Scenes::ActiveName() == "Location"; }));
+  EXPECT_EQ(State().playerName, "RobinKai");
+}
+
 // With an item tried on that is not the player's, the choice comes first, and "Keep This Look?" once it has closed.
 TEST_F(ClosetJourney, TheKeepThisLookQuestionWaitsForThePronounChoice) {
   EnterWithBucks(30);

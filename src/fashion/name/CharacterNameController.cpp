@@ -83,7 +83,9 @@ void CharacterNameController::KeepName(const std::string& aName) const {
   PlayFabManager::UpdateDisplayName(aName);
 }
 
+// A player who edits again after tapping Done has changed their mind about leaving.
 void CharacterNameController::EditPlayerName() {
+  afterPronounOffer = nullptr;
   editButtonRaycastReceiver->SetActive(false);
   inputField->SetInteractable(true);
   inputField->Activate();
