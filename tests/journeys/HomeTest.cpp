@@ -370,8 +370,11 @@ TEST_F(HomeJourney, TheVisitComesOnceAHomeTipIsRead) {
     StoryPlayer(*game).PlayUntil([] { return StoryPlayer::State() == "Idle"; });
     ASSERT_NE(AwaitTutorialSlide(*game), nullptr);
     EXPECT_FALSE(State().SpecialOfferData().IsOfferActive("new_player_offer"));
-    FollowTutorialSlide(*game);
-    EXPECT_EQ(AwaitTutorialSlide(*game), nullptr);
+    // However many slides the tip has, the visit waits for the last.
+    while (AwaitTutorialSlide(*game)) {
+      EXPECT_FALSE(State().SpecialOfferData().IsOfferActive("new_player_offer"));
+      FollowTutorialSlide(*game);
+    }
     EXPECT_TRUE(State().SpecialOfferData().IsOfferActive("new_player_offer"));
     DismissPopups();
     EXPECT_TRUE(game->CanTap("Offer Button 1"));
