@@ -76,6 +76,13 @@ class ClosetJourney : public Journey {
   }
 
   void PressOn(const Ref<Object>& aCard, const std::string& aButton) { Press(aCard->Child(aButton)->Path()); }
+  // Types a name and taps Done at once, as most players do; true once the choice of pronouns can be used.
+  bool NameRobinAndTapDone() {
+    Press("Edit Name Button");
+    game->Type("Robin");
+    game->Tap("Confirm Button");
+    return game->WaitUntil([&] { return game->CanTap("She") && game->CanTap("They"); });
+  }
 
   static ItemNames Listed(const std::string& aList = "Item List") {
     ItemNames lNames;
@@ -131,10 +138,7 @@ TEST_F(ClosetJourney, DoneRightAfterTypingANameLeavesOnlyOnceThePronounChoiceClo
     State().pronounChoice = PronounType::NonBinary;
     State().playerName.clear();
     Enter();
-    Press("Edit Name Button");
-    game->Type("Robin");
-    game->Tap("Confirm Button");
-    ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("She"); }));
+    ASSERT_TRUE(NameRobinAndTapDone());
     if (lCase.choice) game->Tap(lCase.choice);
     game->Seconds(lCase.seconds - 0.2F);
     EXPECT_TRUE(game->CanTap("She"));
@@ -149,10 +153,7 @@ TEST_F(ClosetJourney, DoneRightAfterTypingANameLeavesOnlyOnceThePronounChoiceClo
 TEST_F(ClosetJourney, EditingAgainWhileDoneWaitsForThePronounChoiceStaysInTheCloset) {
   State().playerName.clear();
   Enter();
-  Press("Edit Name Button");
-  game->Type("Robin");
-  game->Tap("Confirm Button");
-  ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("She"); }));
+  ASSERT_TRUE(NameRobinAndTapDone());
   Press("Edit Name Button");
   game->Type("Kai");
   game->Seconds(4);
@@ -167,10 +168,7 @@ TEST_F(ClosetJourney, EditingAgainWhileDoneWaitsForThePronounChoiceStaysInTheClo
 TEST_F(ClosetJourney, TheKeepThisLookQuestionWaitsForThePronounChoice) {
   EnterWithBucks(30);
   TryOn({"ribbed_tank"});
-  Press("Edit Name Button");
-  game->Type("Robin");
-  game->Tap("Confirm Button");
-  ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("They"); }));
+  ASSERT_TRUE(NameRobinAndTapDone());
   EXPECT_FALSE(game->CanTap("Buy All Button"));
   game->Tap("They");
   EXPECT_TRUE(game->WaitUntil([&] { return game->CanTap("Buy All Button"); }));

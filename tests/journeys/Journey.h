@@ -42,4 +42,16 @@ class Journey : public testing::Test, public Owner {
   std::optional<Playtest> game;
 };
 
+// A level's board on which moving (1, 0) down matches three hearts; a level's moves and goals go before it.
+inline constexpr const char* kThreeHeartsBoard = R"(
+colors heart, star, bag, gem, bow, perfume
+seeds 1, 2
+tiles
+s h b g w
+h g h s p
+b w p b g
+g s w p s
+p b g w b
+)";
+
 }  // namespace zyla

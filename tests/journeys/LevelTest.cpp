@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Dropdown.h"
+#include "journeys/Journey.h"
 #include "match3/board/Match3GameBoard.h"
 #include "match3/board/grid/Match3Grid.h"
 #include "match3/board/modifiers/Match3BubblePopTileModifier.h"
@@ -27,19 +28,8 @@ namespace {
 
 using Outcome = Match3Controller::Outcome;
 
-// Moving (1, 0) down matches three hearts.
-constexpr const char* kBoard = R"(
-colors heart, star, bag, gem, bow, perfume
-seeds 1, 2
-carry all
-elite all
-tiles
-s h b g w
-h g h s p
-b w p b g
-g s w p s
-p b g w b
-)";
+// The three hearts' board, with every booster carried in and every elite booster allowed.
+const std::string kBoard = fmt::format("\ncarry all\nelite all{}", kThreeHeartsBoard);
 
 class LevelJourney : public testing::Test, public Owner {
  protected:

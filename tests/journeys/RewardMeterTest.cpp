@@ -17,18 +17,6 @@ namespace {
 
 using Outcome = Match3Controller::Outcome;
 
-// Moving (1, 0) down matches three hearts.
-constexpr const char* kBoard = R"(
-colors heart, star, bag, gem, bow, perfume
-seeds 1, 2
-tiles
-s h b g w
-h g h s p
-b w p b g
-g s w p s
-p b g w b
-)";
-
 // What the card offers, read from its texts.
 struct Offer {
   std::string multiplier;
@@ -60,7 +48,7 @@ class RewardMeterJourney : public Journey {
 
   void Deal(int aMoves, int aHearts) {
     Level().InitializeExternalLevel(
-        Match3LevelData::Parse(fmt::format("moves {}\ngoals heart {}{}", aMoves, aHearts, kBoard)), 0, true);
+        Match3LevelData::Parse(fmt::format("moves {}\ngoals heart {}{}", aMoves, aHearts, kThreeHeartsBoard)), 0, true);
     game->Settle();
     const Match3GameBoard& lBoard = *Level().GetGameBoard();
     game->Drag(lBoard.ScreenPositionOf({1, 0}), lBoard.ScreenPositionOf({1, 1}));
